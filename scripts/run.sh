@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the suite and starts Quillbox.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build" -DQUILLBOX_TESTS=OFF -DQUILLBOX_BENCH=OFF
+exec "$root/build/bin/quillbox" "$@"
