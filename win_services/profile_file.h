@@ -1,0 +1,47 @@
+// Initialization ("profile") files with the semantics of the Windows profile routines:
+// section and key names match without regard to case, the first of duplicate sections
+// or keys wins, a written key replaces its value where it stands or goes at the end of
+// its section, a new section goes at the end, nothing is deleted, and lines the program
+// does not know survive a write untouched. Unlike Windows, a value is kept exactly as
+// written (everything after the first "=").
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace winsvc {
+
+// Raised when the file cannot be replaced; the message is "Unable to write to <path>".
+class ProfileWriteError : public std::runtime_error {
+public:
+    explicit ProfileWriteError(const std::string& path);
+};
+
+class ProfileFile {
+public:
+    // Reads the file if it exists; a missing file reads as empty.
+    explicit ProfileFile(std::string path);
+
+    const std::string& Path() const { return path_; }
+
+    // The key's value, or the default when the section or key is missing, cut to
+    // maxLength characters.
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& defaultValue,
+                           std::size_t maxLength = std::string::npos) const;
+
+    // Changes the value in memory only; Save writes the file.
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+
+    // Replaces the file atomically (temporary file beside it, then rename), CR LF line
+    // ends, following a symbolic link and keeping the permissions. Throws ProfileWriteError.
+    void Save() const;
+
+private:
+    std::string path_;
+    std::vector<std::string> lines_; // the file's lines without their line ends
+};
+
+} // namespace winsvc
