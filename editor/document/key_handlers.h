@@ -1,0 +1,18 @@
+// The three handlers every keystroke of an editor's text control passes through, in
+// this order: key-down (key commands), key-press (typing engine), key-up. A handler may
+// change the key or character, or set it to 0 to swallow it.
+#pragma once
+
+#include "editor/document/virtual_keys.h"
+
+namespace quillbox {
+
+class KeyHandlers {
+public:
+    virtual ~KeyHandlers() = default;
+    virtual void Memo1KeyDown(int& key, ShiftState shift) = 0;
+    virtual void Memo1KeyPress(int& ch) = 0; // ch is a byte, 0..255
+    virtual void Memo1KeyUp(int key, ShiftState shift) = 0;
+};
+
+} // namespace quillbox
