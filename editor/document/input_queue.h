@@ -13,6 +13,9 @@ public:
     // Marks a key as released in the keyboard state table: queued keys are translated as
     // if it were up, while the physical key stays down for the next real key.
     virtual void MarkKeyUp(int key) = 0;
+    // Whether a key (Shift, Ctrl) is down for the key being handled now, as the keyboard
+    // state table has it.
+    virtual bool KeyIsDown(int /*key*/) const { return false; }
     // The system's default beep.
     virtual void Beep() = 0;
 };

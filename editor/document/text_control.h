@@ -51,6 +51,14 @@ public:
 
     virtual void SetFormatRect(const FormatRect& r) = 0;
 
+    // Screen updates held back while a multi-part edit runs, so that it shows as one
+    // change; calls nest, the outermost Resume redraws.
+    virtual void SuspendUpdates() {}
+    virtual void ResumeUpdates() {}
+    // The edits between Begin and End undo as one step; calls nest.
+    virtual void BeginUndoAction() {}
+    virtual void EndUndoAction() {}
+
     // Synthetic input: Send* runs through the handlers at once (nested), Post* queues
     // the event behind the running handler, in order.
     virtual void SendChar(int c) = 0;

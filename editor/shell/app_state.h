@@ -65,6 +65,11 @@ struct AppState {
     std::string DialogCaption;
     bool UseDialogCaption = false;
     bool PlainDialogButtons = false;
+
+    // Typing engine, shared by every editor window.
+    bool TabInsertPending = false; // the next Tab inserts spaces instead of moving
+    bool TabSpacesActive = false;  // one Tab's spaces are being typed one by one
+    bool TabCausedWrap = false;    // one of those spaces wrapped the line
 };
 
 } // namespace quillbox

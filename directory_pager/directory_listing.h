@@ -1,0 +1,53 @@
+#pragma once
+// The listing search of one run: the search mask made from the argument, the first and
+// following entries with the inner "*" rule, and the numbered listing lines.
+
+#include "directory_pager/pager_system.h"
+
+#include <optional>
+#include <string>
+
+namespace fs {
+
+// The search mask for the program's argument: the current directory and "/*.*" when it
+// is empty, the root and "*.*" for a lone "/", and a trailing "/" removed otherwise.
+std::string MakeSearchMask(const std::string& argument, const std::string& currentDirectory);
+
+// The directory part of a mask, up to and with its last "/" (empty when there is none).
+std::string DirectoryPart(const std::string& mask);
+
+class DirectoryListing {
+public:
+    explicit DirectoryListing(PagerSystem& system) : system_(system) {}
+
+    void MakeSearchMask(const std::string& argument);
+    // First step of FirstEntry: the mask as a full path. The header shows this mask.
+    void ExpandMask();
+    // The rest of FirstEntry; none means that nothing matches.
+    std::optional<dossvc::DirEntry> FirstEntry();
+    // None means the listing is complete.
+    std::optional<dossvc::DirEntry> NextEntry();
+    // Counts the entry and gives its line.
+    std::u32string ListingLine(const dossvc::DirEntry& entry);
+
+    // The mask as the search last used it.
+    const std::string& SearchMask() const { return searchMask_; }
+    int EntryNumber() const { return entryNumber_; }
+    // The errno of the search that found nothing (ENOENT when nothing matched).
+    int LastError() const { return lastError_; }
+
+private:
+    std::optional<dossvc::DirEntry> RetryWithLongerStar();
+    std::optional<dossvc::DirEntry> Search();
+
+    PagerSystem& system_;
+    std::string searchMask_;
+    bool starRule_ = false;
+    std::string starPrefix_;
+    std::string starSuffix_;
+    std::size_t starBudget_ = 0;
+    int entryNumber_ = 0;
+    int lastError_ = 0;
+};
+
+} // namespace fs

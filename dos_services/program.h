@@ -1,0 +1,53 @@
+// Program-level services: the argument, stopping with an exit code, and the one-line
+// report of a failing file operation.
+//
+// StopProgram and a failing file operation unwind the stack (destructors restore the
+// terminal, remove temporary files) up to RunDosProgram, which reports and returns the
+// exit code for main to return.
+#pragma once
+
+#include "dos_services/console.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace dossvc {
+
+// The first argument of the command line; empty when there is none. Paths are not cut.
+std::string ProgramArgument(int argc, char** argv);
+
+// Thrown by StopProgram; caught by RunDosProgram.
+struct ProgramStop {
+    int exitCode;
+};
+
+[[noreturn]] void StopProgram(int exitCode);
+
+// A failing file operation: errno, what was being done ("opening", "creating",
+// "reading", "writing", "closing", "renaming") and the file.
+class FileError : public std::runtime_error {
+public:
+    FileError(int errorNumber, std::string action, std::string path);
+
+    int ErrorNumber() const { return errorNumber_; }
+    const std::string& Action() const { return action_; }
+    const std::string& Path() const { return path_; }
+
+private:
+    int errorNumber_;
+    std::string action_;
+    std::string path_;
+};
+
+// "Error 28 (No space left on device) writing /home/ann/BOOK.PT2"
+std::string FileErrorReport(int errorNumber, const std::string& action, const std::string& path);
+
+// Throws FileError with the current errno.
+[[noreturn]] void ThrowFileError(const std::string& action, const std::string& path);
+
+// Runs body and returns its exit code; a StopProgram gives its code, a FileError is
+// reported on the console's error stream and gives its error number (1 if that is 0).
+int RunDosProgram(Console& console, const std::function<int()>& body);
+
+} // namespace dossvc

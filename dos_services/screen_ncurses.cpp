@@ -1,0 +1,226 @@
+#include "dos_services/screen_ncurses.h"
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <langinfo.h>
+#include <ncursesw/curses.h>
+#include <ncursesw/term.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace dossvc {
+
+namespace {
+
+// What a signal handler needs to give the terminal back; only async-signal-safe calls
+// (write, tcsetattr, sigaction, raise) touch it.
+struct SignalRestore {
+    volatile sig_atomic_t active = 0;
+    int fd = STDOUT_FILENO;
+    bool haveMode = false;
+    termios mode{};
+    char leave[256] = {};
+    std::size_t leaveLength = 0;
+};
+SignalRestore g_restore;
+
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+struct sigaction g_previous[sizeof kSignals / sizeof kSignals[0]];
+
+void RestoreFromSignal(int sig) {
+    if (g_restore.active) {
+        g_restore.active = 0;
+        ssize_t ignored = write(g_restore.fd, g_restore.leave, g_restore.leaveLength);
+        (void)ignored;
+        if (g_restore.haveMode) tcsetattr(g_restore.fd, TCSANOW, &g_restore.mode);
+    }
+    struct sigaction plain{};
+    plain.sa_handler = SIG_DFL;
+    sigemptyset(&plain.sa_mask);
+    sigaction(sig, &plain, nullptr);
+    raise(sig);
+}
+
+void AppendCapability(const char* name) {
+    char* cap = tigetstr(const_cast<char*>(name));
+    if (cap == nullptr || cap == reinterpret_cast<char*>(-1)) return;
+    const std::size_t n = std::strlen(cap);
+    if (g_restore.leaveLength + n >= sizeof g_restore.leave) return;
+    std::memcpy(g_restore.leave + g_restore.leaveLength, cap, n);
+    g_restore.leaveLength += n;
+}
+
+void InstallSignalRestore() {
+    g_restore.leaveLength = 0;
+    AppendCapability("sgr0");
+    AppendCapability("cnorm");
+    AppendCapability("rmcup");
+    struct sigaction action{};
+    action.sa_handler = RestoreFromSignal;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t k = 0; k < std::size(kSignals); ++k)
+        sigaction(kSignals[k], &action, &g_previous[k]);
+    g_restore.active = 1;
+}
+
+void RemoveSignalRestore() {
+    g_restore.active = 0;
+    for (std::size_t k = 0; k < std::size(kSignals); ++k)
+        sigaction(kSignals[k], &g_previous[k], nullptr);
+}
+
+// DOS colour numbers (blue 1, green 2, cyan 3, red 4, ...) in curses order.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+} // namespace
+
+struct NcursesScreen::Terminal {
+    SCREEN* screen = nullptr;
+};
+
+std::string TooSmallMessage(int columns, int rows) {
+    return "The terminal is " + std::to_string(columns) + " x " + std::to_string(rows) +
+           " characters; 80 x 25 are needed.";
+}
+
+std::unique_ptr<NcursesScreen> NcursesScreen::Open(std::string& error) {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col != 0 && size.ws_row != 0 &&
+        (size.ws_col < kScreenColumns || size.ws_row < kScreenRows)) {
+        error = TooSmallMessage(size.ws_col, size.ws_row);
+        return nullptr;
+    }
+    std::unique_ptr<NcursesScreen> self(new NcursesScreen);
+    self->terminal_ = std::make_unique<Terminal>();
+
+    g_restore.fd = STDOUT_FILENO;
+    g_restore.haveMode = tcgetattr(STDOUT_FILENO, &g_restore.mode) == 0;
+
+    // Checked before newterm, which would otherwise draw (enter the alternate screen).
+    int setupError = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &setupError) != OK) {
+        error = "The terminal type is unknown; set TERM to the terminal in use.";
+        return nullptr;
+    }
+    char* cup = tigetstr(const_cast<char*>("cup"));
+    const bool canPlace = cup != nullptr && cup != reinterpret_cast<char*>(-1);
+    const int columns = tigetnum(const_cast<char*>("cols"));
+    const int rows = tigetnum(const_cast<char*>("lines"));
+    del_curterm(cur_term);
+    if (!canPlace) {
+        error = "The terminal cannot place the cursor; a full-screen terminal is needed.";
+        return nullptr;
+    }
+    if ((size.ws_col == 0 || size.ws_row == 0) && columns > 0 && rows > 0 &&
+        (columns < kScreenColumns || rows < kScreenRows)) {
+        error = TooSmallMessage(columns, rows);
+        return nullptr;
+    }
+
+    self->terminal_->screen = newterm(nullptr, stdout, stdin);
+    if (self->terminal_->screen == nullptr) {
+        error = "The terminal cannot be used for the full screen.";
+        return nullptr;
+    }
+    self->open_ = true;
+    InstallSignalRestore();
+    if (COLS < kScreenColumns || LINES < kScreenRows) {
+        const int c = COLS, r = LINES;
+        self->Close();
+        error = TooSmallMessage(c, r);
+        return nullptr;
+    }
+
+    const char* codeset = nl_langinfo(CODESET);
+    self->unicode_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+    self->hasColours_ = has_colors();
+    if (self->hasColours_) {
+        start_color();
+        use_default_colors();
+        self->manyColours_ = COLORS >= 16;
+    }
+    leaveok(stdscr, FALSE);
+    scrollok(stdscr, FALSE);
+    curs_set(1);
+    return self;
+}
+
+NcursesScreen::~NcursesScreen() { Close(); }
+
+void NcursesScreen::Close() {
+    if (!open_) return;
+    open_ = false;
+    endwin();
+    RemoveSignalRestore();
+    delscreen(terminal_->screen);
+    terminal_->screen = nullptr;
+}
+
+short NcursesScreen::PairFor(int foreground, int background) {
+    short& pair = pairs_[foreground][background];
+    if (pair != 0) return pair;
+    if (nextPair_ >= COLOR_PAIRS) return 0;
+    short fg = kCursesColour[foreground & 7];
+    if ((foreground & 8) != 0 && manyColours_) fg = static_cast<short>(fg + 8);
+    init_pair(nextPair_, fg, kCursesColour[background]);
+    pair = nextPair_++;
+    return pair;
+}
+
+void NcursesScreen::Show(const ScreenCells& screen) {
+    if (!open_) return;
+    for (int row = 1; row <= kScreenRows; ++row) {
+        bool drewWide = false; // the cell before was drawn as a two-column character
+        for (int column = 1; column <= kScreenColumns; ++column) {
+            const Cell& cell = screen.image.at(column, row);
+            if (cell.ch == kWideTail && drewWide) {
+                drewWide = false;
+                continue; // covered by the character before it
+            }
+            const int foreground = cell.attr & 0x0F;
+            const int background = (cell.attr >> 4) & 0x07;
+            attr_t attrs = A_NORMAL;
+            short pair = 0;
+            if (cell.attr != kPlainAttr) {
+                if (hasColours_) {
+                    pair = PairFor(foreground, background);
+                    if ((foreground & 8) != 0 && !manyColours_) attrs |= A_BOLD;
+                } else {
+                    if (background != 0) attrs |= A_REVERSE;
+                    if ((foreground & 8) != 0) attrs |= A_BOLD;
+                }
+            }
+            const bool tailFollows =
+                column < kScreenColumns && screen.image.at(column + 1, row).ch == kWideTail;
+            wchar_t text[2] = {L'?', L'\0'};
+            drewWide = false;
+            if (cell.ch == kWideTail) {
+                text[0] = L' '; // half of a character that was written over
+            } else if (cell.ch < 0x20 || IsUnsafeChar(cell.ch) || CharColumns(cell.ch) == 0) {
+                text[0] = L'?';
+            } else if (cell.ch >= 0x80 && !unicode_) {
+                text[0] = L'?';
+            } else if (CharColumns(cell.ch) == 2) {
+                if (tailFollows) {
+                    text[0] = static_cast<wchar_t>(cell.ch);
+                    drewWide = true;
+                }
+            } else {
+                text[0] = static_cast<wchar_t>(cell.ch);
+            }
+            cchar_t shown;
+            setcchar(&shown, text, attrs, pair, nullptr);
+            mvadd_wch(row - 1, column - 1, &shown);
+        }
+    }
+    move(screen.cursor.row - 1, screen.cursor.column - 1);
+    refresh();
+}
+
+} // namespace dossvc

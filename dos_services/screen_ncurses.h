@@ -1,0 +1,53 @@
+#pragma once
+// Shows the 80 x 25 cell model on the terminal with ncurses (wide characters), in the
+// terminal's alternate screen. Colours come from the attribute byte: low nibble the
+// foreground (bit 3 bright), bits 4-6 the background; attribute 07h is the terminal's own
+// colours. A terminal without colours shows a background as reverse video and a bright
+// foreground as bold, as a monochrome adapter does.
+//
+// Every way out gives the terminal back: Close, the destructor (also while an exception
+// unwinds), and the signals SIGINT, SIGTERM, SIGHUP and SIGQUIT, which restore the
+// terminal's mode and leave the alternate screen before the signal ends the program.
+
+#include "dos_services/screen_cells.h"
+
+#include <memory>
+#include <string>
+
+namespace dossvc {
+
+class NcursesScreen : public ScreenDisplay {
+public:
+    // Takes over the terminal on standard output. Gives none and a one-line reason in
+    // error, with nothing drawn, when the terminal is smaller than 80 x 25 or cannot
+    // position the cursor.
+    static std::unique_ptr<NcursesScreen> Open(std::string& error);
+
+    ~NcursesScreen() override;
+    NcursesScreen(const NcursesScreen&) = delete;
+    NcursesScreen& operator=(const NcursesScreen&) = delete;
+
+    bool HasColours() const { return hasColours_; }
+
+    void Show(const ScreenCells& screen) override;
+    void Close() override;
+
+private:
+    NcursesScreen() = default;
+    short PairFor(int foreground, int background);
+
+    struct Terminal;
+    std::unique_ptr<Terminal> terminal_;
+    bool hasColours_ = false;
+    bool manyColours_ = false; // 16 colours or more: bright colours of their own
+    bool unicode_ = false;     // the locale can show characters beyond ASCII
+    bool open_ = false;
+    short pairs_[16][8] = {};
+    short nextPair_ = 1;
+};
+
+// The one-line reason for a terminal that is too small, e.g. "The terminal is 60 x 20
+// characters; 80 x 25 are needed."
+std::string TooSmallMessage(int columns, int rows);
+
+} // namespace dossvc

@@ -1,0 +1,327 @@
+#include "dos_services/terminal_console.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <csignal>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace dossvc {
+namespace {
+
+// The terminal mode to put back if a signal ends the program during a raw read.
+int gRawFd = -1;
+struct termios gSavedMode;
+const int kRestoringSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+extern "C" void RestoreModeAndDie(int signal) {
+    if (gRawFd >= 0) ::tcsetattr(gRawFd, TCSANOW, &gSavedMode);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+// Raw keys for the lifetime of the object: no echo, no line editing, Enter as CR,
+// signals kept.
+class RawMode {
+public:
+    explicit RawMode(int fd) : fd_(fd) {
+        if (::tcgetattr(fd, &saved_) != 0) {
+            fd_ = -1;
+            return;
+        }
+        struct termios raw = saved_;
+        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+        raw.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IXON);
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        gSavedMode = saved_;
+        gRawFd = fd;
+        struct sigaction action {};
+        action.sa_handler = RestoreModeAndDie;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i)
+            ::sigaction(kRestoringSignals[i], &action, &previous_[i]);
+        ::tcsetattr(fd, TCSANOW, &raw);
+    }
+    ~RawMode() {
+        if (fd_ < 0) return;
+        ::tcsetattr(fd_, TCSANOW, &saved_);
+        gRawFd = -1;
+        for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i)
+            ::sigaction(kRestoringSignals[i], &previous_[i], nullptr);
+    }
+    RawMode(const RawMode&) = delete;
+    RawMode& operator=(const RawMode&) = delete;
+
+private:
+    int fd_;
+    struct termios saved_ {};
+    struct sigaction previous_[std::size(kRestoringSignals)] {};
+};
+
+// DOS scan codes of the keys sent as ESC [ n ~.
+int ScanCodeOfTilde(int n) {
+    switch (n) {
+    case 1: case 7: return 71;  // Home
+    case 2: return 82;          // Ins
+    case 3: return 83;          // Del
+    case 4: case 8: return 79;  // End
+    case 5: return 73;          // PgUp
+    case 6: return 81;          // PgDn
+    case 11: case 12: case 13: case 14: case 15: return 59 + (n - 11); // F1-F5
+    case 17: case 18: case 19: case 20: case 21: return 64 + (n - 17); // F6-F10
+    case 23: return 133; // F11
+    case 24: return 134; // F12
+    default: return 0;
+    }
+}
+
+// Scan codes of the keys sent as ESC [ X or ESC O X.
+int ScanCodeOfFinal(char final) {
+    switch (final) {
+    case 'A': return 72; // Up
+    case 'B': return 80; // Down
+    case 'C': return 77; // Right
+    case 'D': return 75; // Left
+    case 'H': return 71; // Home
+    case 'F': return 79; // End
+    case 'P': return 59; // F1
+    case 'Q': return 60;
+    case 'R': return 61;
+    case 'S': return 62; // F4
+    default: return 0;
+    }
+}
+
+constexpr int kSequenceWaitTenths = 1; // bytes of one escape sequence arrive together
+
+} // namespace
+
+TerminalConsole::TerminalConsole(int inputFd, int outputFd, int errorFd)
+    : inputFd_(inputFd), outputFd_(outputFd), errorFd_(errorFd),
+      inputIsTerminal_(::isatty(inputFd) == 1), outputIsTerminal_(::isatty(outputFd) == 1) {}
+
+void TerminalConsole::WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            return; // nowhere left to tell the user
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+}
+
+void TerminalConsole::Flush() {
+    WriteAll(outputFd_, pending_);
+    pending_.clear();
+}
+
+void TerminalConsole::WriteText(std::string_view text) {
+    pending_.append(text);
+    if (pending_.size() > 16384) Flush();
+}
+
+void TerminalConsole::WriteLine(std::string_view text) {
+    pending_.append(text);
+    pending_.push_back('\n');
+    if (pending_.size() > 16384) Flush();
+}
+
+void TerminalConsole::WriteError(std::string_view line) {
+    Flush();
+    std::string text(line);
+    text.push_back('\n');
+    WriteAll(errorFd_, text);
+}
+
+std::optional<int> TerminalConsole::ReadByte(int timeoutTenths) {
+    if (timeoutTenths >= 0) {
+        struct pollfd p {inputFd_, POLLIN, 0};
+        int ready;
+        do {
+            ready = ::poll(&p, 1, timeoutTenths * 100);
+        } while (ready < 0 && errno == EINTR);
+        if (ready <= 0) return std::nullopt;
+    }
+    unsigned char byte = 0;
+    for (;;) {
+        ssize_t got = ::read(inputFd_, &byte, 1);
+        if (got == 1) return byte;
+        if (got < 0 && errno == EINTR) continue;
+        return std::nullopt; // end of input or a failing read
+    }
+}
+
+std::optional<int> TerminalConsole::ReadPipedByte() {
+    if (inPos_ >= inBuffer_.size()) {
+        if (inputEnded_) return std::nullopt;
+        inBuffer_.resize(4096);
+        ssize_t got;
+        do {
+            got = ::read(inputFd_, inBuffer_.data(), inBuffer_.size());
+        } while (got < 0 && errno == EINTR);
+        if (got <= 0) {
+            inputEnded_ = true;
+            inBuffer_.clear();
+            inPos_ = 0;
+            return std::nullopt;
+        }
+        inBuffer_.resize(static_cast<std::size_t>(got));
+        inPos_ = 0;
+    }
+    return static_cast<unsigned char>(inBuffer_[inPos_++]);
+}
+
+// One key from the terminal (raw mode already on): escape sequences become 0 and a scan
+// code (the code kept for the next call); unknown sequences are skipped.
+std::optional<int> TerminalConsole::ReadTerminalKey() {
+    for (;;) {
+        std::optional<int> byte = ReadByte(-1);
+        if (!byte) return std::nullopt;
+        if (*byte == 127) return 8; // the Backspace key
+        if (*byte != 27) return byte;
+        std::optional<int> second = ReadByte(kSequenceWaitTenths);
+        if (!second) return 27; // Esc on its own
+        if (*second != '[' && *second != 'O') {
+            keysAhead_.push_back(*second); // Alt+key: Esc, then the key
+            return 27;
+        }
+        int number = 0;
+        bool linuxFunctionKey = false;
+        std::optional<int> c = ReadByte(kSequenceWaitTenths);
+        if (c && *c == '[') { // Linux console F1-F5: ESC [ [ A..E
+            linuxFunctionKey = true;
+            c = ReadByte(kSequenceWaitTenths);
+        }
+        bool firstParameter = true;
+        while (c && ((*c >= '0' && *c <= '9') || *c == ';')) {
+            if (*c == ';') firstParameter = false;
+            else if (firstParameter) number = number * 10 + (*c - '0');
+            c = ReadByte(kSequenceWaitTenths);
+        }
+        if (!c) continue;
+        int scan = 0;
+        if (linuxFunctionKey && *c >= 'A' && *c <= 'E')
+            scan = 59 + (*c - 'A');
+        else if (*c == '~')
+            scan = ScanCodeOfTilde(number);
+        else
+            scan = ScanCodeOfFinal(static_cast<char>(*c));
+        if (scan == 0) continue;
+        keysAhead_.push_back(scan);
+        return 0;
+    }
+}
+
+std::optional<int> TerminalConsole::GetKey() {
+    Flush();
+    if (!keysAhead_.empty()) {
+        int key = keysAhead_.front();
+        keysAhead_.pop_front();
+        return key;
+    }
+    if (inputIsTerminal_) {
+        RawMode raw(inputFd_);
+        return ReadTerminalKey();
+    }
+    for (;;) {
+        std::optional<int> byte = ReadPipedByte();
+        if (!byte) return std::nullopt;
+        bool skip = skipLfAfterCr_ && *byte == '\n';
+        skipLfAfterCr_ = *byte == '\r';
+        if (skip) continue;
+        return *byte == '\n' ? 13 : *byte;
+    }
+}
+
+std::optional<std::string> TerminalConsole::ReadLine(std::size_t maxLength) {
+    Flush();
+    std::string line;
+    if (inputIsTerminal_) {
+        RawMode raw(inputFd_);
+        keysAhead_.clear();
+        for (;;) {
+            std::optional<int> key = ReadTerminalKey();
+            if (!key) {
+                if (line.empty()) return std::nullopt;
+                break;
+            }
+            if (*key == 0) { // an extended key has no place in a typed line
+                keysAhead_.clear();
+                continue;
+            }
+            if (*key == 13 || *key == 10) break;
+            if (*key == 8) {
+                if (!line.empty()) {
+                    line.pop_back();
+                    WriteAll(outputFd_, "\b \b");
+                }
+                continue;
+            }
+            if (*key < 32 || line.size() >= maxLength) continue;
+            line.push_back(static_cast<char>(*key));
+            WriteAll(outputFd_, std::string(1, static_cast<char>(*key)));
+        }
+        WriteAll(outputFd_, "\r\n");
+        return line;
+    }
+
+    bool gotAny = false;
+    for (;;) {
+        std::optional<int> byte = ReadPipedByte();
+        if (!byte) {
+            if (!gotAny) return std::nullopt;
+            break;
+        }
+        bool skip = skipLfAfterCr_ && *byte == '\n';
+        skipLfAfterCr_ = *byte == '\r';
+        if (skip) continue;
+        gotAny = true;
+        if (*byte == '\r' || *byte == '\n') break;
+        if (*byte == 8 || *byte == 127) {
+            if (!line.empty()) line.pop_back();
+            continue;
+        }
+        if (line.size() < maxLength) line.push_back(static_cast<char>(*byte));
+    }
+    WriteLine(line); // the echo a terminal would show
+    Flush();
+    return line;
+}
+
+void TerminalConsole::ClearScreen() {
+    if (outputIsTerminal_) WriteText("\x1b[H\x1b[2J");
+}
+
+CursorPos TerminalConsole::CursorPosition() {
+    CursorPos position;
+    if (!outputIsTerminal_ || !inputIsTerminal_) return position;
+    Flush();
+    RawMode raw(inputFd_);
+    WriteAll(outputFd_, "\x1b[6n");
+    // Answer: ESC [ row ; column R
+    std::string answer;
+    while (answer.size() < 32) {
+        std::optional<int> byte = ReadByte(5);
+        if (!byte) return position;
+        answer.push_back(static_cast<char>(*byte));
+        if (*byte == 'R') break;
+    }
+    int row = 0;
+    int column = 0;
+    if (std::sscanf(answer.c_str(), "\x1b[%d;%dR", &row, &column) == 2) position = {column, row};
+    return position;
+}
+
+void TerminalConsole::PlaceCursor(int column, int row) {
+    if (outputIsTerminal_)
+        WriteText("\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H");
+}
+
+void TerminalConsole::Tone() {
+    if (outputIsTerminal_) WriteText("\a");
+}
+
+} // namespace dossvc

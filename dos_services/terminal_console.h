@@ -1,0 +1,58 @@
+// The console on standard input and output.
+//
+// On a terminal, keys are read raw (termios, no echo, signals kept so Ctrl+C still ends
+// the program) and escape sequences of the cursor and function keys become 0 plus the DOS
+// scan code; lines are edited in place. When standard input is not a terminal, keys and
+// lines are its bytes, so a run can be scripted. The terminal's mode is restored after
+// every read, so nothing is left raw when the program ends in any way.
+#pragma once
+
+#include "dos_services/console.h"
+
+#include <deque>
+#include <string>
+
+namespace dossvc {
+
+class TerminalConsole : public Console {
+public:
+    TerminalConsole(int inputFd = 0, int outputFd = 1, int errorFd = 2);
+    ~TerminalConsole() override { Flush(); }
+    TerminalConsole(const TerminalConsole&) = delete;
+    TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+    void WriteText(std::string_view text) override;
+    void WriteLine(std::string_view text = {}) override;
+    void WriteError(std::string_view line) override;
+    std::optional<int> GetKey() override;
+    std::optional<std::string> ReadLine(std::size_t maxLength) override;
+    void ClearScreen() override;
+    CursorPos CursorPosition() override;
+    void PlaceCursor(int column, int row) override;
+    void Tone() override;
+    bool OutputIsTerminal() const override { return outputIsTerminal_; }
+    bool InputIsTerminal() const override { return inputIsTerminal_; }
+
+    // Sends buffered output now (done before every read).
+    void Flush();
+
+private:
+    std::optional<int> ReadByte(int timeoutTenths); // timeoutTenths < 0: wait
+    std::optional<int> ReadTerminalKey();
+    std::optional<int> ReadPipedByte();
+    void WriteAll(int fd, std::string_view bytes);
+
+    int inputFd_;
+    int outputFd_;
+    int errorFd_;
+    bool inputIsTerminal_;
+    bool outputIsTerminal_;
+    std::string pending_;       // output not yet written
+    std::deque<int> keysAhead_; // scan codes and bytes read ahead
+    std::string inBuffer_;      // piped bytes read ahead
+    std::size_t inPos_ = 0;
+    bool inputEnded_ = false;
+    bool skipLfAfterCr_ = false;
+};
+
+} // namespace dossvc

@@ -1,0 +1,232 @@
+#include "dos_services/text_file.h"
+
+#include "dos_services/program.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dossvc {
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 20;
+
+int OpenOrThrow(const std::string& path, int flags, unsigned mode, const char* action) {
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) ThrowFileError(action, path);
+    return fd;
+}
+
+void CloseOrThrow(int& fd, const std::string& path) {
+    if (fd < 0) return;
+    int result = ::close(fd);
+    fd = -1;
+    if (result != 0 && errno != EINTR) ThrowFileError("closing", path);
+}
+
+std::size_t ReadSome(int fd, char* buffer, std::size_t n, const std::string& path) {
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, n);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) ThrowFileError("reading", path);
+    }
+}
+
+} // namespace
+
+// ---- TextReader ----
+
+TextReader::TextReader(std::string path) : path_(std::move(path)) {
+    fd_ = OpenOrThrow(path_, O_RDONLY, 0, "opening");
+    buffer_.resize(kBufferSize);
+}
+
+TextReader::~TextReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool TextReader::Fill() {
+    if (fileEnded_) return false;
+    end_ = ReadSome(fd_, buffer_.data(), buffer_.size(), path_);
+    pos_ = 0;
+    if (end_ == 0) fileEnded_ = true;
+    return end_ > 0;
+}
+
+bool TextReader::AtEnd() {
+    if (textEnded_) return true;
+    for (;;) {
+        if (pos_ == end_ && !Fill()) return textEnded_ = true;
+        if (skipLf_) {
+            skipLf_ = false;
+            if (buffer_[pos_] == kLF) {
+                ++pos_;
+                continue;
+            }
+        }
+        if (buffer_[pos_] == kCtrlZ) return textEnded_ = true;
+        return false;
+    }
+}
+
+bool TextReader::ReadLine(std::string& line) {
+    line.clear();
+    if (AtEnd()) return false;
+    for (;;) {
+        const char* start = buffer_.data() + pos_;
+        const char* stop = buffer_.data() + end_;
+        const char* p = start;
+        while (p != stop && static_cast<unsigned char>(*p) > 0x1A) ++p;
+        while (p != stop && *p != kCR && *p != kLF && *p != kCtrlZ) {
+            ++p;
+            while (p != stop && static_cast<unsigned char>(*p) > 0x1A) ++p;
+        }
+        line.append(start, p);
+        pos_ = static_cast<std::size_t>(p - buffer_.data());
+        if (p != stop) {
+            if (*p == kCtrlZ) {
+                textEnded_ = true; // the line before the Ctrl-Z is the last one
+                return true;
+            }
+            ++pos_;
+            skipLf_ = *p == kCR;
+            return true;
+        }
+        if (!Fill()) return true; // a last line without a line end
+    }
+}
+
+void TextReader::Close() { CloseOrThrow(fd_, path_); }
+
+// ---- TextWriter ----
+
+TextWriter::TextWriter(std::string path, Mode mode) {
+    int flags = O_WRONLY | O_CREAT | (mode == Mode::Create ? O_TRUNC : O_APPEND);
+    Open(std::move(path), flags, 0666);
+}
+
+void TextWriter::Open(std::string path, int flags, unsigned mode) {
+    path_ = std::move(path);
+    fd_ = OpenOrThrow(path_, flags, mode, "creating");
+    buffer_.reserve(kBufferSize);
+}
+
+TextWriter::~TextWriter() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void TextWriter::FlushBuffer() {
+    const char* p = buffer_.data();
+    std::size_t left = buffer_.size();
+    while (left > 0) {
+        ssize_t put = ::write(fd_, p, left);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            ThrowFileError("writing", path_);
+        }
+        p += put;
+        left -= static_cast<std::size_t>(put);
+    }
+    buffer_.clear();
+}
+
+void TextWriter::WriteLine(std::string_view line) {
+    if (buffer_.size() + line.size() + 2 > kBufferSize) {
+        FlushBuffer();
+        if (line.size() + 2 > kBufferSize) { // a very long line goes out at once
+            buffer_.append(line);
+            buffer_.append(kLineEnd);
+            FlushBuffer();
+            return;
+        }
+    }
+    buffer_.append(line);
+    buffer_.append(kLineEnd);
+}
+
+void TextWriter::Close() {
+    if (fd_ < 0) return;
+    FlushBuffer();
+    CloseOrThrow(fd_, path_);
+}
+
+// ---- ReplacementTextFile ----
+
+ReplacementTextFile::ReplacementTextFile(const std::string& target) : target_(target) {
+    // Follow a symbolic link so that the link keeps pointing at the file.
+    struct stat st {};
+    if (::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(target_.c_str(), resolved)) target_ = resolved;
+    }
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    unsigned mode = 0666 & ~mask;
+    if (::stat(target_.c_str(), &st) == 0) mode = st.st_mode & 07777;
+
+    std::string directory = ".";
+    std::string name = target_;
+    if (auto slash = target_.rfind('/'); slash != std::string::npos) {
+        directory = slash == 0 ? "/" : target_.substr(0, slash);
+        name = target_.substr(slash + 1);
+    }
+    std::string prefix = (directory == "/" ? "" : directory) + "/." + name + ".";
+    for (int attempt = 0;; ++attempt) {
+        std::string candidate =
+            prefix + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
+        int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::close(fd);
+            temporary_ = candidate;
+            break;
+        }
+        if (errno != EEXIST || attempt > 100) ThrowFileError("creating", candidate);
+    }
+    Open(temporary_, O_WRONLY | O_TRUNC, 0);
+    if (::chmod(temporary_.c_str(), mode) != 0) { // keep the target's permissions
+        int error = errno;
+        ::unlink(temporary_.c_str());
+        throw FileError(error, "creating", temporary_);
+    }
+}
+
+ReplacementTextFile::~ReplacementTextFile() {
+    if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+void ReplacementTextFile::Commit() {
+    Close();
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) ThrowFileError("renaming", target_);
+    committed_ = true;
+}
+
+// ---- RawReader ----
+
+RawReader::RawReader(std::string path) : path_(std::move(path)) {
+    fd_ = OpenOrThrow(path_, O_RDONLY, 0, "opening");
+}
+
+RawReader::~RawReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t RawReader::Read(char* buffer, std::size_t n) {
+    std::size_t total = 0;
+    while (total < n) {
+        std::size_t got = ReadSome(fd_, buffer + total, n - total, path_);
+        if (got == 0) break;
+        total += got;
+    }
+    return total;
+}
+
+void RawReader::Close() { CloseOrThrow(fd_, path_); }
+
+} // namespace dossvc

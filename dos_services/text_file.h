@@ -1,0 +1,101 @@
+// Text and raw files of the DOS programs. Every failing operation throws FileError
+// (errno, the action, the path).
+#pragma once
+
+#include "dos_services/line_rules.h"
+
+#include <cstddef>
+#include <string>
+
+namespace dossvc {
+
+// Reads lines by the line rules.
+class TextReader {
+public:
+    explicit TextReader(std::string path); // opens for reading
+    ~TextReader();
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+    // The next line without its line end; false at the end of the text (the end of the
+    // file or a Ctrl-Z), leaving line empty.
+    bool ReadLine(std::string& line);
+    // Whether no line is left.
+    bool AtEnd();
+    void Close();
+    const std::string& Path() const { return path_; }
+
+private:
+    bool Fill(); // false at the end of the file
+
+    std::string path_;
+    int fd_ = -1;
+    std::string buffer_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool fileEnded_ = false;
+    bool textEnded_ = false;
+    bool skipLf_ = false; // the last line ended with a CR that may be followed by LF
+};
+
+// Writes lines, each followed by CR LF, through a large buffer.
+class TextWriter {
+public:
+    enum class Mode { Create, Append }; // Create empties an existing file
+    TextWriter(std::string path, Mode mode);
+    ~TextWriter(); // closes without reporting; call Close to learn of a failure
+    TextWriter(const TextWriter&) = delete;
+    TextWriter& operator=(const TextWriter&) = delete;
+
+    void WriteLine(std::string_view line);
+    void Close();
+    const std::string& Path() const { return path_; }
+
+protected:
+    TextWriter() = default;
+    void Open(std::string path, int flags, unsigned mode);
+
+private:
+    void FlushBuffer();
+
+    std::string path_;
+    int fd_ = -1;
+    std::string buffer_;
+};
+
+// A text file that replaces target only when it is complete: written to a temporary file
+// beside the target (the target's permissions kept, a symbolic link followed), renamed
+// over it by Commit. Without Commit the temporary file is removed and the target stays
+// as it was.
+class ReplacementTextFile : public TextWriter {
+public:
+    explicit ReplacementTextFile(const std::string& target);
+    ~ReplacementTextFile();
+
+    void Commit();
+    const std::string& TemporaryPath() const { return temporary_; }
+
+private:
+    std::string target_;
+    std::string temporary_;
+    bool committed_ = false;
+};
+
+// Raw reading in blocks.
+class RawReader {
+public:
+    explicit RawReader(std::string path);
+    ~RawReader();
+    RawReader(const RawReader&) = delete;
+    RawReader& operator=(const RawReader&) = delete;
+
+    // Reads up to n bytes (fewer only at the end of the file); gives the count read.
+    std::size_t Read(char* buffer, std::size_t n);
+    void Close();
+
+private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+} // namespace dossvc

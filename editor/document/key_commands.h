@@ -1,0 +1,47 @@
+// The key-down handler of an editor's text control: the key commands that have no menu
+// item (insert/overwrite, Enter with indentation, typing aids, boilerplate keys) and the
+// trailing-space cleaning before the caret leaves a line.
+#pragma once
+
+#include "editor/document/virtual_keys.h"
+
+namespace quillbox {
+
+struct AppState;
+class DialogService;
+class InputQueue;
+class TextControl;
+
+// What the key commands ask of the editor window they serve.
+class KeyCommandSite {
+public:
+    virtual ~KeyCommandSite() = default;
+    // Removes the trailing spaces of the caret's line (unless Dirty Spaces is on).
+    virtual void CleanSpaces() = 0;
+    // Shows the insert/overwrite mode of AppState::OverwriteMode in its panel.
+    virtual void ShowInsertMode() = 0;
+    // F1: with search, the help file's contents and its keyword search; otherwise the
+    // topic "jump table".
+    virtual void ShowHelp(bool search) = 0;
+};
+
+class KeyCommands {
+public:
+    KeyCommands(TextControl& memo, AppState& state, DialogService& dialogs, InputQueue& input,
+                KeyCommandSite& site);
+
+    // Runs before the control acts on a key-down; may change the key (0 or 7: no action).
+    void Memo1KeyDown(int& key, ShiftState shift);
+
+private:
+    bool EnterKey(int& key, ShiftState shift);
+    void Parentheses(int& key);
+
+    TextControl& memo_;
+    AppState& state_;
+    DialogService& dialogs_;
+    InputQueue& input_;
+    KeyCommandSite& site_;
+};
+
+} // namespace quillbox

@@ -1,0 +1,497 @@
+#include "editor/document/qt/qsci_text_control.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <Qsci/qscicommandset.h>
+
+#include <algorithm>
+
+namespace quillbox {
+
+namespace {
+
+// Characters and key-downs queued by PostChar / PostKey.
+const QEvent::Type kPostedCharEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kPostedKeyEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+class PostedInput : public QEvent {
+public:
+    PostedInput(QEvent::Type type, int code) : QEvent(type), code(code) {}
+    int code;
+};
+
+ShiftState ShiftOf(Qt::KeyboardModifiers m) {
+    ShiftState s = 0;
+    if (m & Qt::ShiftModifier) s |= ssShift;
+    if (m & Qt::AltModifier) s |= ssAlt;
+    if (m & Qt::ControlModifier) s |= ssCtrl;
+    return s;
+}
+
+// The virtual-key code of a Qt key; 0 for keys the editor does not know.
+int VirtualKeyOf(int qtKey) {
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return vk::LetterA + (qtKey - Qt::Key_A);
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return vk::Digit0 + (qtKey - Qt::Key_0);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return vk::F1 + (qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return vk::Back;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vk::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vk::Return;
+    case Qt::Key_Shift: return vk::Shift;
+    case Qt::Key_Control: return vk::Control;
+    case Qt::Key_Alt: return vk::Menu;
+    case Qt::Key_Escape: return vk::Escape;
+    case Qt::Key_Space: return vk::Space;
+    case Qt::Key_PageUp: return vk::Prior;
+    case Qt::Key_PageDown: return vk::Next;
+    case Qt::Key_End: return vk::End;
+    case Qt::Key_Home: return vk::Home;
+    case Qt::Key_Left: return vk::Left;
+    case Qt::Key_Up: return vk::Up;
+    case Qt::Key_Right: return vk::Right;
+    case Qt::Key_Down: return vk::Down;
+    case Qt::Key_Insert: return vk::Insert;
+    case Qt::Key_Delete: return vk::Delete;
+    case Qt::Key_Minus: return vk::Hyphen;
+    case Qt::Key_BracketLeft: return vk::LeftBracket;
+    case Qt::Key_BracketRight: return vk::RightBracket;
+    case Qt::Key_Apostrophe: return vk::Quote;
+    default: return 0;
+    }
+}
+
+// The character a key-down gives, or -1 for none.
+int CharOf(int key, ShiftState shift, const QString& text) {
+    if ((shift & ssAlt) && !(shift & ssCtrl)) return -1;
+    switch (key) {
+    case vk::Back: return 8;
+    case vk::Tab: return 9;
+    case vk::Return: return 13;
+    case vk::Escape: return 27;
+    default: break;
+    }
+    if ((shift & ssCtrl) && key >= vk::LetterA && key < vk::LetterA + 26)
+        return 1 + (key - vk::LetterA);
+    if (shift & ssCtrl) return -1;
+    if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 256)
+        return text[0].unicode();
+    return -1;
+}
+
+// The character a queued key-down gives on a US keyboard, or -1.
+int UsCharOf(int key, ShiftState shift) {
+    bool upper = shift & ssShift;
+    if (key >= vk::LetterA && key < vk::LetterA + 26)
+        return CharOf(key, shift, QString(QChar(upper ? key : key + 32)));
+    if (key >= vk::Digit0 && key <= vk::Digit0 + 9 && !upper && !(shift & ssCtrl)) return key;
+    if (key == vk::Space && !(shift & ssCtrl)) return ' ';
+    return CharOf(key, shift, QString());
+}
+
+} // namespace
+
+QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
+    setUtf8(false);
+    Send(SCI_SETCODEPAGE, 0);
+    setEolMode(EolWindows);
+    setEolVisibility(false);
+    setWrapMode(WrapNone);
+    setOverwriteMode(false);
+    setAutoIndent(false);
+    setFrameShape(QFrame::NoFrame);
+
+    QFont font("Courier New");
+    font.setPixelSize(13);
+    setFont(font);
+    for (int margin = 0; margin < 5; ++margin) setMarginWidth(margin, 0);
+
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Send(SCI_SETHSCROLLBAR, 1);
+    Send(SCI_SETVSCROLLBAR, 1);
+    Send(SCI_SETSCROLLWIDTH, 1);
+    Send(SCI_SETSCROLLWIDTHTRACKING, 1);
+
+    // Nothing of QScintilla's own keymap may act on a key: every key goes through the
+    // handlers and the default actions below.
+    standardCommands()->clearKeys();
+    standardCommands()->clearAlternateKeys();
+    Send(SCI_CLEARALLCMDKEYS);
+
+    Send(SCI_SETMODEVENTMASK, SC_MODEVENTMASKALL);
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &QsciTextControl::OnModified);
+}
+
+long QsciTextControl::Send(unsigned msg, unsigned long w, long l) const {
+    return SendScintilla(msg, w, l);
+}
+
+std::string QsciTextControl::Range(int from, int to) const {
+    if (to <= from) return {};
+    auto* p = reinterpret_cast<const char*>(
+        Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
+    return p ? std::string(p, static_cast<std::size_t>(to - from)) : std::string();
+}
+
+bool QsciTextControl::FitsAfterReplacing(int removed, std::size_t inserted) const {
+    return static_cast<long long>(GetTextLength()) - removed + static_cast<long long>(inserted) <=
+           kMaxDocumentBytes;
+}
+
+void QsciTextControl::Refuse() const { QApplication::beep(); }
+
+bool QsciTextControl::ReplaceRange(int from, int to, const std::string& s) {
+    if (!FitsAfterReplacing(to - from, s.size())) {
+        Refuse();
+        return false;
+    }
+    ownEdit_ = true;
+    Send(SCI_BEGINUNDOACTION);
+    Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
+    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(s.size()), s.data());
+    Send(SCI_ENDUNDOACTION);
+    Send(SCI_GOTOPOS, static_cast<unsigned long>(from + static_cast<int>(s.size())));
+    ownEdit_ = false;
+    return true;
+}
+
+// A last guard for insertions that do not come through this class (a drop, a middle-button
+// paste): an insertion that would pass the limit is turned into nothing.
+void QsciTextControl::OnModified(int, int type, const char*, int length, int, int, int, int, int,
+                                 int) {
+    if (ownEdit_ || !(type & SC_MOD_INSERTCHECK)) return;
+    if (FitsAfterReplacing(0, static_cast<std::size_t>(length))) return;
+    SendScintilla(SCI_CHANGEINSERTION, static_cast<uintptr_t>(0), "");
+    Refuse();
+}
+
+// Selection and caret.
+
+int QsciTextControl::GetSelStart() const { return static_cast<int>(Send(SCI_GETSELECTIONSTART)); }
+
+int QsciTextControl::GetSelLength() const {
+    return static_cast<int>(Send(SCI_GETSELECTIONEND) - Send(SCI_GETSELECTIONSTART));
+}
+
+void QsciTextControl::SetSelStart(int n) {
+    if (n < 0) {
+        Send(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(Send(SCI_GETCURRENTPOS)));
+        return;
+    }
+    n = std::min(n, GetTextLength());
+    Send(SCI_SETSEL, static_cast<unsigned long>(n), n);
+}
+
+void QsciTextControl::SetSelLength(int n) {
+    int start = GetSelStart();
+    int end = std::clamp(start + std::max(n, 0), start, GetTextLength());
+    Send(SCI_SETSEL, static_cast<unsigned long>(start), end);
+}
+
+void QsciTextControl::SetSelection(int a, int b) {
+    if (a == -1 && b == -1) {
+        SetSelStart(-1);
+        return;
+    }
+    int len = GetTextLength();
+    a = std::clamp(a, 0, len);
+    b = b < 0 ? len : std::min(b, len);
+    Send(SCI_SETSEL, static_cast<unsigned long>(a), b);
+}
+
+void QsciTextControl::SelectAll() { Send(SCI_SELECTALL); }
+
+void QsciTextControl::ReplaceSelection(const std::string& s) {
+    int start = GetSelStart();
+    ReplaceRange(start, start + GetSelLength(), s);
+}
+
+std::string QsciTextControl::GetSelText() const {
+    int start = GetSelStart();
+    return Range(start, start + std::min(GetSelLength(), 255));
+}
+
+void QsciTextControl::ClearSelection() {
+    if (GetSelLength() > 0) ReplaceSelection({});
+}
+
+// Lines.
+
+int QsciTextControl::LineFromChar(int n) const {
+    if (n < 0) n = GetSelStart();
+    n = std::min(n, GetTextLength());
+    return static_cast<int>(Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(n)));
+}
+
+int QsciTextControl::LineIndex(int line) const {
+    if (line < 0 || line >= GetLineCount()) return -1;
+    return static_cast<int>(Send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+}
+
+int QsciTextControl::LineLength(int n) const {
+    int line = LineFromChar(n);
+    return static_cast<int>(Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line))) -
+           LineIndex(line);
+}
+
+std::string QsciTextControl::GetLine(int line) const {
+    int start = LineIndex(line);
+    if (start < 0) return {};
+    int end = static_cast<int>(Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
+    return Range(start, std::min(end, start + 255));
+}
+
+int QsciTextControl::GetLineCount() const { return static_cast<int>(Send(SCI_GETLINECOUNT)); }
+
+int QsciTextControl::LinesCount() const {
+    int count = GetLineCount();
+    return LineLength(LineIndex(count - 1)) == 0 ? count - 1 : count;
+}
+
+void QsciTextControl::LinesDelete(int line) {
+    int start = LineIndex(line);
+    if (start < 0) return;
+    int next = LineIndex(line + 1);
+    int end = next >= 0 ? next : static_cast<int>(Send(SCI_GETLINEENDPOSITION,
+                                                       static_cast<unsigned long>(line)));
+    ReplaceRange(start, end, {});
+}
+
+void QsciTextControl::LinesInsert(int line, const std::string& s) {
+    if (line < 0) return;
+    int start = LineIndex(line);
+    if (start >= 0) {
+        ReplaceRange(start, start, s + "\r\n");
+        return;
+    }
+    // Past the last line: a new line after it.
+    int len = GetTextLength();
+    std::string tail = Range(std::max(len - 2, 0), len);
+    std::string text = (len == 0 || tail == "\r\n") ? s + "\r\n" : "\r\n" + s + "\r\n";
+    ReplaceRange(len, len, text);
+}
+
+// Whole text.
+
+int QsciTextControl::GetTextLength() const { return static_cast<int>(Send(SCI_GETLENGTH)); }
+
+std::string QsciTextControl::GetTextBuffer() const { return Range(0, GetTextLength()); }
+
+void QsciTextControl::SetTextBuffer(const std::string& text) {
+    if (ReplaceRange(0, GetTextLength(), text)) Send(SCI_GOTOPOS, 0);
+}
+
+void QsciTextControl::LoadText(const std::string& bytes) {
+    ownEdit_ = true;
+    Send(SCI_CLEARALL);
+    SendScintilla(SCI_ADDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.data());
+    Send(SCI_EMPTYUNDOBUFFER);
+    Send(SCI_SETSAVEPOINT);
+    Send(SCI_GOTOPOS, 0);
+    ownEdit_ = false;
+    forcedModified_ = false;
+}
+
+bool QsciTextControl::Modified() const { return forcedModified_ || Send(SCI_GETMODIFY) != 0; }
+
+void QsciTextControl::SetModified(bool modified) {
+    forcedModified_ = modified;
+    if (!modified) Send(SCI_SETSAVEPOINT);
+}
+
+bool QsciTextControl::CanUndo() const { return Send(SCI_CANUNDO) != 0; }
+
+void QsciTextControl::UndoLast() {
+    ownEdit_ = true;
+    Send(SCI_UNDO);
+    ownEdit_ = false;
+}
+
+// Clipboard: the document's bytes are Latin-1 characters.
+
+void QsciTextControl::CopyToClipboard() {
+    if (GetSelLength() == 0) return;
+    int start = GetSelStart();
+    std::string bytes = Range(start, start + GetSelLength());
+    QGuiApplication::clipboard()->setText(
+        QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+void QsciTextControl::CutToClipboard() {
+    if (GetSelLength() == 0) return;
+    CopyToClipboard();
+    ClearSelection();
+}
+
+void QsciTextControl::PasteFromClipboard() {
+    QByteArray bytes = QGuiApplication::clipboard()->text().toLatin1();
+    if (bytes.isEmpty()) return;
+    ReplaceSelection(
+        NormaliseLineEnds(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+}
+
+void QsciTextControl::SetFormatRect(const FormatRect& r) {
+    int width = viewport()->width();
+    Send(SCI_SETMARGINLEFT, 0, std::max(r.left, 0));
+    Send(SCI_SETMARGINRIGHT, 0, std::max(width - r.right, 0));
+}
+
+// Default actions.
+
+void QsciTextControl::DefaultCharAction(int ch) {
+    int start = GetSelStart();
+    int end = start + GetSelLength();
+    if (ch == 13) {
+        ReplaceRange(start, end, "\r\n");
+    } else if (ch == 8) {
+        if (end > start) {
+            ReplaceRange(start, end, {});
+        } else if (start > 0) {
+            int from = (start >= 2 && Range(start - 2, start) == "\r\n") ? start - 2 : start - 1;
+            ReplaceRange(from, start, {});
+        }
+    } else if (ch == 9 || (ch >= 32 && ch <= 255)) {
+        ReplaceRange(start, end, std::string(1, static_cast<char>(ch)));
+    }
+}
+
+void QsciTextControl::DefaultKeyAction(int key, ShiftState shift) {
+    const bool ext = shift & ssShift;
+    const bool ctrl = shift & ssCtrl;
+    auto move = [&](unsigned plain, unsigned extend) { Send(ext ? extend : plain); };
+    switch (key) {
+    case vk::Left:
+        ctrl ? move(SCI_WORDLEFT, SCI_WORDLEFTEXTEND) : move(SCI_CHARLEFT, SCI_CHARLEFTEXTEND);
+        break;
+    case vk::Right:
+        ctrl ? move(SCI_WORDRIGHT, SCI_WORDRIGHTEXTEND) : move(SCI_CHARRIGHT, SCI_CHARRIGHTEXTEND);
+        break;
+    case vk::Up: move(SCI_LINEUP, SCI_LINEUPEXTEND); break;
+    case vk::Down: move(SCI_LINEDOWN, SCI_LINEDOWNEXTEND); break;
+    case vk::Home:
+        ctrl ? move(SCI_DOCUMENTSTART, SCI_DOCUMENTSTARTEXTEND) : move(SCI_HOME, SCI_HOMEEXTEND);
+        break;
+    case vk::End:
+        ctrl ? move(SCI_DOCUMENTEND, SCI_DOCUMENTENDEXTEND) : move(SCI_LINEEND, SCI_LINEENDEXTEND);
+        break;
+    case vk::Prior: move(SCI_PAGEUP, SCI_PAGEUPEXTEND); break;
+    case vk::Next: move(SCI_PAGEDOWN, SCI_PAGEDOWNEXTEND); break;
+    case vk::Delete: {
+        if (ext) {
+            CutToClipboard();
+            break;
+        }
+        int start = GetSelStart();
+        int end = start + GetSelLength();
+        if (end == start && start < GetTextLength())
+            end = Range(start, start + 2) == "\r\n" ? start + 2 : start + 1;
+        if (end > start) ReplaceRange(start, end, {});
+        break;
+    }
+    case vk::Insert:
+        if (ext) PasteFromClipboard();
+        else if (ctrl) CopyToClipboard();
+        break;
+    default: break;
+    }
+}
+
+ShiftState QsciTextControl::CurrentShiftState() {
+    return ShiftOf(QGuiApplication::keyboardModifiers());
+}
+
+// Synthetic input.
+
+void QsciTextControl::SendChar(int c) {
+    int ch = c;
+    if (handlers_) handlers_->Memo1KeyPress(ch);
+    if (ch != 0) DefaultCharAction(ch);
+}
+
+void QsciTextControl::SendKey(int key) {
+    int k = key;
+    ShiftState shift = CurrentShiftState();
+    if (handlers_) handlers_->Memo1KeyDown(k, shift);
+    if (k != 0) DefaultKeyAction(k, shift);
+}
+
+void QsciTextControl::PostChar(int c) {
+    QCoreApplication::postEvent(this, new PostedInput(kPostedCharEvent, c));
+}
+
+void QsciTextControl::PostKey(int key) {
+    QCoreApplication::postEvent(this, new PostedInput(kPostedKeyEvent, key));
+}
+
+// Key events.
+
+bool QsciTextControl::event(QEvent* e) {
+    if (e->type() == kPostedCharEvent) {
+        SendChar(static_cast<PostedInput*>(e)->code);
+        return true;
+    }
+    if (e->type() == kPostedKeyEvent) {
+        int key = static_cast<PostedInput*>(e)->code;
+        ShiftState shift = CurrentShiftState();
+        SendKey(key);
+        if (int ch = UsCharOf(key, shift); ch >= 0) SendChar(ch);
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QsciScintilla::event(e);
+}
+
+void QsciTextControl::keyPressEvent(QKeyEvent* e) {
+    const int key = VirtualKeyOf(e->key());
+    const ShiftState shift = ShiftOf(e->modifiers());
+    e->accept();
+    if (key == 0) return;
+    int k = key;
+    if (handlers_) handlers_->Memo1KeyDown(k, shift);
+    if (k != 0) DefaultKeyAction(k, shift);
+    int ch = CharOf(key, shift, e->text());
+    if (ch < 0) return;
+    if (handlers_) handlers_->Memo1KeyPress(ch);
+    if (ch != 0) DefaultCharAction(ch);
+}
+
+void QsciTextControl::keyReleaseEvent(QKeyEvent* e) {
+    e->accept();
+    const int key = VirtualKeyOf(e->key());
+    if (key != 0 && handlers_) handlers_->Memo1KeyUp(key, ShiftOf(e->modifiers()));
+}
+
+void QsciTextControl::inputMethodEvent(QInputMethodEvent* e) {
+    QByteArray bytes = e->commitString().toLatin1();
+    for (char c : bytes) SendChar(static_cast<unsigned char>(c));
+    e->accept();
+}
+
+// Mouse.
+
+void QsciTextControl::mousePressEvent(QMouseEvent* e) {
+    QsciScintilla::mousePressEvent(e);
+    if (onMouseDown) onMouseDown();
+}
+
+void QsciTextControl::mouseReleaseEvent(QMouseEvent* e) {
+    QsciScintilla::mouseReleaseEvent(e);
+    if (onClick) onClick();
+}
+
+// The editor window supplies its own pop-up menu; QScintilla's would edit behind its back.
+void QsciTextControl::contextMenuEvent(QContextMenuEvent* e) { e->ignore(); }
+
+} // namespace quillbox

@@ -1,0 +1,114 @@
+// The editor's text control: a QScintilla widget in 8-bit mode (code page 0) with CR LF line
+// ends, offering the text-control operations on raw bytes. Text always moves through
+// SendScintilla with explicit lengths, so every byte 0..255 survives. The document never grows
+// past kMaxDocumentBytes: typing, pasting or inserting that would pass it is refused with a beep.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <functional>
+#include <string>
+
+#include "editor/document/document_file.h"
+#include "editor/document/key_handlers.h"
+#include "editor/document/text_control.h"
+
+namespace quillbox {
+
+inline constexpr int kMaxDocumentBytes = static_cast<int>(kMaxDocumentSize);
+
+class QsciTextControl : public QsciScintilla, public TextControl {
+    Q_OBJECT
+public:
+    explicit QsciTextControl(QWidget* parent = nullptr);
+
+    // Where key-downs, characters and key-ups go before the control acts on them. May be
+    // null (the control then acts on every key itself). Not owned.
+    void SetKeyHandlers(KeyHandlers* handlers) { handlers_ = handlers; }
+    KeyHandlers* Handlers() const { return handlers_; }
+
+    // What the control does with a character the handlers left: 13 → CR LF, 8 → deletes the
+    // selection or else the character (or CR LF pair) before the caret, 9 → a tab byte,
+    // >= 32 → the byte replacing the selection; 0 and other control codes → nothing.
+    void DefaultCharAction(int ch);
+    // The control's own key-down action: navigation keys with or without Shift/Ctrl, Delete.
+    void DefaultKeyAction(int key, ShiftState shift);
+    // The modifier state of the keyboard right now.
+    static ShiftState CurrentShiftState();
+
+    // Replaces the whole text with a freshly loaded one: no undo step, not modified.
+    void LoadText(const std::string& bytes);
+
+    // Mouse hooks of the editor window: a button went down (after the control placed the
+    // caret), and a click ended.
+    std::function<void()> onMouseDown;
+    std::function<void()> onClick;
+
+    // TextControl.
+    int GetSelStart() const override;
+    int GetSelLength() const override;
+    void SetSelStart(int n) override;
+    void SetSelLength(int n) override;
+    void SetSelection(int a, int b) override;
+    void SelectAll() override;
+    void ReplaceSelection(const std::string& s) override;
+    std::string GetSelText() const override;
+    void ClearSelection() override;
+
+    int LineFromChar(int n) const override;
+    int LineIndex(int line) const override;
+    int LineLength(int n) const override;
+    std::string GetLine(int line) const override;
+    int GetLineCount() const override;
+    int LinesCount() const override;
+    void LinesDelete(int line) override;
+    void LinesInsert(int line, const std::string& s) override;
+
+    int GetTextLength() const override;
+    std::string GetTextBuffer() const override;
+    void SetTextBuffer(const std::string& text) override;
+
+    bool Modified() const override;
+    void SetModified(bool modified) override;
+    bool CanUndo() const override;
+    void UndoLast() override;
+
+    void CutToClipboard() override;
+    void CopyToClipboard() override;
+    void PasteFromClipboard() override;
+
+    void SetFormatRect(const FormatRect& r) override;
+
+    void SendChar(int c) override;
+    void PostChar(int c) override;
+    void SendKey(int key) override;
+    void PostKey(int key) override;
+
+protected:
+    // Key events (the key pipeline).
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    long Send(unsigned msg, unsigned long w = 0, long l = 0) const;
+    std::string Range(int from, int to) const;
+    // Replaces [from, to) with s as one undo step, if the text stays within the limit;
+    // otherwise beeps and changes nothing. True when replaced.
+    bool ReplaceRange(int from, int to, const std::string& s);
+    bool FitsAfterReplacing(int removed, std::size_t inserted) const;
+    void Refuse() const;
+    void OnModified(int position, int type, const char* text, int length, int, int, int, int,
+                    int, int);
+
+    KeyHandlers* handlers_ = nullptr;
+    bool forcedModified_ = false;
+    bool ownEdit_ = false; // set while this class itself changes the text
+};
+
+} // namespace quillbox

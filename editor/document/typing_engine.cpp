@@ -1,0 +1,331 @@
+// The typing engine, one character at a time; each step sees the character as the
+// earlier steps left it.
+#include "editor/document/typing_engine.h"
+
+#include "editor/document/clean_spaces.h"
+#include "editor/document/typing_engine_texts.h"
+#include "editor/document/virtual_keys.h"
+
+#include <algorithm>
+
+namespace quillbox {
+
+namespace {
+
+constexpr int kBel = 7;
+constexpr int kBackspace = 8;
+constexpr int kTab = 9;
+constexpr int kReturn = 13;
+constexpr int kSpace = 32;
+constexpr int kLastSevenBit = 127;
+constexpr const char* kLineEnd = "\r\n";
+
+// What a control-character insert does once its characters are typed.
+enum class LeftStep { None, Queued, QueuedTwice, AtOnce };
+
+struct ControlInsertRow {
+    int code;
+    const char* types;
+    LeftStep then;
+};
+
+constexpr ControlInsertRow kControlInserts[] = {
+    {1, "**", LeftStep::Queued},         // Ctrl+A
+    {2, "[]", LeftStep::Queued},         // Ctrl+B
+    {3, "{}", LeftStep::Queued},         // Ctrl+C
+    {4, "--", LeftStep::None},           // Ctrl+D
+    {5, "...", LeftStep::None},          // Ctrl+E
+    {16, "()", LeftStep::Queued},        // Ctrl+P
+    {17, "\"\"", LeftStep::Queued},      // Ctrl+Q
+    {19, "<>", LeftStep::AtOnce},        // Ctrl+S
+    {21, "----", LeftStep::QueuedTwice}, // Ctrl+U
+    {24, "</>", LeftStep::AtOnce},       // Ctrl+X
+};
+
+} // namespace
+
+void TypingEngine::Memo1KeyPress(int& ch) {
+    if (ch == 0) return;
+    if (state_.DangerMode) {
+        memo_.ReplaceSelection(std::string(1, static_cast<char>(ch)));
+        ch = 0;
+        return;
+    }
+    if (ch > kLastSevenBit) {
+        ch = 0;
+        return;
+    }
+    if (state_.PendingEnter && ch == kReturn) {
+        state_.PendingEnter = false;
+        ch = 0;
+    }
+    // Typing never replaces a selection: the caret stays, the selected text too.
+    if (ch != kBackspace) memo_.SetSelection(-1, -1);
+
+    UndoStep step(memo_);
+    if (state_.WrdWrapOn && ch >= kSpace) WordWrap(ch, step);
+    if (ch == kTab && state_.Tabs >= 0) Tab(ch);
+    ControlInsert(ch);
+    if (state_.OverwriteMode && ch >= kSpace && tabSpaceDepth_ == 0) Overwrite(step);
+
+    // When this character edited the text, it goes in here, inside the same undo step,
+    // just as the control would have put it in.
+    if (step.IsOpen()) {
+        if (ch >= kSpace)
+            memo_.ReplaceSelection(std::string(1, static_cast<char>(ch)));
+        else if (ch == kReturn)
+            memo_.ReplaceSelection(kLineEnd);
+        ch = 0;
+    }
+}
+
+void TypingEngine::CtrlTab() {
+    state_.TabInsertPending = true;
+    memo_.PostKey(vk::Tab);
+}
+
+TypingEngine::Caret TypingEngine::TakeCaret() const {
+    Caret at;
+    at.pos = memo_.GetSelStart();
+    at.line = memo_.LineFromChar(at.pos);
+    at.lineStart = memo_.LineIndex(at.line);
+    at.length = MeasureLine(memo_, at.line, at.lineStart, at.pos);
+    return at;
+}
+
+void TypingEngine::Emergency(const char* text) {
+    state_.DialogCaption = typing_text::kEmergencyCaption;
+    state_.UseDialogCaption = true;
+    state_.PlainDialogButtons = true;
+    dialogs_.ShowMessageBox(text, MsgKind::Error, mbOKOnly);
+}
+
+// ---- Word wrap -------------------------------------------------------------------------
+
+void TypingEngine::WordWrap(int& ch, UndoStep& step) {
+    const Caret at = TakeCaret();
+    if (at.length > kMaxCleanLine) {
+        Emergency(typing_text::kLongLineWrap);
+        ch = kBel; // not inserted; the wrap still runs on the line's first 255 characters
+    }
+    UpdatesSuspended suspended(memo_);
+    const int wrap = state_.LineEndColumn;
+    const int column = at.pos - at.lineStart + 1;
+    const std::string text = memo_.GetLine(at.line);
+    const int length = static_cast<int>(text.size());
+
+    if (column == wrap + 1 && length <= column) {
+        // Case A: the caret just past the wrap column at the end of a full line.
+        if (ch == kSpace && length == wrap) {
+            step.Open();
+            ch = 0;
+            OpenLineBelow(at);
+        } else if (ch == kSpace && length == wrap + 1) {
+            ch = kReturn; // the control breaks at the caret; the last character moves down
+        } else {
+            BreakAtSpace(at, text, wrap + 1, step);
+        }
+    } else if (length != column && length >= wrap && !state_.OverwriteMode) {
+        // Case B: typing into a line that already reaches the wrap column.
+        if (wrap >= 1 && text[wrap - 1] == ' ') {
+            step.Open();
+            const int breakAt = at.lineStart + wrap;
+            memo_.SetSelStart(breakAt);
+            memo_.ReplaceSelection(kLineEnd);
+            memo_.SetSelStart(at.pos >= breakAt ? at.pos + 2 : at.pos);
+            if (state_.TabSpacesActive) state_.TabCausedWrap = true;
+        } else {
+            BreakAtSpace(at, text, wrap, step);
+        }
+    }
+}
+
+// A space at the end of a line of exactly the wrap column's length: no space, an empty
+// line below with the caret on it.
+void TypingEngine::OpenLineBelow(const Caret& at) {
+    if (at.line + 1 < memo_.GetLineCount()) {
+        memo_.SetSelStart(memo_.LineIndex(at.line + 1));
+        memo_.ReplaceSelection(kLineEnd);
+        // Through the key-down handler, which cleans the line the caret is on now (the
+        // old next line); the control then steps back onto the new empty line.
+        memo_.SendKey(vk::Left);
+    } else {
+        memo_.SetSelStart(memo_.GetTextLength());
+        memo_.ReplaceSelection(kLineEnd);
+    }
+}
+
+void TypingEngine::BreakAtSpace(const Caret& at, const std::string& text, int fromColumn,
+                                UndoStep& step) {
+    const int length = static_cast<int>(text.size());
+    int column = std::min(fromColumn, length); // columns past the end hold no space
+    while (column >= 1 && text[column - 1] != ' ')
+        --column;
+
+    if (column < 1) {
+        const bool lineAboveEmpty =
+            at.line > 0 && at.lineStart - memo_.LineIndex(at.line - 1) - 2 == 0;
+        if (lineAboveEmpty) {
+            // The line was moved down once already: a word longer than the wrap column
+            // keeps a line of its own, and the words after it go on below. Without a space
+            // after the long word the line stays as it is.
+            column = std::max(state_.LineEndColumn + 1, 1);
+            while (column <= length && text[column - 1] != ' ')
+                ++column;
+            if (column > length) return;
+            step.Open();
+            ReplaceSpaceWithLineEnd(at, column);
+        } else {
+            // No space at all: the whole line moves down, an empty line stays above.
+            step.Open();
+            memo_.SetSelStart(at.lineStart);
+            memo_.ReplaceSelection(kLineEnd);
+            memo_.SetSelStart(at.pos + 2);
+        }
+    } else {
+        step.Open();
+        ReplaceSpaceWithLineEnd(at, column);
+    }
+    if (state_.TabSpacesActive) state_.TabCausedWrap = true;
+}
+
+// The space at `column` of the caret's line becomes CR LF; the caret keeps its place in
+// the text (one further on when it stood after the space).
+void TypingEngine::ReplaceSpaceWithLineEnd(const Caret& at, int column) {
+    const int space = at.lineStart + column - 1;
+    memo_.SetSelStart(space + 1);
+    memo_.SendChar(kBackspace);
+    memo_.ReplaceSelection(kLineEnd);
+    memo_.SetSelStart(at.pos > space ? at.pos + 1 : at.pos);
+}
+
+// ---- Tab -------------------------------------------------------------------------------
+
+void TypingEngine::Tab(int& ch) {
+    ch = 0;
+    const int tabs = state_.Tabs;
+    if (tabs == 0) return; // a pending Tab Insert stays pending
+    const Caret at = TakeCaret();
+    const int before = at.pos - at.lineStart; // characters before the caret
+
+    if (input_.KeyIsDown(vk::Shift)) {
+        BackTab(at);
+        return;
+    }
+
+    const int stop = ((before + 1) / tabs + 1) * tabs; // the next stop's column
+    const int n = stop - before - 1;
+    if (at.pos >= at.lineStart + at.length) state_.TabInsertPending = true;
+
+    if (!state_.TabInsertPending) {
+        // Inside a line a Tab only moves the caret, onto the next line when the stop lies
+        // at or past this line's end.
+        CleanSpaces(memo_, state_, false);
+        int to = memo_.GetSelStart() + n;
+        if (at.line + 1 < memo_.GetLineCount()) {
+            const int next = memo_.LineIndex(at.line + 1);
+            if (to >= next - 2) to = next;
+        } else {
+            to = std::min(to, memo_.GetTextLength());
+        }
+        memo_.SetSelStart(to);
+        return;
+    }
+
+    state_.TabInsertPending = false;
+    if (at.length > kMaxCleanLine) {
+        Emergency(typing_text::kLongLineTabInsert);
+        ch = kBel;
+        return;
+    }
+    TabInsert(at, static_cast<int>(memo_.GetLine(at.line).size()), n);
+}
+
+void TypingEngine::BackTab(const Caret& at) {
+    const int tabs = state_.Tabs;
+    const int before = at.pos - at.lineStart;
+    const int stop = before >= tabs ? before / tabs * tabs : 0;
+    if (stop > 0) {
+        memo_.SetSelStart(at.lineStart + stop - 1);
+    } else if (at.line == 0) {
+        memo_.SetSelStart(0);
+    } else {
+        const int above = memo_.LineIndex(at.line - 1);
+        const int aboveLength = at.lineStart - above - 2;
+        memo_.SetSelStart(aboveLength >= tabs ? above + aboveLength / tabs * tabs - 1
+                                              : above + aboveLength);
+    }
+}
+
+// n spaces at the caret; with word wrap on they are typed one by one and stop at a wrap.
+void TypingEngine::TabInsert(const Caret& at, int length, int n) {
+    UndoStep step(memo_, true);
+    ++tabSpaceDepth_; // a Tab's spaces never overwrite text
+    const int wrap = state_.LineEndColumn;
+    int before = at.pos - at.lineStart;
+    if (!state_.WrdWrapOn) {
+        memo_.ReplaceSelection(std::string(n, ' '));
+    } else if ((length == before || length == before + 1) && length <= wrap) {
+        // At the end of a short line, or right before its last character: at the wrap
+        // column the line breaks instead, and no further space follows.
+        const bool atEnd = length == before;
+        for (int i = 0; i < n; ++i, ++before) {
+            if (before >= wrap) {
+                CleanSpaces(memo_, state_, !atEnd);
+                memo_.ReplaceSelection(kLineEnd);
+                break;
+            }
+            memo_.SendChar(kSpace);
+        }
+    } else {
+        state_.TabSpacesActive = true;
+        if (before / state_.Tabs + state_.Tabs < wrap)
+            for (int i = 0; i < n && !state_.TabCausedWrap; ++i)
+                memo_.SendChar(kSpace);
+        state_.TabSpacesActive = false;
+        state_.TabCausedWrap = false;
+    }
+    --tabSpaceDepth_;
+}
+
+// ---- Control-character inserts and overwrite ---------------------------------------------
+
+void TypingEngine::ControlInsert(int& ch) {
+    const auto* row = std::find_if(std::begin(kControlInserts), std::end(kControlInserts),
+                                   [ch](const ControlInsertRow& r) { return r.code == ch; });
+    if (row == std::end(kControlInserts)) return;
+    ch = 0;
+    // The typed pair must not be read as Ctrl+character, nor the Left as Ctrl+Left.
+    input_.MarkKeyUp(vk::Control);
+    UndoStep step(memo_, true);
+    for (const char* c = row->types; *c; ++c)
+        memo_.SendChar(static_cast<unsigned char>(*c));
+    const auto queuedLeft = [this] {
+        input_.PressKey(vk::Left, false);
+        input_.PressKey(vk::Left, true);
+    };
+    switch (row->then) {
+    case LeftStep::None:
+        break;
+    case LeftStep::Queued:
+        queuedLeft();
+        break;
+    case LeftStep::QueuedTwice:
+        queuedLeft();
+        queuedLeft();
+        break;
+    case LeftStep::AtOnce:
+        memo_.SendKey(vk::Left);
+        break;
+    }
+}
+
+void TypingEngine::Overwrite(UndoStep& step) {
+    const Caret at = TakeCaret();
+    if (at.pos - at.lineStart >= at.length) return; // at the line's end it simply adds
+    step.Open();
+    memo_.SetSelLength(1);
+    memo_.ClearSelection();
+}
+
+} // namespace quillbox

@@ -1,0 +1,61 @@
+// The typing engine: every character typed into an editor's text control, or delivered
+// by a command with SendChar/PostChar, passes through Memo1KeyPress before the control
+// acts on it. It gives the plain control Danger mode, the 7-bit filter, word wrap at
+// LineEndColumn, tab stops, Tab Insert, back-tab, the control-character inserts and
+// overwrite mode. It is re-entrant: characters it sends run through it again, nested.
+#pragma once
+
+#include "editor/document/edit_guards.h"
+#include "editor/document/input_queue.h"
+#include "editor/document/text_control.h"
+#include "editor/shell/app_state.h"
+#include "editor/shell/dialog_service.h"
+
+#include <string>
+
+namespace quillbox {
+
+class TypingEngine {
+public:
+    TypingEngine(TextControl& memo, AppState& state, DialogService& dialogs, InputQueue& input)
+        : memo_(memo), state_(state), dialogs_(dialogs), input_(input) {}
+
+    // ch is the character (0..255), in and out; the control then acts on what is left
+    // (0: nothing).
+    void Memo1KeyPress(int& ch);
+
+    // Edit > Tab Insert (F8, and Ctrl+Tab through the application hook): the next Tab
+    // inserts spaces; queues that Tab.
+    void CtrlTab();
+
+private:
+    // The caret and its line, taken afresh for each step.
+    struct Caret {
+        int pos = 0;       // P
+        int line = 0;      // L
+        int lineStart = 0; // LS
+        int length = 0;    // the line's length, CR LF not counted
+    };
+    Caret TakeCaret() const;
+
+    // The steps that may edit open `step` before their first edit, so that the edit and
+    // the character left for the control undo together.
+    void WordWrap(int& ch, UndoStep& step);
+    void OpenLineBelow(const Caret& at);
+    void BreakAtSpace(const Caret& at, const std::string& text, int fromColumn, UndoStep& step);
+    void ReplaceSpaceWithLineEnd(const Caret& at, int column);
+    void Tab(int& ch);
+    void BackTab(const Caret& at);
+    void TabInsert(const Caret& at, int length, int n);
+    void ControlInsert(int& ch);
+    void Overwrite(UndoStep& step);
+    void Emergency(const char* text);
+
+    TextControl& memo_;
+    AppState& state_;
+    DialogService& dialogs_;
+    InputQueue& input_;
+    int tabSpaceDepth_ = 0; // > 0 while a Tab's own spaces are typed: they never overwrite
+};
+
+} // namespace quillbox

@@ -1,0 +1,87 @@
+// What the message box and the prompt decide before anything is drawn: which caption
+// and button look the one-shot fields of AppState ask for (consuming them), the buttons
+// of a request in their fixed order with their captions, results and keys, and where
+// everything of a message box goes for a measured text and icon. The real dialogs and
+// the scripted ones of the tests share this code.
+#pragma once
+
+#include "editor/shell/app_state.h"
+#include "editor/shell/dialog_service.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillbox {
+
+// The look the next message box takes from AppState.
+struct MessageBoxStyle {
+    std::string caption;
+    bool plainButtons = false;
+};
+
+// Notes and clears PlainDialogButtons; takes DialogCaption when UseDialogCaption is set
+// and the caption is not empty (clearing both), else the kind's default caption.
+// programFileName is the custom kind's caption.
+MessageBoxStyle TakeMessageBoxStyle(AppState& state, MsgKind kind,
+                                    const std::string& programFileName);
+
+// Notes and clears PlainDialogButtons; the caption override stays for a message box.
+bool TakePromptPlainButtons(AppState& state);
+
+std::string DefaultCaption(MsgKind kind, const std::string& programFileName);
+bool KindHasIcon(MsgKind kind);
+
+// The requested buttons, left to right.
+std::vector<MsgButton> ButtonsInOrder(MsgButtons buttons);
+const char* ButtonCaption(MsgButton button);
+MsgResult ButtonResult(MsgButton button);
+// The button Enter presses: Yes, else OK; none when neither is there.
+std::optional<MsgButton> EnterButton(MsgButtons buttons);
+// The button Esc presses: Cancel, else No, else OK; none when none of them is there.
+std::optional<MsgButton> EscButton(MsgButtons buttons);
+// What a box answers when it is closed with its close button.
+inline constexpr MsgResult kClosedResult = MsgResult::Cancel;
+
+// Message-box geometry, in pixels at 96 dots per inch.
+struct Extent {
+    int width = 0;
+    int height = 0;
+};
+struct Box {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int Right() const { return left + width; }
+    int Bottom() const { return top + height; }
+    bool operator==(const Box&) const = default;
+};
+
+inline constexpr int kButtonWidth = 77;
+inline constexpr int kButtonHeight = 27;
+inline constexpr int kButtonGap = 8;
+inline constexpr int kMinClientWidth = 150;
+inline constexpr int kMinClientHeight = 55;
+
+struct MessageBoxLayout {
+    Box text;
+    std::optional<Box> icon;
+    std::vector<Box> buttons; // left to right
+    int clientWidth = 0;
+    int clientHeight = 0;
+};
+
+// Places text (already measured word-wrapped at half the screen width), the icon if the
+// kind has one, and buttonCount buttons.
+MessageBoxLayout LayoutMessageBox(Extent text, std::optional<Extent> icon, int buttonCount);
+
+// The prompt's fixed layout.
+inline constexpr int kPromptWidth = 280;
+inline constexpr int kPromptHeight = 160;
+inline constexpr int kPromptMaxInput = 255;
+
+// The prompt's answer on OK: the edited text cut to maxLength.
+std::string PromptAnswer(const std::string& edited, int maxLength);
+
+} // namespace quillbox

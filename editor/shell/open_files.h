@@ -1,0 +1,29 @@
+// The rules behind opening files: the filter a name selects, the history of opened
+// files, and the files a command-line pattern names.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quillbox {
+
+// The open dialog's 1-based filter index that suits a file name's extension.
+int FilterIndexFor(const std::string& name);
+
+// File names compared without regard to case (A to Z only).
+bool SameFileName(const std::string& a, const std::string& b);
+
+// Removes every later entry equal to the first one; the rest keep their order.
+void CleanOldOpenFiles(std::vector<std::string>& history);
+
+// Puts name at the front of the history and removes its older copies.
+void AddToOpenHistory(std::vector<std::string>& history, const std::string& name);
+
+// A command-line parameter with "?" or "*" is a pattern.
+bool IsWildcardPattern(const std::string& parameter);
+
+// The ordinary files (no directories, hidden or special files) matching pattern, in
+// directory order, each as the pattern's directory part followed by its name.
+std::vector<std::string> ExpandPattern(const std::string& pattern);
+
+} // namespace quillbox

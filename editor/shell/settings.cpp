@@ -1,0 +1,203 @@
+#include "editor/shell/settings.h"
+
+#include "editor/shell/settings_keys.h"
+#include "editor/shell/shell_texts.h"
+#include "win_services/profile_file.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
+
+namespace quillbox {
+
+namespace key = settings_key;
+
+namespace {
+
+std::string FormatMessage(const char* pattern, const std::string& arg) {
+    std::string text = pattern;
+    const auto at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, arg);
+    return text;
+}
+
+std::string Numbered(const char* prefix, int index) {
+    return prefix + std::to_string(index);
+}
+
+// A number from the file, or the default when it is not one.
+int ReadNumberOr(const winsvc::ProfileFile& file, const char* section, const char* name,
+                 int fallback) {
+    int value = 0;
+    return ParseInteger(file.ReadString(section, name, ""), value) ? value : fallback;
+}
+
+// Reads count keys prefix0 .. prefix(count-1); a missing one reads as missing.
+std::vector<std::string> ReadList(const winsvc::ProfileFile& file, const char* section,
+                                  const char* prefix, int count, const char* missing) {
+    std::vector<std::string> list;
+    for (int i = 0; i < count; ++i)
+        list.push_back(file.ReadString(section, Numbered(prefix, i), missing));
+    return list;
+}
+
+void WriteList(winsvc::ProfileFile& file, const char* section, const char* prefix,
+               const std::vector<std::string>& list, int count) {
+    for (int i = 0; i < count; ++i)
+        file.WriteString(section, Numbered(prefix, i), list[i]);
+}
+
+int StoredCount(const std::vector<std::string>& list) {
+    return static_cast<int>(std::min<std::size_t>(list.size(), key::kStoredListMax));
+}
+
+void WriteInt(winsvc::ProfileFile& file, const char* section, const char* name, int value) {
+    file.WriteString(section, name, std::to_string(value));
+}
+
+struct TextField {
+    const char* key;
+    std::string AppState::*field;
+};
+constexpr TextField kTextFields[] = {
+    {key::kFindAgain, &AppState::FindAgain},     {key::kFind4Replace, &AppState::Find4Replace},
+    {key::kReplaceText, &AppState::ReplaceText}, {key::kSFParam, &AppState::SFParam},
+    {key::kTLParam, &AppState::TLParam},         {key::kFSParam, &AppState::FSParam},
+    {key::kBrowser, &AppState::Browser},         {key::kHTMLFile, &AppState::HTMLFile},
+    {key::kMailer, &AppState::Mailer},
+};
+
+std::string EntryOrEmpty(const std::vector<std::string>& list, std::size_t i) {
+    return i < list.size() ? ShortString(list[i]) : std::string();
+}
+
+} // namespace
+
+ConversionError::ConversionError(const std::string& text)
+    : std::runtime_error(FormatMessage(shell_text::kNotAnInteger, text)) {}
+
+bool ParseInteger(const std::string& text, int& value) {
+    std::size_t i = 0, end = text.size();
+    while (i < end && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    while (end > i && (text[end - 1] == ' ' || text[end - 1] == '\t'))
+        --end;
+    bool negative = false;
+    if (i < end && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    if (i == end) return false;
+    long magnitude = 0;
+    for (; i < end; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > 32768) return false;
+    }
+    const long result = negative ? -magnitude : magnitude;
+    if (result < INT16_MIN || result > INT16_MAX) return false;
+    value = static_cast<int>(result);
+    return true;
+}
+
+int StrToInt(const std::string& text) {
+    int value = 0;
+    if (!ParseInteger(text, value)) throw ConversionError(text);
+    return value;
+}
+
+void LoadSettings(const std::string& path, AppState& state, SettingsHost& host,
+                  ToolBoxLists& toolBox) {
+    const winsvc::ProfileFile file(path);
+
+    state.Tabs = StrToInt(file.ReadString(key::kQuillbox, key::kTabs, key::kDefaultTabs));
+    state.LineEndColumn =
+        StrToInt(file.ReadString(key::kQuillbox, key::kLineEndColumn, key::kDefaultLineEndColumn));
+
+    const FrameBounds defaults;
+    FrameBounds bounds;
+    bounds.Top = ReadNumberOr(file, key::kLocation, key::kTop, defaults.Top);
+    bounds.Left = ReadNumberOr(file, key::kLocation, key::kLeft, defaults.Left);
+    bounds.Height = ReadNumberOr(file, key::kLocation, key::kHeight, defaults.Height);
+    bounds.Width = ReadNumberOr(file, key::kLocation, key::kWidth, defaults.Width);
+    host.SetBounds(bounds);
+
+    state.WrdWrapOn = ReadNumberOr(file, key::kQuillbox, key::kWrdWrapOn, 0) != 0;
+
+    for (const TextField& f : kTextFields)
+        state.*f.field = file.ReadString(key::kQuillbox, f.key, "", kShortStringMax);
+    for (int i = 0; i < static_cast<int>(state.BPlate.size()); ++i)
+        state.BPlate[i] = file.ReadString(key::kBoilerplate, Numbered(key::kBPlatePrefix, i + 1),
+                                          "", kShortStringMax);
+
+    const int entries =
+        StrToInt(file.ReadString(key::kFileOpenHistory, key::kEntries, key::kDefaultCount));
+    if (entries > 0) {
+        // File names are read whole: a cut path names another file.
+        for (auto& entry : ReadList(file, key::kFileOpenHistory, key::kEntryPrefix, entries, ""))
+            state.OpenHistory.push_back(std::move(entry));
+        host.SetOpenDialogHistory(state.OpenHistory);
+        host.SetOpenDialogFileName(state.OpenHistory.front());
+    }
+
+    const int commands =
+        StrToInt(file.ReadString(key::kToolBoxHistories, key::kCmdEntries, key::kDefaultCount));
+    toolBox.Commands = ReadList(file, key::kToolBoxHistories, key::kCmdEntryPrefix, commands,
+                                key::kMissingToolEntry);
+    state.LastToolCommand = EntryOrEmpty(toolBox.Commands, 0);
+    state.PrevToolCommand = EntryOrEmpty(toolBox.Commands, 1);
+    toolBox.CommandText = toolBox.Commands.empty() ? std::string() : toolBox.Commands.front();
+
+    const int params =
+        StrToInt(file.ReadString(key::kToolBoxHistories, key::kParamsEntries, key::kDefaultCount));
+    toolBox.Params = ReadList(file, key::kToolBoxHistories, key::kParamsEntryPrefix, params,
+                              key::kMissingToolEntry);
+    state.LastToolParams = EntryOrEmpty(toolBox.Params, 0);
+    state.PrevToolParams = EntryOrEmpty(toolBox.Params, 1);
+    toolBox.ParamsText = toolBox.Params.empty() ? std::string() : toolBox.Params.front();
+}
+
+void SaveSettings(const std::string& path, const AppState& state, const SettingsHost& host,
+                  const ToolBoxLists& toolBox) {
+    winsvc::ProfileFile file(path);
+
+    const FrameBounds bounds = host.Bounds();
+    WriteInt(file, key::kLocation, key::kTop, bounds.Top);
+    WriteInt(file, key::kLocation, key::kLeft, bounds.Left);
+    WriteInt(file, key::kLocation, key::kHeight, bounds.Height);
+    WriteInt(file, key::kLocation, key::kWidth, bounds.Width);
+
+    WriteInt(file, key::kQuillbox, key::kTabs, state.Tabs);
+    WriteInt(file, key::kQuillbox, key::kLineEndColumn, state.LineEndColumn);
+    file.WriteString(key::kQuillbox, key::kWrdWrapOn, state.WrdWrapOn ? "1" : "0");
+    for (const TextField& f : kTextFields)
+        file.WriteString(key::kQuillbox, f.key, state.*f.field);
+    for (int i = 0; i < static_cast<int>(state.BPlate.size()); ++i)
+        file.WriteString(key::kBoilerplate, Numbered(key::kBPlatePrefix, i + 1), state.BPlate[i]);
+
+    const int entries = StoredCount(state.OpenHistory);
+    WriteInt(file, key::kFileOpenHistory, key::kEntries, entries);
+    WriteList(file, key::kFileOpenHistory, key::kEntryPrefix, state.OpenHistory, entries);
+
+    const int commands = StoredCount(toolBox.Commands);
+    const int params = StoredCount(toolBox.Params);
+    WriteInt(file, key::kToolBoxHistories, key::kCmdEntries, commands);
+    WriteInt(file, key::kToolBoxHistories, key::kParamsEntries, params);
+    WriteList(file, key::kToolBoxHistories, key::kCmdEntryPrefix, toolBox.Commands, commands);
+    WriteList(file, key::kToolBoxHistories, key::kParamsEntryPrefix, toolBox.Params, params);
+
+    file.Save();
+}
+
+std::string SettingsFilePath(const std::string& executableDir,
+                             const std::function<std::string(const char*)>& getEnv) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path beside = fs::path(executableDir) / key::kFileName;
+    if (fs::is_regular_file(beside, ec)) return beside.string();
+
+    fs::path config = getEnv("XDG_CONFIG_HOME");
+    if (config.empty() || !config.is_absolute()) config = fs::path(getEnv("HOME")) / ".config";
+    const fs::path dir = config / "quillbox";
+    fs::create_directories(dir, ec); // a failure shows when the file is written
+    return (dir / key::kFileName).string();
+}
+
+} // namespace quillbox

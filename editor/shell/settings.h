@@ -1,0 +1,70 @@
+// Reading and writing the settings file: AppState's stored fields, the frame's place,
+// the open dialog's history and the Tool Box lists.
+#pragma once
+
+#include "editor/shell/app_state.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quillbox {
+
+// The frame window's place and size, in pixels.
+struct FrameBounds {
+    int Top = 40;
+    int Left = 3;
+    int Height = 292;
+    int Width = 634;
+    bool operator==(const FrameBounds&) const = default;
+};
+
+// The Tool Box's command and parameter lists with the texts of their boxes.
+struct ToolBoxLists {
+    std::vector<std::string> Commands;
+    std::vector<std::string> Params;
+    std::string CommandText;
+    std::string ParamsText;
+};
+
+// What the settings reach besides AppState: the frame and its open dialog.
+class SettingsHost {
+public:
+    virtual ~SettingsHost() = default;
+    virtual FrameBounds Bounds() const = 0;
+    virtual void SetBounds(const FrameBounds& bounds) = 0;
+    // Replaces the open dialog's history drop-down.
+    virtual void SetOpenDialogHistory(const std::vector<std::string>& history) = 0;
+    virtual void SetOpenDialogFileName(const std::string& name) = 0;
+};
+
+// A settings value that should be a whole number and is not.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const std::string& text);
+};
+
+// Decimal text with an optional minus sign, blanks around allowed, within 16 bits.
+bool ParseInteger(const std::string& text, int& value);
+// ParseInteger, or ConversionError naming the text.
+int StrToInt(const std::string& text);
+
+// Reads the settings file at path. A missing file leaves every default. A count or
+// tab setting that is not a whole number stops the reading there with ConversionError;
+// what was read before it stays.
+void LoadSettings(const std::string& path, AppState& state, SettingsHost& host,
+                  ToolBoxLists& toolBox);
+
+// Writes the settings file at path, replacing it once. Throws winsvc::ProfileWriteError
+// ("Unable to write to <path>") when it cannot be written.
+void SaveSettings(const std::string& path, const AppState& state, const SettingsHost& host,
+                  const ToolBoxLists& toolBox);
+
+// Where the settings file lives: beside the executable when a QUILLBOX.SET is there,
+// else $XDG_CONFIG_HOME/quillbox/QUILLBOX.SET (~/.config when unset or not absolute),
+// the directory made when missing. getEnv answers an environment variable or "".
+std::string SettingsFilePath(const std::string& executableDir,
+                             const std::function<std::string(const char*)>& getEnv);
+
+} // namespace quillbox

@@ -1,0 +1,50 @@
+// Sections, keys and defaults of the settings file QUILLBOX.SET, each written once.
+#pragma once
+
+namespace quillbox::settings_key {
+
+inline constexpr const char* kFileName = "QUILLBOX.SET";
+
+inline constexpr const char* kLocation = "Location";
+inline constexpr const char* kTop = "Top";
+inline constexpr const char* kLeft = "Left";
+inline constexpr const char* kHeight = "Height";
+inline constexpr const char* kWidth = "Width";
+
+inline constexpr const char* kQuillbox = "Quillbox";
+inline constexpr const char* kTabs = "Tabs";
+inline constexpr const char* kLineEndColumn = "LineEndColumn";
+inline constexpr const char* kWrdWrapOn = "WrdWrapOn";
+inline constexpr const char* kFindAgain = "FindAgain";
+inline constexpr const char* kFind4Replace = "Find4Replace";
+inline constexpr const char* kReplaceText = "ReplaceText";
+inline constexpr const char* kSFParam = "SFParam";
+inline constexpr const char* kTLParam = "TLParam";
+inline constexpr const char* kFSParam = "FSParam";
+inline constexpr const char* kBrowser = "Browser";
+inline constexpr const char* kHTMLFile = "HTMLFile";
+inline constexpr const char* kMailer = "Mailer";
+
+inline constexpr const char* kBoilerplate = "Boilerplate";
+inline constexpr const char* kBPlatePrefix = "BPlate"; // BPlate1 .. BPlate8
+
+inline constexpr const char* kFileOpenHistory = "File Open History";
+inline constexpr const char* kEntries = "Entries";
+inline constexpr const char* kEntryPrefix = "Entry"; // Entry0, Entry1, ...
+
+inline constexpr const char* kToolBoxHistories = "ToolBox Histories";
+inline constexpr const char* kCmdEntries = "CmdEntries";
+inline constexpr const char* kParamsEntries = "ParamsEntries";
+inline constexpr const char* kCmdEntryPrefix = "CmdEntry";
+inline constexpr const char* kParamsEntryPrefix = "ParamsEntry";
+
+inline constexpr const char* kDefaultTabs = "8";
+inline constexpr const char* kDefaultLineEndColumn = "72";
+inline constexpr const char* kDefaultCount = "0";
+// A command or parameter key missing below its count reads as this text.
+inline constexpr const char* kMissingToolEntry = "0";
+
+// At most this many entries of each list are stored.
+inline constexpr int kStoredListMax = 20;
+
+} // namespace quillbox::settings_key

@@ -1,0 +1,33 @@
+// A running copy's place in GAUGIT.INI. Every running copy holds a shared lock on a
+// "running" file, so a starting copy that cannot lock it exclusively knows another copy
+// runs. Each count change is one read-change-replace of GAUGIT.INI under an exclusive lock
+// on a separate lock file that is never replaced, so copies starting or ending together
+// never lose a count. Failures are silent: the window shows whatever the file does.
+#pragma once
+
+#include <string>
+
+namespace gaugit {
+
+class CopyRegistration {
+public:
+    // Makes the INI file's directory when missing, then counts this copy in.
+    explicit CopyRegistration(std::string iniPath);
+    // Counts this copy out, if End has not done so.
+    ~CopyRegistration();
+    CopyRegistration(const CopyRegistration&) = delete;
+    CopyRegistration& operator=(const CopyRegistration&) = delete;
+
+    const std::string& Label() const { return label_; }
+
+    // Counts this copy out (the message loop has ended) and lets go of the running lock.
+    void End();
+
+private:
+    std::string iniPath_;
+    std::string label_;
+    int runningFd_ = -1;
+    bool ended_ = false;
+};
+
+} // namespace gaugit

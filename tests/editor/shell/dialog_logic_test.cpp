@@ -1,0 +1,211 @@
+#include "editor/shell/dialog_logic.h"
+
+#include <gtest/gtest.h>
+
+namespace quillbox {
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    Extent text;
+    std::optional<Extent> icon;
+    int buttons;
+    int clientWidth, clientHeight;
+    Box textBox;
+    std::optional<Box> iconBox;
+    int buttonTop;
+    std::vector<int> buttonLefts;
+};
+
+class MessageBoxGeometry : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(MessageBoxGeometry, PlacesTextIconAndButtons) {
+    const LayoutCase& c = GetParam();
+    const MessageBoxLayout l = LayoutMessageBox(c.text, c.icon, c.buttons);
+    EXPECT_EQ(l.clientWidth, c.clientWidth);
+    EXPECT_EQ(l.clientHeight, c.clientHeight);
+    EXPECT_EQ(l.text, c.textBox);
+    EXPECT_EQ(l.icon, c.iconBox);
+    ASSERT_EQ(l.buttons.size(), c.buttonLefts.size());
+    for (std::size_t i = 0; i < l.buttons.size(); ++i) {
+        EXPECT_EQ(l.buttons[i], (Box{c.buttonLefts[i], c.buttonTop, 77, 27})) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MessageBoxGeometry,
+                         ::testing::Values(
+                             // A short line with an icon taller than it: the minimum width, text
+                             // centred on the icon, the one button centred.
+                             LayoutCase{"ShortTextTallIcon",
+                                        {60, 13},
+                                        Extent{32, 32},
+                                        1,
+                                        150,
+                                        87,
+                                        {52, 20, 60, 13},
+                                        Box{10, 10, 32, 32},
+                                        52,
+                                        {37}},
+                             // Text taller than the icon: the icon is centred on the text.
+                             LayoutCase{"TallTextSmallIcon",
+                                        {200, 65},
+                                        Extent{32, 32},
+                                        2,
+                                        262,
+                                        120,
+                                        {52, 10, 200, 65},
+                                        Box{10, 26, 32, 32},
+                                        85,
+                                        {50, 135}},
+                             // No icon; the text decides the width.
+                             LayoutCase{"WideTextNoIcon",
+                                        {300, 39},
+                                        std::nullopt,
+                                        3,
+                                        320,
+                                        94,
+                                        {10, 10, 300, 39},
+                                        std::nullopt,
+                                        59,
+                                        {37, 122, 207}},
+                             // A tiny text: both minimums hold.
+                             LayoutCase{"TinyText",
+                                        {10, 10},
+                                        std::nullopt,
+                                        1,
+                                        150,
+                                        65,
+                                        {10, 10, 10, 10},
+                                        std::nullopt,
+                                        30,
+                                        {37}},
+                             // Three buttons wider than the content: the row decides the width.
+                             LayoutCase{"ButtonRowWidest",
+                                        {40, 13},
+                                        Extent{32, 32},
+                                        3,
+                                        277,
+                                        87,
+                                        {52, 20, 40, 13},
+                                        Box{10, 10, 32, 32},
+                                        52,
+                                        {15, 100, 185}},
+                             // Odd sizes round toward zero.
+                             LayoutCase{"OddSizesRoundDown",
+                                        {61, 13},
+                                        Extent{31, 31},
+                                        2,
+                                        192,
+                                        86,
+                                        {51, 19, 61, 13},
+                                        Box{10, 10, 31, 31},
+                                        51,
+                                        {15, 100}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct StyleCase {
+    const char* name;
+    bool plain, use;
+    const char* caption;
+    MsgKind kind;
+    const char* shownCaption;
+    bool shownPlain;
+    bool useAfter;
+    const char* captionAfter;
+};
+
+class OneShotOverride : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(OneShotOverride, MessageBoxConsumesWhatItUses) {
+    const StyleCase& c = GetParam();
+    AppState s;
+    s.PlainDialogButtons = c.plain;
+    s.UseDialogCaption = c.use;
+    s.DialogCaption = c.caption;
+    const MessageBoxStyle style = TakeMessageBoxStyle(s, c.kind, "quillbox");
+    EXPECT_EQ(style.caption, c.shownCaption);
+    EXPECT_EQ(style.plainButtons, c.shownPlain);
+    EXPECT_FALSE(s.PlainDialogButtons);
+    EXPECT_EQ(s.UseDialogCaption, c.useAfter);
+    EXPECT_EQ(s.DialogCaption, c.captionAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OneShotOverride,
+    ::testing::Values(StyleCase{"NoOverrideWarning", false, false, "", MsgKind::Warning, "Warning",
+                                false, false, ""},
+                      StyleCase{"FullOverride", true, true, "Window call", MsgKind::Warning,
+                                "Window call", true, false, ""},
+                      StyleCase{"EmptyCaptionKeepsFlag", true, true, "", MsgKind::Error, "Error",
+                                true, true, ""},
+                      StyleCase{"CaptionWithoutFlagWaits", false, false, "Later",
+                                MsgKind::Information, "Information", false, false, "Later"},
+                      StyleCase{"Confirmation", false, false, "", MsgKind::Confirmation, "Confirm",
+                                false, false, ""},
+                      StyleCase{"CustomTakesProgramName", false, false, "", MsgKind::Custom,
+                                "quillbox", false, false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OneShotOverride, SecondBoxAfterOverrideIsPlainAgain) {
+    AppState s;
+    s.PlainDialogButtons = s.UseDialogCaption = true;
+    s.DialogCaption = "Window call";
+    TakeMessageBoxStyle(s, MsgKind::Warning, "quillbox");
+    const MessageBoxStyle next = TakeMessageBoxStyle(s, MsgKind::Warning, "quillbox");
+    EXPECT_EQ(next.caption, "Warning");
+    EXPECT_FALSE(next.plainButtons);
+}
+
+TEST(OneShotOverride, PromptLeavesPendingCaptionAlone) {
+    AppState s;
+    s.PlainDialogButtons = s.UseDialogCaption = true;
+    s.DialogCaption = "For the box";
+    EXPECT_TRUE(TakePromptPlainButtons(s));
+    EXPECT_FALSE(s.PlainDialogButtons);
+    EXPECT_TRUE(s.UseDialogCaption);
+    EXPECT_EQ(s.DialogCaption, "For the box");
+    EXPECT_FALSE(TakePromptPlainButtons(s));
+}
+
+struct ButtonCase {
+    const char* name;
+    MsgButtons request;
+    std::vector<MsgButton> order;
+    std::optional<MsgButton> enter, esc;
+};
+
+class ButtonSets : public ::testing::TestWithParam<ButtonCase> {};
+
+TEST_P(ButtonSets, OrderAndKeys) {
+    const ButtonCase& c = GetParam();
+    EXPECT_EQ(ButtonsInOrder(c.request), c.order);
+    EXPECT_EQ(EnterButton(c.request), c.enter);
+    EXPECT_EQ(EscButton(c.request), c.esc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ButtonSets,
+    ::testing::Values(ButtonCase{"OKOnly", mbOKOnly, {mbOK}, mbOK, mbOK},
+                      ButtonCase{"OKCancel", mbOKCancel, {mbOK, mbCancel}, mbOK, mbCancel},
+                      ButtonCase{
+                          "YesNoCancel", mbYesNoCancel, {mbYes, mbNo, mbCancel}, mbYes, mbCancel},
+                      ButtonCase{"YesNo", mbYes | mbNo, {mbYes, mbNo}, mbYes, mbNo}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ButtonSets, CaptionsAndResults) {
+    EXPECT_STREQ(ButtonCaption(mbYes), "&Yes");
+    EXPECT_STREQ(ButtonCaption(mbNo), "&No");
+    EXPECT_STREQ(ButtonCaption(mbOK), "&OK");
+    EXPECT_STREQ(ButtonCaption(mbCancel), "&Cancel");
+    EXPECT_EQ(ButtonResult(mbNo), MsgResult::No);
+    EXPECT_EQ(ButtonResult(mbCancel), MsgResult::Cancel);
+}
+
+TEST(PromptAnswer, CutsToMaxLength) {
+    EXPECT_EQ(PromptAnswer("12", 1), "1");
+    EXPECT_EQ(PromptAnswer("abc", 255), "abc");
+    EXPECT_EQ(PromptAnswer("abc", 0), "");
+}
+
+} // namespace
+} // namespace quillbox

@@ -1,0 +1,195 @@
+#include "win_services/profile_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using winsvc::ProfileFile;
+using winsvc::ProfileWriteError;
+
+namespace {
+
+class ProfileFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("profile_file_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+
+    std::string WriteFile(const std::string& name, const std::string& bytes) const {
+        std::ofstream(PathOf(name), std::ios::binary) << bytes;
+        return PathOf(name);
+    }
+
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    std::vector<std::string> DirEntries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+struct ReadCase {
+    const char* what;
+    const char* file;
+    const char* section;
+    const char* key;
+    std::size_t maxLength;
+    const char* expected;
+};
+
+const ReadCase kReadCases[] = {
+    {"plain key", "[S]\r\nk=v\r\n", "S", "k", std::string::npos, "v"},
+    {"section name case", "[Settings]\r\nk=v\r\n", "sETTINGS", "k", std::string::npos, "v"},
+    {"key name case", "[S]\r\nTabs=8\r\n", "S", "TABS", std::string::npos, "8"},
+    {"blanks inside brackets", "[  Gaugit\t]\r\nk=v\r\n", "Gaugit", "k", std::string::npos, "v"},
+    {"blanks around key name", "[S]\r\n  k \t=v\r\n", "S", "k", std::string::npos, "v"},
+    {"value kept as written", "[S]\r\nk= \"a b\" \r\n", "S", "k", std::string::npos, " \"a b\" "},
+    {"value after the first =", "[S]\r\nk=a=b\r\n", "S", "k", std::string::npos, "a=b"},
+    {"empty value", "[S]\r\nk=\r\n", "S", "k", std::string::npos, ""},
+    {"LF file", "[S]\nx=1\nk=v\n", "S", "k", std::string::npos, "v"},
+    {"CR file", "[S]\rx=1\rk=v\r", "S", "k", std::string::npos, "v"},
+    {"no final line end", "[S]\r\nk=v", "S", "k", std::string::npos, "v"},
+    {"duplicate key: first wins", "[S]\r\nk=1\r\nk=2\r\n", "S", "k", std::string::npos, "1"},
+    {"duplicate section: first wins", "[S]\r\na=1\r\n[s]\r\nk=2\r\n", "S", "k", std::string::npos,
+     "(default)"},
+    {"key of another section", "[A]\r\nk=1\r\n[B]\r\n", "B", "k", std::string::npos, "(default)"},
+    {"line without = is no key", "[S]\r\nk\r\n", "S", "k", std::string::npos, "(default)"},
+    {"comment is no key", "[S]\r\n;k=1\r\n", "S", ";k", std::string::npos, "(default)"},
+    {"lines before any section", "k=1\r\n[S]\r\n", "S", "k", std::string::npos, "(default)"},
+    {"missing section", "[S]\r\nk=v\r\n", "T", "k", std::string::npos, "(default)"},
+    {"garbage", "\x01\x02 junk ]]][[\r\n", "S", "k", std::string::npos, "(default)"},
+    {"value cut to the buffer", "[S]\r\nk=abcdef\r\n", "S", "k", 4, "abcd"},
+    {"default cut too", "", "S", "k", 3, "(de"},
+};
+
+class ProfileReadTest : public ProfileFileTest, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ProfileReadTest, ReadsTheKeyOrTheDefault) {
+    const ReadCase& c = GetParam();
+    ProfileFile file(WriteFile("T.INI", c.file));
+    EXPECT_EQ(file.ReadString(c.section, c.key, "(default)", c.maxLength), c.expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return "Read" + std::to_string(info.index); });
+
+struct WriteCase {
+    const char* what;
+    const char* before;
+    std::vector<std::array<const char*, 3>> writes; // section, key, value
+    const char* after;
+};
+
+const WriteCase kWriteCases[] = {
+    {"new file", "", {{"S", "k", "v"}}, "[S]\r\nk=v\r\n"},
+    {"replaced where it stands, spelling kept",
+     "[S]\r\n  Key =old\r\nz=1\r\n",
+     {{"s", "KEY", "new"}},
+     "[S]\r\n  Key =new\r\nz=1\r\n"},
+    {"new key at the end of its section, before the blank line",
+     "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n",
+     {{"a", "k", "v"}},
+     "[A]\r\nx=1\r\nk=v\r\n\r\n[B]\r\ny=2\r\n"},
+    {"new section at the end", "[A]\r\nx=1\r\n", {{"B", "k", "v"}}, "[A]\r\nx=1\r\n[B]\r\nk=v\r\n"},
+    {"empty value gives key=", "[S]\r\nk=1\r\n", {{"S", "k", ""}}, "[S]\r\nk=\r\n"},
+    {"first duplicate changed",
+     "[S]\r\nk=1\r\nk=2\r\n[S]\r\nk=3\r\n",
+     {{"S", "k", "9"}},
+     "[S]\r\nk=9\r\nk=2\r\n[S]\r\nk=3\r\n"},
+    {"unknown lines and comments survive, LF becomes CR LF",
+     "; top\nstray\n[S]\n;note\nother=x\nnoequals\n",
+     {{"S", "k", "v"}},
+     "; top\r\nstray\r\n[S]\r\n;note\r\nother=x\r\nnoequals\r\nk=v\r\n"},
+    {"line breaks in a value cannot start a new key",
+     "[S]\r\n",
+     {{"S", "k", "a\r\nInjected=1"}},
+     "[S]\r\nk=a\r\n"},
+    {"several writes",
+     "[S]\r\n",
+     {{"S", "a", "1"}, {"S", "b", "2"}, {"T", "c", "3"}, {"S", "a", "4"}},
+     "[S]\r\na=4\r\nb=2\r\n[T]\r\nc=3\r\n"},
+};
+
+class ProfileWriteTest : public ProfileFileTest, public ::testing::WithParamInterface<WriteCase> {};
+
+TEST_P(ProfileWriteTest, WritesAndKeepsTheRest) {
+    const WriteCase& c = GetParam();
+    std::string path = WriteFile("T.INI", c.before);
+    ProfileFile file(path);
+    for (const auto& w : c.writes)
+        file.WriteString(w[0], w[1], w[2]);
+    file.Save();
+    EXPECT_EQ(ReadFile(path), c.after) << c.what;
+    EXPECT_EQ(DirEntries(), std::vector<std::string>{"T.INI"}) << "no temporary file left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, ::testing::ValuesIn(kWriteCases),
+                         [](const auto& info) { return "Write" + std::to_string(info.index); });
+
+TEST_F(ProfileFileTest, WriteThenReadBack) {
+    ProfileFile file(PathOf("NEW.INI"));
+    EXPECT_EQ(file.ReadString("S", "k", "d"), "d");
+    file.WriteString("S", "k", "  spaced  ");
+    EXPECT_EQ(file.ReadString("S", "K", "d"), "  spaced  ");
+    file.Save();
+    EXPECT_EQ(ProfileFile(PathOf("NEW.INI")).ReadString("s", "k", "d"), "  spaced  ");
+}
+
+TEST_F(ProfileFileTest, SaveFollowsASymbolicLinkAndKeepsPermissions) {
+    std::string target = WriteFile("REAL.INI", "[S]\r\nk=1\r\n");
+    ::chmod(target.c_str(), 0640);
+    fs::create_symlink("REAL.INI", PathOf("LINK.INI"));
+    ProfileFile file(PathOf("LINK.INI"));
+    file.WriteString("S", "k", "2");
+    file.Save();
+    EXPECT_TRUE(fs::is_symlink(PathOf("LINK.INI")));
+    EXPECT_EQ(ReadFile(target), "[S]\r\nk=2\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(ProfileFileTest, WriteIntoAPathThatIsNoDirectoryFails) {
+    WriteFile("plainfile", "x");
+    std::string path = PathOf("plainfile") + "/SET.INI";
+    ProfileFile file(path);
+    file.WriteString("S", "k", "v");
+    try {
+        file.Save();
+        FAIL() << "Save succeeded";
+    } catch (const ProfileWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + path);
+    }
+}
+
+TEST_F(ProfileFileTest, FailedReplaceLeavesNoTemporaryFile) {
+    fs::create_directory(PathOf("ADIR")); // renaming a file over a directory fails
+    ProfileFile file(PathOf("ADIR"));
+    file.WriteString("S", "k", "v");
+    EXPECT_THROW(file.Save(), ProfileWriteError);
+    EXPECT_EQ(DirEntries(), std::vector<std::string>{"ADIR"});
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#include "text_pager/page_names.h"
+
+namespace sheafer {
+
+std::string BaseNameOf(const std::string& mainFile) {
+    std::size_t nameStart = mainFile.rfind('/');
+    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+    std::size_t dot = mainFile.find('.', nameStart + 1);
+    return dot == std::string::npos ? mainFile : mainFile.substr(0, dot);
+}
+
+std::string PageName(const std::string& baseName, std::size_t index) {
+    return baseName + std::string(kPageExtension) + kPageSuffixes[index];
+}
+
+std::string PagePattern(const std::string& baseName) {
+    return baseName + std::string(kPageExtension) + "?";
+}
+
+bool IsPageNameOf(std::string_view foundName, const std::string& baseName) {
+    std::size_t nameStart = baseName.rfind('/');
+    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+    return foundName.size() == baseName.size() - nameStart + kPageExtension.size() + 1;
+}
+
+std::uint64_t PagesNeeded(std::uint64_t lineCount, std::uint64_t maxLines) {
+    if (lineCount == 0) return 1;
+    return (lineCount + maxLines - 1) / maxLines;
+}
+
+std::uint64_t SmallestFittingSize(std::uint64_t lineCount) {
+    return lineCount == 0 ? 0 : (lineCount + kMaxPages - 1) / kMaxPages;
+}
+
+AnswerCheck CheckAnswer(std::string_view answer, std::uint64_t lineCount) {
+    answer = answer.substr(0, kAnswerDigits); // only the first five characters count
+    std::uint64_t value = 0;
+    for (char c : answer) {
+        if (c < '0' || c > '9') return {AnswerVerdict::Refused};
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (value > lineCount || (value == 0 && lineCount > 0)) return {AnswerVerdict::Refused};
+    if (PagesNeeded(lineCount, value) > kMaxPages) return {AnswerVerdict::TooManyPages};
+    return {AnswerVerdict::Taken, value};
+}
+
+} // namespace sheafer

@@ -1,0 +1,52 @@
+// Names and limits of the page files: BASE.PT1 ... BASE.PT9, then BASE.PTA ... BASE.PTZ.
+// One suffix character per page keeps the "*.pt?" filters finding every page, and the
+// directory order lists the pages in page order.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sheafer {
+
+inline constexpr std::string_view kPageSuffixes = "123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+inline constexpr std::uint64_t kMaxPages = kPageSuffixes.size(); // 35
+inline constexpr std::size_t kAnswerDigits = 5;
+inline constexpr std::uint64_t kMaxPageLines = 99999; // the largest five-digit answer
+inline constexpr std::uint64_t kMaxSplitLines = kMaxPages * kMaxPageLines;
+inline constexpr std::string_view kPageExtension = ".PT";
+inline constexpr std::size_t kMeasureBlock = 64512;
+
+// The main file up to the first "." of its own name (a leading "." of a hidden name does
+// not count); all of it when the name holds none. Pages land in the file's directory.
+std::string BaseNameOf(const std::string& mainFile);
+
+// The name of page number index (from 0).
+std::string PageName(const std::string& baseName, std::size_t index);
+
+// The search pattern of every page: BASE.PT?
+std::string PagePattern(const std::string& baseName);
+
+// Whether a name found by the pattern carries exactly one suffix character.
+bool IsPageNameOf(std::string_view foundName, const std::string& baseName);
+
+// Pages needed for lineCount lines of maxLines each (an empty file makes one page).
+std::uint64_t PagesNeeded(std::uint64_t lineCount, std::uint64_t maxLines);
+
+// The smallest page size that needs no more than kMaxPages pages.
+std::uint64_t SmallestFittingSize(std::uint64_t lineCount);
+
+// Why a page-size answer is not taken.
+enum class AnswerVerdict { Taken, Refused, TooManyPages };
+
+struct AnswerCheck {
+    AnswerVerdict verdict;
+    std::uint64_t maxLines = 0; // when taken
+};
+
+// An answer is taken when every character is a digit and its value is at most lineCount
+// (empty reads as 0; 0 only for an empty file) and needs no more than kMaxPages pages.
+AnswerCheck CheckAnswer(std::string_view answer, std::uint64_t lineCount);
+
+} // namespace sheafer

@@ -1,0 +1,46 @@
+// Sheafer: cuts a text file into page files of at most a chosen number of lines, and
+// joins such pages back into the whole file. Talks to the user through the console only.
+#pragma once
+
+#include "dos_services/console.h"
+
+#include <cstdint>
+#include <string>
+
+namespace dossvc {
+class TextWriter;
+}
+
+namespace sheafer {
+
+class Sheafer {
+public:
+    explicit Sheafer(dossvc::Console& console) : console_(console) {}
+
+    // One run with the program's argument; returns the exit code (a failing file
+    // operation ends it with FileError, a stop with ProgramStop: run it inside
+    // dossvc::RunDosProgram).
+    int Run(const std::string& argument);
+
+private:
+    int Split();
+    int Join();
+    void Measure(std::uint64_t size);
+    std::uint64_t AskPageSize();
+    void WritePages(std::uint64_t maxLines);
+    void RefuseIfMainFileIsAPage(std::uint64_t maxLines);
+    void CopyPage(const std::string& pageName, dossvc::TextWriter& out);
+    [[noreturn]] void FailAndStop(std::string_view message);
+    int ClosingText();
+
+    dossvc::Console& console_;
+    std::string mainFile_;
+    std::string baseName_;
+    std::uint64_t bytesRead_ = 0;
+    std::uint64_t lineCount_ = 0;
+};
+
+// The whole program: ClearScreen, the run, the exit code (file errors reported).
+int RunSheafer(dossvc::Console& console, const std::string& argument);
+
+} // namespace sheafer

@@ -1,0 +1,48 @@
+// Every text Sheafer shows, written once.
+#pragma once
+
+#include <string_view>
+
+namespace sheafer {
+
+inline constexpr std::string_view kUsage =
+    "To use enter \"Sheafer path\\filename\" at dos prompt.";
+inline constexpr std::string_view kPressAnyKey = "Press any key to close";
+inline constexpr std::string_view kTitle = "Sheafer";
+inline constexpr std::string_view kPurpose =
+    "Splits a file into pages - or rejoins pages into a whole file";
+
+inline constexpr std::string_view kAskActionStart = "Do you wish to split ";
+inline constexpr std::string_view kAskActionEnd = " into pages";
+inline constexpr std::string_view kAskActionRejoin = "or rejoin previously split pages into whole";
+inline constexpr std::string_view kAskActionKeys = "file again? Type s for split, j for join: ";
+
+inline constexpr std::string_view kMainFileNotFound = "unable to open file / redo your call.";
+inline constexpr std::string_view kReadingBytes = "Reading file bytes...";
+inline constexpr std::string_view kCountingLines = "Counting lines...";
+inline constexpr std::string_view kBytesRead = "Bytes Read: ";
+inline constexpr std::string_view kThereAre = "There are ";
+inline constexpr std::string_view kLinesIn = " Lines in ";
+inline constexpr std::string_view kEnterMaxLines = "Enter Max Lines per Segment: ";
+inline constexpr std::string_view kReenterMaxLines = "Reenter Max Lines per Segment: ";
+inline constexpr std::string_view kTooManyPagesStart = "That would make more than ";
+inline constexpr std::string_view kTooManyPagesMiddle = " pages; the smallest size that fits is ";
+inline constexpr std::string_view kTooLargeStart = "The file is too large to split: more than ";
+inline constexpr std::string_view kTooLargeEnd = " lines.";
+inline constexpr std::string_view kOwnPageStart = "Unable to split ";
+inline constexpr std::string_view kOwnPageEnd = ": it has the name of one of its pages.";
+inline constexpr std::string_view kWriting = "writing ";
+inline constexpr std::string_view kEllipsis = "...";
+
+inline constexpr std::string_view kNoPagesFound = "unable to open .pt? files / redo your call.";
+inline constexpr std::string_view kAddingIn = "adding in ";
+inline constexpr std::string_view kRestored = " is restored.";
+
+inline constexpr std::string_view kClosing[] = {
+    "If you just JOINED files, look at the list and be sure they",
+    "were included in the right order, PT1, PT2,...PTn. Sometimes",
+    "saves can plug into holes or .BAKs can relocate. If one is",
+    "out of order, reorder them in directory & reJOIN the main file.",
+};
+
+} // namespace sheafer

@@ -1,0 +1,141 @@
+// The split: measure the main file, ask for the page size, write the pages.
+#include "dos_services/directory_search.h"
+#include "dos_services/program.h"
+#include "dos_services/text_file.h"
+#include "text_pager/page_names.h"
+#include "text_pager/sheafer.h"
+#include "text_pager/sheafer_texts.h"
+
+#include <sys/stat.h>
+#include <vector>
+
+namespace sheafer {
+namespace {
+
+std::string ProgressLine(std::uint64_t bytes, std::uint64_t size) {
+    std::uint64_t percent = size == 0 ? 100 : bytes * 100 / size;
+    return "\r" + std::to_string(bytes) + " bytes, " + std::to_string(percent) + "%";
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat x {};
+    struct stat y {};
+    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev &&
+           x.st_ino == y.st_ino;
+}
+
+} // namespace
+
+int Sheafer::Split() {
+    // Normal, read-only and archive files only; hidden and system files and directories
+    // are not found. The exact name is looked up, as the user gave it.
+    std::optional<dossvc::DirEntry> entry = dossvc::EntryForPath(mainFile_);
+    if (!entry || !dossvc::AttributesMatch(entry->attributes, dossvc::kArchive))
+        FailAndStop(kMainFileNotFound);
+
+    Measure(entry->size);
+    console_.WriteLine(std::string(kBytesRead) + std::to_string(bytesRead_));
+    console_.WriteLine();
+    console_.WriteLine(std::string(kThereAre) + std::to_string(lineCount_) + std::string(kLinesIn) +
+                       mainFile_);
+    console_.WriteLine();
+    if (lineCount_ > kMaxSplitLines)
+        FailAndStop(std::string(kTooLargeStart) + std::to_string(kMaxSplitLines) +
+                    std::string(kTooLargeEnd));
+
+    std::uint64_t maxLines = AskPageSize();
+    RefuseIfMainFileIsAPage(maxLines);
+    WritePages(maxLines);
+    return ClosingText();
+}
+
+void Sheafer::Measure(std::uint64_t size) {
+    dossvc::RawReader raw(mainFile_);
+    dossvc::LineCounter counter;
+    std::vector<char> buffer(kMeasureBlock);
+    const bool inPlace = console_.OutputIsTerminal();
+    if (inPlace) { // a large file must not flood the screen
+        console_.WriteLine(kReadingBytes);
+        console_.WriteLine();
+        console_.WriteLine(kCountingLines);
+        console_.WriteLine();
+    }
+    std::uint64_t remaining = size;
+    std::uint64_t shownPercent = 101;
+    while (remaining > 0) {
+        std::size_t block = remaining < kMeasureBlock ? remaining : kMeasureBlock;
+        remaining -= block;
+        if (!inPlace) {
+            console_.WriteLine(kReadingBytes);
+            console_.WriteLine();
+        }
+        std::size_t got = raw.Read(buffer.data(), block);
+        bytesRead_ += got;
+        if (!inPlace) {
+            console_.WriteLine(kCountingLines);
+            console_.WriteLine();
+        }
+        counter.Feed(std::string_view(buffer.data(), got));
+        if (inPlace) {
+            std::uint64_t percent = bytesRead_ * 100 / size;
+            if (percent != shownPercent || remaining == 0) {
+                console_.WriteText(ProgressLine(bytesRead_, size));
+                shownPercent = percent;
+            }
+        }
+        if (got < block) break; // the file shrank since it was found
+    }
+    if (inPlace && size > 0) {
+        console_.WriteLine();
+        console_.WriteLine();
+    }
+    lineCount_ = counter.Lines();
+    raw.Close();
+}
+
+std::uint64_t Sheafer::AskPageSize() {
+    console_.WriteText(kEnterMaxLines);
+    for (;;) {
+        std::string answer = dossvc::ReadAnswerLine(console_, kAnswerDigits);
+        AnswerCheck check = CheckAnswer(answer, lineCount_);
+        if (check.verdict == AnswerVerdict::Taken) return check.maxLines;
+        if (check.verdict == AnswerVerdict::TooManyPages)
+            console_.WriteLine(std::string(kTooManyPagesStart) + std::to_string(kMaxPages) +
+                               std::string(kTooManyPagesMiddle) +
+                               std::to_string(SmallestFittingSize(lineCount_)) + ".");
+        console_.WriteText(kReenterMaxLines);
+    }
+}
+
+// A main file named like one of its own pages would be emptied by the split.
+void Sheafer::RefuseIfMainFileIsAPage(std::uint64_t maxLines) {
+    std::uint64_t pages = PagesNeeded(lineCount_, maxLines);
+    for (std::size_t index = 0; index < pages; ++index) {
+        std::string page = PageName(baseName_, index);
+        if (page == mainFile_ || SameFile(page, mainFile_))
+            FailAndStop(std::string(kOwnPageStart) + mainFile_ + std::string(kOwnPageEnd));
+    }
+}
+
+void Sheafer::WritePages(std::uint64_t maxLines) {
+    dossvc::TextReader text(mainFile_);
+    std::uint64_t linesWritten = 0;
+    std::string line;
+    std::size_t index = 0;
+    do {
+        std::string pageName = PageName(baseName_, index++);
+        dossvc::TextWriter page(pageName, dossvc::TextWriter::Mode::Create);
+        console_.WriteLine();
+        console_.WriteLine(std::string(kWriting) + pageName + std::string(kEllipsis));
+        if (lineCount_ - linesWritten < maxLines) maxLines = lineCount_ - linesWritten;
+        for (std::uint64_t n = 0; n < maxLines; ++n) {
+            text.ReadLine(line);
+            page.WriteLine(line);
+            ++linesWritten;
+        }
+        page.Close();
+    } while (linesWritten != lineCount_);
+    text.Close();
+}
+
+} // namespace sheafer

@@ -1,0 +1,243 @@
+#include "win_services/profile_file.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace winsvc {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+// "[ name ]" gives "name"; anything else is no section header.
+std::optional<std::string_view> SectionName(std::string_view line) {
+    line = Trim(line);
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    std::size_t close = line.find(']');
+    if (close == std::string_view::npos) return std::nullopt;
+    return Trim(line.substr(1, close - 1));
+}
+
+// The key name of a "key=value" line; comments and lines without "=" have none.
+std::optional<std::string_view> KeyName(std::string_view line) {
+    std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[') return std::nullopt;
+    std::size_t eq = line.find('=');
+    if (eq == std::string_view::npos) return std::nullopt;
+    return Trim(line.substr(0, eq));
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string current;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(std::move(current));
+            current.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            current.push_back(c);
+        }
+    }
+    if (!current.empty()) lines.push_back(std::move(current));
+    return lines;
+}
+
+// The file's bytes; a missing or unreadable file (or a directory) has none.
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buffer, std::size_t(n));
+    }
+    ::close(fd);
+    return text;
+}
+
+// Where a section's lines lie: the header's index and one past its last line.
+struct SectionSpan {
+    std::size_t header;
+    std::size_t end;
+};
+
+std::optional<SectionSpan> FindSection(const std::vector<std::string>& lines,
+                                       const std::string& section) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto name = SectionName(lines[i]);
+        if (!name || !SameName(*name, section)) continue;
+        std::size_t end = i + 1;
+        while (end < lines.size() && !SectionName(lines[end]))
+            ++end;
+        return SectionSpan{i, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, SectionSpan span,
+                                   const std::string& key) {
+    for (std::size_t i = span.header + 1; i < span.end; ++i) {
+        auto name = KeyName(lines[i]);
+        if (name && SameName(*name, key)) return i;
+    }
+    return std::nullopt;
+}
+
+// A line break inside a value would start a new line, and perhaps a key, in the file.
+std::string SingleLine(const std::string& value) {
+    return value.substr(0, value.find_first_of("\r\n"));
+}
+
+// The file a path names, through any chain of symbolic links (the target may not exist yet).
+std::string FollowLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        char target[PATH_MAX];
+        ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
+        if (n < 0) return path;
+        std::string next(target, std::size_t(n));
+        if (next.front() != '/') {
+            std::size_t slash = path.rfind('/');
+            if (slash != std::string::npos) next = path.substr(0, slash + 1) + next;
+        }
+        path = std::move(next);
+    }
+    return path;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+mode_t NewFileMode() {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+bool WriteAll(int fd, const std::string& data) {
+    std::size_t done = 0;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+// Writes the text to a temporary file beside the target, flushes it to disk and renames
+// it over the target, so that readers see either the old file or the whole new one.
+bool ReplaceFile(const std::string& target, const std::string& text) {
+    struct stat old {};
+    bool exists = ::stat(target.c_str(), &old) == 0;
+    std::string temp = target + ".XXXXXX";
+    int fd = ::mkstemp(temp.data());
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, exists ? (old.st_mode & 07777) : NewFileMode()) == 0;
+    if (ok && exists && ::geteuid() == 0) ok = ::fchown(fd, old.st_uid, old.st_gid) == 0;
+    ok = ok && WriteAll(fd, text) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    int dir = ::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+} // namespace
+
+ProfileWriteError::ProfileWriteError(const std::string& path)
+    : std::runtime_error("Unable to write to " + path) {}
+
+ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
+    if (auto text = ReadWholeFile(path_)) lines_ = SplitLines(*text);
+}
+
+std::string ProfileFile::ReadString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, std::size_t maxLength) const {
+    std::string value = defaultValue;
+    if (auto span = FindSection(lines_, section)) {
+        if (auto at = FindKey(lines_, *span, key)) {
+            const std::string& line = lines_[*at];
+            value = line.substr(line.find('=') + 1);
+        }
+    }
+    if (value.size() > maxLength) value.resize(maxLength);
+    return value;
+}
+
+void ProfileFile::WriteString(const std::string& section, const std::string& key,
+                              const std::string& value) {
+    const std::string clean = SingleLine(value);
+    auto span = FindSection(lines_, section);
+    if (!span) {
+        lines_.push_back("[" + section + "]");
+        lines_.push_back(key + "=" + clean);
+        return;
+    }
+    if (auto at = FindKey(lines_, *span, key)) {
+        std::string& line = lines_[*at];
+        line = line.substr(0, line.find('=') + 1) + clean;
+        return;
+    }
+    // The end of the section is its last line that is not blank, so that blank lines
+    // separating it from the next section stay where they are.
+    std::size_t insertAt = span->end;
+    while (insertAt > span->header + 1 && Trim(lines_[insertAt - 1]).empty())
+        --insertAt;
+    lines_.insert(lines_.begin() + std::ptrdiff_t(insertAt), key + "=" + clean);
+}
+
+void ProfileFile::Save() const {
+    std::string text;
+    for (const std::string& line : lines_) {
+        text += line;
+        text += "\r\n";
+    }
+    if (!ReplaceFile(FollowLinks(path_), text)) throw ProfileWriteError(path_);
+}
+
+} // namespace winsvc
