@@ -42,7 +42,10 @@ void DirectoryListing::MakeSearchMask(const std::string& argument) {
     searchMask_ = fs::MakeSearchMask(argument, system_.CurrentDirectory());
 }
 
-void DirectoryListing::ExpandMask() { searchMask_ = system_.ExpandPath(searchMask_); }
+void DirectoryListing::ExpandMask() {
+    searchMask_ = system_.ExpandPath(searchMask_);
+    if (searchMask_ == "/") searchMask_ = "/*.*"; // an argument such as "/.." names the root
+}
 
 std::optional<dossvc::DirEntry> DirectoryListing::Search() {
     auto entry = system_.FirstMatch(searchMask_, kListingAttributes);

@@ -68,12 +68,10 @@ DosName SplitDosName(std::string_view name) {
 
 bool MatchesDosMask(std::string_view name, std::string_view mask) {
     if (mask == "*.*") return true;
-    std::size_t dot = mask.rfind('.');
-    std::string_view maskBase = dot == std::string_view::npos ? mask : mask.substr(0, dot);
-    std::string_view maskExtension =
-        dot == std::string_view::npos ? std::string_view{} : mask.substr(dot + 1);
+    DosName maskParts = SplitDosName(mask); // the same split as names: ".BASHRC" is all base
     DosName parts = SplitDosName(name);
-    return MatchesPart(parts.base, maskBase) && MatchesPart(parts.extension, maskExtension);
+    return MatchesPart(parts.base, maskParts.base) &&
+           MatchesPart(parts.extension, maskParts.extension);
 }
 
 bool DirectoryOrderLess(std::string_view a, std::string_view b) {

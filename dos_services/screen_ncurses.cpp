@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <cwchar>
 #include <langinfo.h>
@@ -78,14 +79,35 @@ void RemoveSignalRestore() {
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// DOS scan codes of the cursor and function keys.
+int ScanCode(int key) {
+    switch (key) {
+    case KEY_UP: return 72;
+    case KEY_DOWN: return 80;
+    case KEY_LEFT: return 75;
+    case KEY_RIGHT: return 77;
+    case KEY_HOME: return 71;
+    case KEY_END: return 79;
+    case KEY_PPAGE: return 73;
+    case KEY_NPAGE: return 81;
+    case KEY_IC: return 82;
+    case KEY_DC: return 83;
+    case KEY_F(11): return 133;
+    case KEY_F(12): return 134;
+    default:
+        if (key >= KEY_F(1) && key <= KEY_F(10)) return 59 + (key - KEY_F(1));
+        return 0;
+    }
+}
+
 } // namespace
 
 struct NcursesScreen::Terminal {
     SCREEN* screen = nullptr;
 };
 
-std::string TooSmallMessage(int columns, int rows) {
-    return "The terminal is " + std::to_string(columns) + " x " + std::to_string(rows) +
+std::string TooSmallMessage(int width, int height) {
+    return "The terminal is " + std::to_string(width) + " x " + std::to_string(height) +
            " characters; 80 x 25 are needed.";
 }
 
@@ -110,16 +132,16 @@ std::unique_ptr<NcursesScreen> NcursesScreen::Open(std::string& error) {
     }
     char* cup = tigetstr(const_cast<char*>("cup"));
     const bool canPlace = cup != nullptr && cup != reinterpret_cast<char*>(-1);
-    const int columns = tigetnum(const_cast<char*>("cols"));
-    const int rows = tigetnum(const_cast<char*>("lines"));
+    const int width = tigetnum(const_cast<char*>("cols"));
+    const int height = tigetnum(const_cast<char*>("lines"));
     del_curterm(cur_term);
     if (!canPlace) {
         error = "The terminal cannot place the cursor; a full-screen terminal is needed.";
         return nullptr;
     }
-    if ((size.ws_col == 0 || size.ws_row == 0) && columns > 0 && rows > 0 &&
-        (columns < kScreenColumns || rows < kScreenRows)) {
-        error = TooSmallMessage(columns, rows);
+    if ((size.ws_col == 0 || size.ws_row == 0) && width > 0 && height > 0 &&
+        (width < kScreenColumns || height < kScreenRows)) {
+        error = TooSmallMessage(width, height);
         return nullptr;
     }
 
@@ -145,6 +167,9 @@ std::unique_ptr<NcursesScreen> NcursesScreen::Open(std::string& error) {
         use_default_colors();
         self->manyColours_ = COLORS >= 16;
     }
+    cbreak(); // keys one by one; Ctrl+C and the other signal keys still work
+    noecho();
+    keypad(stdscr, TRUE);
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
     curs_set(1);
@@ -160,6 +185,37 @@ void NcursesScreen::Close() {
     RemoveSignalRestore();
     delscreen(terminal_->screen);
     terminal_->screen = nullptr;
+}
+
+std::optional<int> NcursesScreen::GetKey() {
+    if (pendingScanCode_ >= 0) {
+        const int code = pendingScanCode_;
+        pendingScanCode_ = -1;
+        return code;
+    }
+    if (!open_) return std::nullopt;
+    for (;;) {
+        wint_t key = 0;
+        const int kind = get_wch(&key);
+        if (kind == ERR) {
+            if (errno == EINTR) continue;
+            return std::nullopt; // the terminal's input has ended
+        }
+        if (kind == KEY_CODE_YES) {
+            if (key == KEY_BACKSPACE) return 8;
+            if (key == KEY_ENTER) return 13;
+            const int code = ScanCode(static_cast<int>(key));
+            if (code == 0) continue; // a key DOS has no code for (a resize, a mouse event)
+            pendingScanCode_ = code;
+            return 0;
+        }
+        if (key == 127) return 8;
+        return static_cast<int>(key);
+    }
+}
+
+void NcursesScreen::Beep() {
+    if (open_) beep();
 }
 
 short NcursesScreen::PairFor(int foreground, int background) {
@@ -221,6 +277,35 @@ void NcursesScreen::Show(const ScreenCells& screen) {
     }
     move(screen.cursor.row - 1, screen.cursor.column - 1);
     refresh();
+}
+
+void NcursesConsole::WriteText(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+void NcursesConsole::WriteLine(std::string_view text) {
+    WriteText(text);
+    std::fputc('\n', stderr);
+}
+
+void NcursesConsole::WriteError(std::string_view line) { WriteLine(line); }
+
+std::optional<std::string> NcursesConsole::ReadLine(std::size_t maxLength) {
+    std::string line;
+    for (;;) {
+        auto key = GetKey();
+        if (!key) return line.empty() ? std::nullopt : std::optional<std::string>(line);
+        if (*key == 0) {
+            GetKey();
+            continue;
+        }
+        if (*key == 13 || *key == 10) return line;
+        if (*key == 8) {
+            if (!line.empty()) line.pop_back();
+        } else if (line.size() < maxLength && *key >= 32 && *key < 256) {
+            line.push_back(static_cast<char>(*key));
+        }
+    }
 }
 
 } // namespace dossvc

@@ -12,6 +12,7 @@
 #include "dos_services/screen_cells.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace dossvc {
@@ -29,6 +30,13 @@ public:
 
     bool HasColours() const { return hasColours_; }
 
+    // Keys typed on the terminal while the screen is shown, as GetKey gives them: a
+    // character, or 0 and then the DOS scan code of a cursor or function key. No value
+    // when the terminal's input has ended.
+    std::optional<int> GetKey();
+    // The terminal's bell.
+    void Beep();
+
     void Show(const ScreenCells& screen) override;
     void Close() override;
 
@@ -44,6 +52,31 @@ private:
     bool open_ = false;
     short pairs_[16][8] = {};
     short nextPair_ = 1;
+    int pendingScanCode_ = -1;
+};
+
+// The console of a program that owns the terminal through NcursesScreen: keys and the
+// bell go through the screen (so one owner sets the terminal's mode and handles its
+// signals); text output goes to the error stream, since the screen shows only cells.
+class NcursesConsole : public Console {
+public:
+    explicit NcursesConsole(NcursesScreen& screen) : screen_(screen) {}
+
+    void WriteText(std::string_view text) override;
+    void WriteLine(std::string_view text = {}) override;
+    void WriteError(std::string_view line) override;
+    std::optional<int> GetKey() override { return screen_.GetKey(); }
+    std::optional<std::string> ReadLine(std::size_t maxLength) override;
+    void ClearScreen() override {}
+    CursorPos CursorPosition() override { return cursor_; }
+    void PlaceCursor(int column, int row) override { cursor_ = {column, row}; }
+    void Tone() override { screen_.Beep(); }
+    bool OutputIsTerminal() const override { return true; }
+    bool InputIsTerminal() const override { return true; }
+
+private:
+    NcursesScreen& screen_;
+    CursorPos cursor_;
 };
 
 // The one-line reason for a terminal that is too small, e.g. "The terminal is 60 x 20

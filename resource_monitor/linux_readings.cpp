@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -87,16 +88,17 @@ Pool LinuxReadings::TaskPool() const {
                                  : std::strtoull(loadavg.c_str() + slash + 1, nullptr, 10);
         return {max > used ? max - used : 0, max};
     }
+    // A process directory belongs to the process's user: only the user's own are read.
     std::uint64_t used = 0;
-    const unsigned long long uid = ::getuid();
+    const uid_t uid = ::getuid();
     if (DIR* dir = ::opendir(procRoot_.c_str())) {
         while (dirent* entry = ::readdir(dir)) {
             if (!IsNumber(entry->d_name)) continue;
-            std::string status = ReadText(procRoot_ + "/" + entry->d_name + "/status");
-            std::size_t at = status.find("Uid:");
-            if (at == std::string::npos) continue;
-            if (std::strtoull(status.c_str() + at + 4, nullptr, 10) != uid) continue;
-            used += std::max<std::uint64_t>(1, FieldAfter(status, "Threads:"));
+            const std::string processDir = procRoot_ + "/" + entry->d_name;
+            struct stat st {};
+            if (::stat(processDir.c_str(), &st) != 0 || st.st_uid != uid) continue;
+            used += std::max<std::uint64_t>(
+                1, FieldAfter(ReadText(processDir + "/status"), "Threads:"));
         }
         ::closedir(dir);
     }

@@ -89,6 +89,18 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return text;
 }
 
+// The mode a new file gets under the process's umask. The umask is read from /proc, since
+// setting it to read it back would change it for other threads meanwhile.
+mode_t NewFileMode() {
+    mode_t mask = 022;
+    if (auto status = ReadWholeFile("/proc/self/status")) {
+        std::size_t at = status->find("Umask:");
+        if (at != std::string::npos)
+            mask = mode_t(std::strtoul(status->c_str() + at + 6, nullptr, 8));
+    }
+    return 0666 & ~mask;
+}
+
 // Where a section's lines lie: the header's index and one past its last line.
 struct SectionSpan {
     std::size_t header;
@@ -143,12 +155,6 @@ std::string DirectoryOf(const std::string& path) {
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
     return path.substr(0, slash);
-}
-
-mode_t NewFileMode() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 bool WriteAll(int fd, const std::string& data) {

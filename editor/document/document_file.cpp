@@ -202,10 +202,11 @@ std::string BaseName(const std::string& path) {
 }
 
 std::string BackupName(const std::string& name) {
-    auto dot = name.rfind('.');
+    // A dot that starts the name (".profile") begins no extension.
     auto slash = name.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
-        return name + kBackupExtension;
+    std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+    auto dot = name.rfind('.');
+    if (dot == std::string::npos || dot <= base) return name + kBackupExtension;
     return name.substr(0, dot) + kBackupExtension;
 }
 
@@ -243,6 +244,11 @@ void SaveDocument(const std::string& path, std::string_view text, bool autoBacku
     }
     mode_t mode = exists ? (st.st_mode & 07777) : DefaultMode();
     std::string tmp = WriteTemporary(target, text, mode, writer, path);
+    if (exists) {
+        // Keep the old file's group where the system lets us; its owner is ours already.
+        if (::chown(tmp.c_str(), static_cast<uid_t>(-1), st.st_gid) != 0) {
+        }
+    }
     if (exists && autoBackup) MakeBackup(target);
     if (::rename(tmp.c_str(), target.c_str()) != 0) {
         int err = errno;

@@ -38,8 +38,8 @@ std::string LoadFailureText(LoadStatus status, const std::string& fileName);
 // The name without its directory.
 std::string BaseName(const std::string& path);
 
-// The backup name: the extension (from the last dot after the last "/") replaced by ".BAK",
-// or ".BAK" appended when there is none.
+// The backup name: the extension (from the last dot of the name after its directory, unless
+// that dot starts the name) replaced by ".BAK", or ".BAK" appended when there is none.
 std::string BackupName(const std::string& name);
 
 // Deletes any old backup and renames name to its backup name; failures are ignored.

@@ -34,7 +34,7 @@ public:
     void Memo1KeyDown(int& key, ShiftState shift);
 
 private:
-    bool EnterKey(int& key, ShiftState shift);
+    void EnterKey(int& key, ShiftState shift);
     void Parentheses(int& key);
 
     TextControl& memo_;

@@ -30,7 +30,7 @@ GaugitWindow::GaugitWindow(MonitorState& state, SystemReadings& readings, QWidge
 void GaugitWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     QtCanvas canvas(painter, icon_);
-    Paint(state_, canvas, readings_);fprintf(stderr, "paint %d\n", state_.PaintCount);
+    Paint(state_, canvas, readings_);
     emit painted();
 }
 
@@ -48,8 +48,10 @@ void GaugitWindow::ShowAbout() {
     box.exec();
 }
 
-// Qt answers an expose (uncovering, restoring) from its own buffer without painting; the
-// display is measured at every paint the window system asks for, so an expose paints.
+// Qt answers an expose (uncovering, restoring) from its own buffer without painting, but the
+// display is to be measured at every paint the window system asks for. The exposes that
+// arrive together (Qt's own at mapping and the X server's) count as one request: once they
+// are handled, a paint follows unless Qt has painted for them already.
 void GaugitWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!watchingExposes_ && windowHandle()) {
@@ -59,9 +61,18 @@ void GaugitWindow::showEvent(QShowEvent* event) {
 }
 
 bool GaugitWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose) fprintf(stderr, "expose %d region %d\n", windowHandle()->isExposed(), int(static_cast<QExposeEvent*>(event)->region().rectCount()));
-    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed())
-        update();
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed() && !exposeCheckPending_) {
+        exposeCheckPending_ = true;
+        const std::int16_t paintsBefore = state_.PaintCount;
+        QMetaObject::invokeMethod(
+            this,
+            [this, paintsBefore] {
+                exposeCheckPending_ = false;
+                if (state_.PaintCount == paintsBefore) update();
+            },
+            Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

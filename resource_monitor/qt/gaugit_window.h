@@ -37,6 +37,7 @@ private:
     SystemReadings& readings_;
     QPixmap icon_;
     bool watchingExposes_ = false;
+    bool exposeCheckPending_ = false;
 };
 
 } // namespace gaugit

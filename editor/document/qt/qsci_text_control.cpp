@@ -342,6 +342,17 @@ void QsciTextControl::SetFormatRect(const FormatRect& r) {
     Send(SCI_SETMARGINRIGHT, 0, std::max(width - r.right, 0));
 }
 
+void QsciTextControl::SuspendUpdates() {
+    if (suspendDepth_++ == 0) setUpdatesEnabled(false);
+}
+
+void QsciTextControl::ResumeUpdates() {
+    if (suspendDepth_ > 0 && --suspendDepth_ == 0) setUpdatesEnabled(true);
+}
+
+void QsciTextControl::BeginUndoAction() { Send(SCI_BEGINUNDOACTION); }
+void QsciTextControl::EndUndoAction() { Send(SCI_ENDUNDOACTION); }
+
 // Default actions.
 
 void QsciTextControl::DefaultCharAction(int ch) {

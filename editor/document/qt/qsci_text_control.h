@@ -78,6 +78,10 @@ public:
     void PasteFromClipboard() override;
 
     void SetFormatRect(const FormatRect& r) override;
+    void SuspendUpdates() override;
+    void ResumeUpdates() override;
+    void BeginUndoAction() override;
+    void EndUndoAction() override;
 
     void SendChar(int c) override;
     void PostChar(int c) override;
@@ -107,6 +111,7 @@ private:
                     int, int);
 
     KeyHandlers* handlers_ = nullptr;
+    int suspendDepth_ = 0; // nested SuspendUpdates calls
     bool forcedModified_ = false;
     bool ownEdit_ = false; // set while this class itself changes the text
 };

@@ -1,0 +1,147 @@
+// Cost of one typed character through the typing engine and the real text control, with
+// word wrap on, at the end and in the middle of long wrapped paragraphs, in documents of
+// about 1 KB and 32 KB. Nothing in the engine may depend on the document's size, so both
+// sizes should cost the same.
+#include "editor/document/clean_spaces.h"
+#include "editor/document/input_queue.h"
+#include "editor/document/key_handlers.h"
+#include "editor/document/qt/qsci_text_control.h"
+#include "editor/document/typing_engine.h"
+#include "editor/shell/app_state.h"
+#include "editor/shell/dialog_service.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+using namespace quillbox;
+
+class NoDialogs : public DialogService {
+public:
+    MsgResult ShowMessageBox(const std::string&, MsgKind, MsgButtons, int) override {
+        return MsgResult::OK;
+    }
+    bool PromptForText(const std::string&, const std::string&, std::string&, int) override {
+        return false;
+    }
+};
+
+class PostedInput : public InputQueue {
+public:
+    explicit PostedInput(TextControl& memo) : memo_(memo) {}
+    void PressKey(int key, bool up) override {
+        if (!up) memo_.PostKey(key);
+    }
+    void MarkKeyUp(int) override {}
+    void Beep() override {}
+
+private:
+    TextControl& memo_;
+};
+
+// Key-downs clean the line they leave, as the key commands do; characters go through the
+// engine.
+class Keys : public KeyHandlers {
+public:
+    Keys(TextControl& memo, AppState& state, TypingEngine& engine)
+        : memo_(memo), state_(state), engine_(engine) {}
+    void Memo1KeyDown(int& key, ShiftState shift) override {
+        if (key >= vk::Prior && key <= vk::Down && shift == 0) CleanSpaces(memo_, state_, false);
+    }
+    void Memo1KeyPress(int& ch) override { engine_.Memo1KeyPress(ch); }
+    void Memo1KeyUp(int, ShiftState) override {}
+
+private:
+    TextControl& memo_;
+    AppState& state_;
+    TypingEngine& engine_;
+};
+
+const std::string kWords = "the quick brown fox jumps over the lazy dog while seven "
+                           "writers keep typing long paragraphs of plain text ";
+
+// Paragraphs of 12 lines wrapped at column 72, a blank line between them, up to `bytes`.
+std::string WrappedDocument(std::size_t bytes) {
+    std::string text, line;
+    std::size_t word = 0;
+    int lines = 0;
+    while (text.size() < bytes) {
+        const std::size_t end = kWords.find(' ', word);
+        const std::string next = kWords.substr(word, end - word);
+        word = end + 1 >= kWords.size() ? 0 : end + 1;
+        if (line.size() + 1 + next.size() > 72) {
+            text += line + "\r\n";
+            line.clear();
+            if (++lines % 12 == 0) text += "\r\n";
+        }
+        line += line.empty() ? next : " " + next;
+    }
+    return text + line;
+}
+
+enum Where { kAtEnd, kInMiddle };
+
+void BM_TypedCharacter(benchmark::State& bench) {
+    const std::string document = WrappedDocument(static_cast<std::size_t>(bench.range(0)));
+    const Where where = static_cast<Where>(bench.range(1));
+
+    AppState state;
+    state.WrdWrapOn = true;
+    NoDialogs dialogs;
+    QsciTextControl memo;
+    PostedInput input(memo);
+    TypingEngine engine(memo, state, dialogs, input);
+    Keys keys(memo, state, engine);
+    memo.SetKeyHandlers(&keys);
+    memo.resize(800, 600);
+
+    // Typing starts at the end of the text, or in the middle of a line halfway through.
+    const auto reload = [&] {
+        memo.LoadText(document);
+        if (where == kAtEnd) {
+            memo.SetSelStart(memo.GetTextLength());
+        } else {
+            const int line = memo.GetLineCount() / 2;
+            memo.SetSelStart(memo.LineIndex(line) + 30);
+        }
+    };
+    reload();
+    constexpr int kCharsPerLoad = 400; // keeps the document near its size
+    std::size_t next = 0;
+    int typed = 0;
+    for (auto _ : bench) {
+        memo.SendChar(static_cast<unsigned char>(kWords[next]));
+        next = next + 1 == kWords.size() ? 0 : next + 1;
+        if (++typed == kCharsPerLoad) {
+            bench.PauseTiming();
+            QCoreApplication::processEvents();
+            reload();
+            typed = 0;
+            bench.ResumeTiming();
+        }
+    }
+    bench.SetItemsProcessed(bench.iterations());
+    bench.counters["doc_bytes"] = static_cast<double>(document.size());
+}
+
+BENCHMARK(BM_TypedCharacter)
+    ->ArgNames({"bytes", "middle"})
+    ->Args({1024, kAtEnd})
+    ->Args({1024, kInMiddle})
+    ->Args({31500, kAtEnd})
+    ->Args({31500, kInMiddle})
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,69 @@
+#include "directory_pager/plain_listing.h"
+
+#include "directory_pager/directory_listing.h"
+#include "directory_pager/page_flow.h"
+#include "directory_pager/panel_header.h"
+#include "directory_pager/pager_texts.h"
+#include "dos_services/screen_cells.h"
+
+namespace fs {
+
+namespace {
+
+void TrimRight(std::string& line) {
+    const std::size_t end = line.find_last_not_of(' ');
+    line.erase(end == std::string::npos ? 0 : end + 1);
+}
+
+// Lines are gathered and written in large blocks: a listing may have many thousands.
+class LineWriter {
+public:
+    explicit LineWriter(std::ostream& out) : out_(out) { buffer_.reserve(kBlock + 256); }
+    ~LineWriter() { Flush(); }
+    void Write(std::string line) {
+        TrimRight(line);
+        buffer_ += line;
+        buffer_ += '\n';
+        if (buffer_.size() >= kBlock) Flush();
+    }
+    void Flush() {
+        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        buffer_.clear();
+    }
+
+private:
+    static constexpr std::size_t kBlock = 1 << 16;
+    std::ostream& out_;
+    std::string buffer_;
+};
+
+} // namespace
+
+int RunPlainListing(const std::string& argument, PagerSystem& system, std::ostream& out) {
+    DirectoryListing listing(system);
+    listing.MakeSearchMask(argument);
+    listing.ExpandMask();
+    const std::string mask = listing.SearchMask();
+
+    LineWriter writer(out);
+    std::string header = std::string(kTitle) + DateLine(system.TodayDate()) + " " +
+                         std::string(kDirLabel) + " " + dossvc::Utf8Text(dossvc::ScreenText(mask));
+    if (auto label = system.VolumeLabel(DirectoryPart(mask)))
+        header += " " + std::string(kVolumeLabel) + " " + dossvc::Utf8Text(VolumeField(label));
+    writer.Write(header);
+
+    auto entry = listing.FirstEntry();
+    if (!entry) {
+        writer.Write(dossvc::Utf8Text(dossvc::ScreenText(NoEntriesText(listing))));
+        return 0;
+    }
+    while (entry) {
+        writer.Write(dossvc::Utf8Text(listing.ListingLine(*entry)));
+        entry = listing.NextEntry();
+    }
+    const DiskInfo info = ReadDiskInfo(system, listing.SearchMask());
+    writer.Write(dossvc::Utf8Text(DiskInfoRow(info)));
+    return 0;
+}
+
+} // namespace fs

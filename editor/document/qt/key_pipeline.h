@@ -1,0 +1,74 @@
+// The path of a keystroke into an editor's text control, on Qt. A key event reaches the
+// control after the menu shortcuts and the application-wide filter have seen it; here it
+// becomes a Windows virtual-key code, runs the key-down handler and the control's own key
+// action, becomes a character by the Windows rules, and runs the key-press handler and
+// the control's insertion; its release runs the key-up handler.
+//
+// Synthetic input (PressKey, PostKey, PostChar) is queued in Qt's event queue and, when
+// the loop reaches it, re-enters this path from the top like a real key, translated on a
+// US keyboard under the keyboard state table.
+#pragma once
+
+#include "editor/document/virtual_keys.h"
+
+#include <QKeyEvent>
+
+class QWidget;
+
+namespace quillbox {
+
+class QsciTextControl;
+
+namespace keys {
+
+ShiftState ShiftOf(Qt::KeyboardModifiers modifiers);
+Qt::KeyboardModifiers ModifiersOf(ShiftState shift);
+
+// The virtual-key code of a key event: a real key's from its position (the X scan code
+// read as a US keyboard), a synthetic key's as it was queued, otherwise from Qt's key
+// code as a US keyboard has it. 0 for a key the editor does not know.
+int VirtualKeyOf(const QKeyEvent& e);
+
+// The character a key-down gives by the Windows rules, or -1 for none.
+int CharacterOf(const QKeyEvent& e, int key, ShiftState shift);
+// The character a key gives on a US keyboard, or -1 for none.
+int UsCharacter(int key, ShiftState shift);
+
+// The keyboard state table: which keys count as down for the key being handled. A real
+// key event sets the modifiers to the physical ones; MarkKeyUp changes only the table.
+class KeyboardState {
+public:
+    static void TakePhysical(const QKeyEvent& e);
+    static void SetKey(int key, bool down);
+    static void MarkKeyUp(int key) { SetKey(key, false); }
+    static bool IsDown(int key);
+    static ShiftState Shift();
+};
+
+// A key event made by the queue rather than the keyboard.
+class SyntheticKeyEvent : public QKeyEvent {
+public:
+    SyntheticKeyEvent(QEvent::Type type, int qtKey, Qt::KeyboardModifiers modifiers,
+                      const QString& text, int virtualKey)
+        : QKeyEvent(type, qtKey, modifiers, text), virtualKey(virtualKey) {}
+    int virtualKey;
+};
+bool IsSynthetic(const QKeyEvent& e);
+
+// Queues a key-down or key-up for `target`, or for the focused widget at the time it is
+// handled when target is null.
+void QueueKey(QWidget* target, int key, bool up);
+// Queues a typed character for a text control.
+void QueueChar(QsciTextControl* target, int ch);
+
+// The text control's event functions.
+void KeyDown(QsciTextControl& control, QKeyEvent* e);
+void KeyUp(QsciTextControl& control, QKeyEvent* e);
+// Events the control handles before its base class: queued characters, Tab and back-tab
+// (which Qt would spend on moving the focus), shortcut overrides. True when handled.
+bool ControlEvent(QsciTextControl& control, QEvent* e);
+// A key-down delivered at once: the key-down handler, then the control's own action.
+void RunKeyDown(QsciTextControl& control, int key, ShiftState shift);
+
+} // namespace keys
+} // namespace quillbox

@@ -1,0 +1,53 @@
+#include "editor/document/status_line.h"
+
+#include "editor/shell/app_state.h"
+
+namespace quillbox {
+
+namespace {
+
+std::string Number(int n, NumberField field) {
+    std::string s = std::to_string(n);
+    switch (field) {
+    case NumberField::RightAligned2: return s.size() < 2 ? std::string(2 - s.size(), ' ') + s : s;
+    case NumberField::FirstTwo: return s.substr(0, 2);
+    case NumberField::Whole: return s;
+    }
+    return s;
+}
+
+} // namespace
+
+std::string LineColumnCaption(int line, int column) {
+    return " " + std::to_string(line) + " : " + std::to_string(column);
+}
+
+std::string TabCaption(int tabs, NumberField field) {
+    return status_text::kTab + Number(tabs, field);
+}
+
+std::string WindowNumberCaption(int n) { return status_text::kWindowNumber + std::to_string(n); }
+
+std::string WordWrapCaption(bool on, int lineEndColumn, NumberField field) {
+    return on ? status_text::kWordWrap + Number(lineEndColumn, field) : status_text::kWordWrapOff;
+}
+
+std::string InsertCaption(bool overwrite) {
+    return overwrite ? status_text::kOverwrite : status_text::kInsert;
+}
+
+std::string DirtySpacesCaption(bool dirtySpaces) {
+    return dirtySpaces ? status_text::kDirtyOn : status_text::kDirtyOff;
+}
+
+std::string ChkLnCol(const TextControl& memo, AppState& state) {
+    // A mark equal to the selection's start means the selection changed at its far end.
+    int offset = memo.GetSelStart();
+    if (state.CaretMark != -1 && state.CaretMark == offset) offset += memo.GetSelLength();
+    int line = memo.LineFromChar(offset);
+    int column = offset - memo.LineIndex(line) + 1;
+    state.CaretMark = -1;
+    return LineColumnCaption(line + 1, column);
+}
+
+} // namespace quillbox

@@ -1,0 +1,51 @@
+// The status bar's texts and the line-and-column refresh of an editor window.
+#pragma once
+
+#include <string>
+
+#include "editor/document/text_control.h"
+
+namespace quillbox {
+
+struct AppState;
+
+namespace status_text {
+// Design-time captions.
+inline constexpr const char* kLineColumnDesign = " 1 : 1";
+inline constexpr const char* kWindowNumberDesign = " W #:";
+inline constexpr const char* kBoilerplates = "BP";
+// Caption prefixes.
+inline constexpr const char* kTab = " Tab: ";
+inline constexpr const char* kWindowNumber = "  W #: ";
+inline constexpr const char* kWordWrap = " WW: ";
+inline constexpr const char* kWordWrapOff = " WW: OFF";
+inline constexpr const char* kInsert = " INS";
+inline constexpr const char* kOverwrite = " OVR";
+inline constexpr const char* kDirtyOn = " DS: ON";
+inline constexpr const char* kDirtyOff = " DS: OFF";
+// Hints.
+inline constexpr const char* kLineColumnHint = "click to recheck";
+inline constexpr const char* kTabHint = "Click to Set";
+inline constexpr const char* kWindowNumberHint = "Click for next";
+inline constexpr const char* kWordWrapHint = "Click to Set Col";
+inline constexpr const char* kInsertHint = "Click INS/OVR";
+inline constexpr const char* kDirtyHint = "Use Edit menu";
+inline constexpr const char* kBoilerplatesHint = "Boilerplates";
+} // namespace status_text
+
+// How a number is put into a panel: right-aligned in two characters (a new editor), cut to
+// its first two characters (activation), or whole (after a setting changes).
+enum class NumberField { RightAligned2, FirstTwo, Whole };
+
+std::string LineColumnCaption(int line, int column); // " 12 : 7"
+std::string TabCaption(int tabs, NumberField field);
+std::string WindowNumberCaption(int n);
+std::string WordWrapCaption(bool on, int lineEndColumn, NumberField field);
+std::string InsertCaption(bool overwrite);
+std::string DirtySpacesCaption(bool dirtySpaces);
+
+// The caption of the line-and-column panel for the caret, or for the moving end of a
+// selection when CaretMark noted its fixed end; clears CaretMark.
+std::string ChkLnCol(const TextControl& memo, AppState& state);
+
+} // namespace quillbox

@@ -1,0 +1,65 @@
+#include "editor/markup/boilerplates.h"
+
+#include "editor/document/edit_guards.h"
+#include "editor/document/input_queue.h"
+#include "editor/document/text_control.h"
+#include "editor/document/virtual_keys.h"
+#include "editor/markup/markup_texts.h"
+#include "editor/markup/primitives.h"
+#include "editor/shell/app_state.h"
+#include "editor/shell/dialog_service.h"
+
+namespace quillbox {
+namespace {
+
+bool IsBoilerplateNumber(int n) { return n >= 1 && n <= kBoilerplateCount; }
+
+} // namespace
+
+void TypeBoilerplate(TextControl& memo, const AppState& state, int n) {
+    if (!IsBoilerplateNumber(n)) return;
+    // A copy: a key the text types may change the boilerplates while it runs.
+    const std::string text = state.BPlate[n - 1];
+    UndoStep step(memo, true);
+    TypeChars(memo, text);
+}
+
+std::string BoilerplatePrompt(int n) {
+    const std::string digit = std::to_string(n);
+    return "Use: Ctrl+" + digit + " types | Ctrl+Shift+" + digit + " changes.";
+}
+
+void EditBoilerplate(AppState& state, DialogService& dialogs, int n) {
+    if (!IsBoilerplateNumber(n)) return;
+    std::string value = state.BPlate[n - 1];
+    state.PlainDialogButtons = true;
+    if (dialogs.PromptForText(markup_text::kBoilerplateCaption, BoilerplatePrompt(n), value,
+                              static_cast<int>(kShortStringMax)))
+        state.BPlate[n - 1] = ShortString(value);
+}
+
+std::string BoilerplateLabel(const AppState& state, int n) {
+    std::string label = "CTRL+" + std::to_string(n) + ": ";
+    if (!IsBoilerplateNumber(n)) return label;
+    const std::string& text = state.BPlate[n - 1];
+    if (text.size() > kBoilerplateListWidth) return label + text.substr(0, kBoilerplateListWidth) + "...";
+    return label + text;
+}
+
+int BoilerplateChoiceOf(const std::string& label) {
+    return label.size() >= 6 ? static_cast<unsigned char>(label[5]) : -1;
+}
+
+void QueueBoilerplateChoice(AppState& state, InputQueue& input) {
+    if (state.BoilerplateChoice == -1) return;
+    const int digit = state.BoilerplateChoice;
+    input.PressKey(vk::Control, false);
+    input.PressKey(vk::Shift, false);
+    input.PressKey(digit, false);
+    input.PressKey(digit, true);
+    input.PressKey(vk::Shift, true);
+    input.PressKey(vk::Control, true);
+    state.BoilerplateChoice = -1;
+}
+
+} // namespace quillbox

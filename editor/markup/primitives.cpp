@@ -1,0 +1,31 @@
+#include "editor/markup/primitives.h"
+
+#include "editor/document/clean_spaces.h"
+#include "editor/document/input_queue.h"
+#include "editor/document/text_control.h"
+#include "editor/document/virtual_keys.h"
+
+namespace quillbox {
+
+void TypeChars(TextControl& memo, std::string_view text) {
+    for (char c : text) memo.SendChar(static_cast<unsigned char>(c));
+}
+
+void InsertText(TextControl& memo, std::string_view text) {
+    memo.ReplaceSelection(std::string(text));
+}
+
+void CaretBack(TextControl& memo, int n) { memo.SetSelStart(memo.GetSelStart() - n); }
+
+void StepLeft(TextControl& memo) { memo.SendKey(vk::Left); }
+
+void QueueLeft(InputQueue& input) {
+    input.PressKey(vk::Left, false);
+    input.PressKey(vk::Left, true);
+}
+
+void PostCode(TextControl& memo, int code) { memo.PostChar(code); }
+
+void InsertLine(TextControl& memo) { InsertLine1Click(memo); }
+
+} // namespace quillbox

@@ -1,0 +1,36 @@
+// The insertion primitives every markup command is built from. They act on the active
+// editor's text control; typed characters pass the typing engine like keys of the user,
+// inserted text does not.
+#pragma once
+
+#include <string_view>
+
+namespace quillbox {
+
+class InputQueue;
+class TextControl;
+
+// Types each character in turn (SendChar): word wrap, overwrite, Danger mode and the
+// control-character inserts apply, and a selection is dropped rather than replaced.
+void TypeChars(TextControl& memo, std::string_view text);
+
+// Replaces the selection with text, or puts it in at the caret; the caret ends after it.
+void InsertText(TextControl& memo, std::string_view text);
+
+// Moves the caret n characters back (CR LF counts two).
+void CaretBack(TextControl& memo, int n);
+
+// One Left, at once: a plain Left key-down through the key-down handler (which cleans
+// the trailing spaces of the line), then one position left (CR LF being one).
+void StepLeft(TextControl& memo);
+
+// One Left, queued: a press and a release of Left, handled after the running command.
+void QueueLeft(InputQueue& input);
+
+// Posts a character to the typing engine, handled after the running command.
+void PostCode(TextControl& memo, int code);
+
+// Insert Line: an empty line above the caret's line, with the caret on it.
+void InsertLine(TextControl& memo);
+
+} // namespace quillbox

@@ -1,0 +1,62 @@
+#include "editor/shell/key_remap.h"
+
+#include "editor/document/input_queue.h"
+#include "editor/document/key_commands_texts.h"
+#include "editor/shell/app_state.h"
+#include "editor/shell/dialog_service.h"
+
+#include <string>
+
+namespace quillbox {
+namespace {
+
+void Tap(InputQueue& input, int key) {
+    input.PressKey(key, false);
+    input.PressKey(key, true);
+}
+
+} // namespace
+
+bool AppMessage(int key, ShiftState shift, InputQueue& input) {
+    if (!(shift & ssCtrl)) return false;
+    switch (key) {
+    case vk::Tab:
+        // F8 is Tab Insert: Ctrl+Tab runs it.
+        input.MarkKeyUp(vk::Control);
+        Tap(input, vk::F8);
+        return true;
+    case vk::LeftBracket:
+        input.MarkKeyUp(vk::Control);
+        Tap(input, vk::LeftBracket);
+        Tap(input, vk::RightBracket);
+        Tap(input, vk::Left);
+        return true;
+    case vk::Quote:
+        input.MarkKeyUp(vk::Control);
+        input.PressKey(vk::Shift, false);
+        Tap(input, vk::Quote);
+        Tap(input, vk::Quote);
+        input.PressKey(vk::Shift, true);
+        Tap(input, vk::Left);
+        return true;
+    default: return false;
+    }
+}
+
+void WinGet_1Click(int n, WindowSwitcher& windows, AppState& state, DialogService& dialogs,
+                   InputQueue& input) {
+    const int count = windows.EditorCount();
+    if (count >= n) {
+        for (int i = 0; i < count - 1; ++i)
+            if (windows.ActiveWindowNumber() != n) windows.ActivateNext();
+        return;
+    }
+    input.Beep();
+    state.PlainDialogButtons = true;
+    state.UseDialogCaption = true;
+    state.DialogCaption = key_text::kWindowCallCaption;
+    dialogs.ShowMessageBox(key_text::kNoWindowBefore + std::to_string(n) + key_text::kNoWindowAfter,
+                           MsgKind::Warning, mbOK);
+}
+
+} // namespace quillbox

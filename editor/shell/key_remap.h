@@ -1,0 +1,33 @@
+// The application-wide key hook and the window keys: Ctrl+Tab, Ctrl+[ and Ctrl+' become
+// other keystrokes for whatever window has the focus; Alt+1..9 bring an editor window to
+// the front.
+#pragma once
+
+#include "editor/document/virtual_keys.h"
+
+namespace quillbox {
+
+struct AppState;
+class DialogService;
+class InputQueue;
+
+// Sees every key-down before it is dispatched. True when the key was turned into queued
+// keystrokes and must be dropped.
+bool AppMessage(int key, ShiftState shift, InputQueue& input);
+
+// The frame's editor windows as the window keys see them.
+class WindowSwitcher {
+public:
+    virtual ~WindowSwitcher() = default;
+    virtual int EditorCount() const = 0;
+    // The window number of the active editor, 0 when there is none.
+    virtual int ActiveWindowNumber() const = 0;
+    virtual void ActivateNext() = 0;
+};
+
+// Alt+n (the hidden Tools items WinGet_1 .. WinGet_9): editor n comes to the front, or a
+// beep and the "Window call" box when there is no editor n.
+void WinGet_1Click(int n, WindowSwitcher& windows, AppState& state, DialogService& dialogs,
+                   InputQueue& input);
+
+} // namespace quillbox

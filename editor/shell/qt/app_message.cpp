@@ -1,0 +1,39 @@
+#include "editor/shell/qt/app_message.h"
+
+#include "editor/document/qt/key_pipeline.h"
+#include "editor/shell/key_remap.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace quillbox {
+
+AppMessageFilter::AppMessageFilter(InputQueue& input, QObject* parent)
+    : QObject(parent), input_(input) {}
+
+bool AppMessageFilter::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int code = keys::VirtualKeyOf(*key);
+    const ShiftState shift = keys::ShiftOf(key->modifiers());
+    if (type == QEvent::ShortcutOverride) {
+        // The remapped keys are no shortcut of anybody's (QMdiArea's Ctrl+Tab among them).
+        if ((shift & ssCtrl) && (code == vk::Tab || code == vk::LeftBracket || code == vk::Quote)) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    if (!keys::IsSynthetic(*key)) keys::KeyboardState::TakePhysical(*key);
+    return type == QEvent::KeyPress && AppMessage(code, shift, input_);
+}
+
+AppMessageFilter* InstallAppMessage(QApplication& app, InputQueue& input) {
+    auto* filter = new AppMessageFilter(input, &app);
+    app.installEventFilter(filter);
+    return filter;
+}
+
+} // namespace quillbox

@@ -1,0 +1,29 @@
+// The application-wide key hook on Qt: an event filter on the application object that
+// sees every key event before the widget it is meant for, keeps the keyboard state table
+// in step with the physical keys, and hands key-downs to AppMessage.
+#pragma once
+
+#include <QObject>
+
+class QApplication;
+
+namespace quillbox {
+
+class InputQueue;
+
+class AppMessageFilter : public QObject {
+    Q_OBJECT
+public:
+    AppMessageFilter(InputQueue& input, QObject* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    InputQueue& input_;
+};
+
+// Installs the hook on the application; it lives as long as the application.
+AppMessageFilter* InstallAppMessage(QApplication& app, InputQueue& input);
+
+} // namespace quillbox

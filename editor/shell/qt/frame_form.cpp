@@ -1,0 +1,391 @@
+#include "editor/shell/qt/frame_form.h"
+
+#include "editor/document/qt/edit_form.h"
+#include "editor/document/qt/qsci_text_control.h"
+#include "editor/shell/open_files.h"
+#include "editor/shell/qt/about_box.h"
+#include "editor/shell/qt/app_message.h"
+#include "editor/shell/qt/except_window.h"
+#include "editor/shell/qt/qt_text.h"
+#include "editor/shell/qt/quillbox_application.h"
+#include "editor/shell/shell_texts.h"
+#include "win_services/profile_file.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace quillbox {
+
+namespace {
+
+// Suspends a window's redrawing for the life of the object.
+class RedrawOff {
+public:
+    explicit RedrawOff(QWidget* w) : w_(w) { w_->setUpdatesEnabled(false); }
+    ~RedrawOff() { w_->setUpdatesEnabled(true); }
+    RedrawOff(const RedrawOff&) = delete;
+    RedrawOff& operator=(const RedrawOff&) = delete;
+
+private:
+    QWidget* w_;
+};
+
+QString Latin(const char* s) {
+    return QString::fromLatin1(s);
+}
+
+} // namespace
+
+TFrameForm::TFrameForm(Options options, InputQueue& input, DialogService* dialogs, QWidget* parent)
+    : QMainWindow(parent), options_(std::move(options)), qtDialogs_(state_),
+      dialogs_(dialogs ? dialogs : &qtDialogs_), input_(input), runOpenDialog_(RunOpenDialog) {
+    setObjectName(QStringLiteral("FrameForm"));
+    setWindowTitle(Latin(shell_text::kFrameCaption));
+    qtDialogs_.SetParentWindow(this);
+    mdi_ = new QMdiArea(this);
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdi_);
+    BuildMenus();
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { MergeMenus(); });
+
+    // The design-time place, until the first activation moves the frame where it was.
+    const FrameBounds designed;
+    SetBounds(designed);
+    FormCreate();
+}
+
+TFrameForm::~TFrameForm() {
+    // Editors go first: they call back into the frame while they are destroyed.
+    for (QMdiSubWindow* w : mdi_->subWindowList())
+        delete w;
+}
+
+void TFrameForm::FormCreate() {
+    if (auto* app = qobject_cast<QuillboxApplication*>(QCoreApplication::instance())) {
+        app->SetExceptionHook([this](const std::string& message) { ExceptionHook(message); });
+        InstallAppMessage(*app, input_);
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState s) {
+                    if (s == Qt::ApplicationActive) ApplicationActivate();
+                });
+    }
+}
+
+void TFrameForm::BuildMenus() {
+    using namespace shell_text;
+    auto item = [this](QMenu* menu, const char* caption, const char* shortcut, auto handler) {
+        QAction* a = menu->addAction(Latin(caption));
+        if (shortcut) a->setShortcut(QKeySequence(Latin(shortcut)));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    File1 = new QMenu(Latin(kFileMenu), this);
+    New1 = item(File1, kNewItem, kNewShortcut, [this] { NewChild(); });
+    Open1 = item(File1, kOpenItem, kOpenShortcut, [this] { OpenChild(); });
+    File1->addSeparator();
+    Exit1 = item(File1, kExitItem, nullptr, [this] { Exit1Click(); });
+
+    Window1 = new QMenu(Latin(kWindowMenu), this);
+    Tile1 = item(Window1, kTileItem, nullptr, [this] { Tile1Click(); });
+    Cascade1 = item(Window1, kCascadeItem, nullptr, [this] { Cascade1Click(); });
+    ArrangeIcons1 = item(Window1, kArrangeIconsItem, nullptr, [this] { ArrangeIcons1Click(); });
+    connect(Window1, &QMenu::aboutToShow, this, [this] { FillWindowMenu(); });
+
+    Help1 = new QMenu(Latin(kHelpMenu), this);
+    AboutQuillbox1 = item(Help1, kAboutItem, nullptr, [this] { AboutQuillbox1Click(); });
+    MergeMenus();
+}
+
+// The active editor's menus stand in front of Window, Tools and Help; its File menu
+// replaces the frame's.
+void TFrameForm::MergeMenus() {
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    if (TEditForm* editor = ActiveEditor()) {
+        for (QMenu* m : editor->EditorMenus())
+            bar->addMenu(m);
+    } else {
+        bar->addMenu(File1);
+    }
+    bar->addMenu(Window1);
+    if (tools_) bar->addMenu(tools_);
+    bar->addMenu(Help1);
+}
+
+void TFrameForm::SetToolsMenu(QMenu* menu) {
+    tools_ = menu;
+    MergeMenus();
+}
+
+// The window list after the three commands: "&1 caption" for each editor, the active
+// one checked.
+void TFrameForm::FillWindowMenu() {
+    for (QAction* a : Window1->actions())
+        if (a != Tile1 && a != Cascade1 && a != ArrangeIcons1) {
+            Window1->removeAction(a);
+            a->deleteLater();
+        }
+    const auto editors = mdi_->subWindowList(QMdiArea::CreationOrder);
+    if (editors.isEmpty()) return;
+    Window1->addSeparator();
+    int n = 0;
+    for (QMdiSubWindow* w : editors) {
+        if (w->isHidden()) continue;
+        ++n;
+        QAction* a = Window1->addAction(QStringLiteral("&%1 %2").arg(n).arg(w->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(w == mdi_->activeSubWindow());
+        QPointer<QMdiSubWindow> target(w);
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (target) mdi_->setActiveSubWindow(target);
+        });
+    }
+}
+
+std::vector<TEditForm*> TFrameForm::Editors() const {
+    std::vector<TEditForm*> editors;
+    const auto stack = mdi_->subWindowList(QMdiArea::StackingOrder); // back to front
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (auto* e = qobject_cast<TEditForm*>(*it); e && !e->isHidden()) editors.push_back(e);
+    return editors;
+}
+
+TEditForm* TFrameForm::ActiveEditor() const {
+    return qobject_cast<TEditForm*>(mdi_->activeSubWindow());
+}
+
+void TFrameForm::ExceptionHook(const std::string& message) {
+    if (except2_)
+        except2_->ShowError(message);
+    else
+        std::fprintf(stderr, "quillbox: %s\n", message.c_str());
+}
+
+// The window system may never activate a frame that has no window manager around it, so
+// its first showing counts as its first activation too.
+void TFrameForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (state_.FirstActivate) QTimer::singleShot(0, this, [this] { FormActivate(); });
+}
+
+void TFrameForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TFrameForm::FormActivate() {
+    if (!state_.FirstActivate) return;
+    state_.FirstActivate = false;
+    struct Done {
+        TFrameForm* frame;
+        ~Done() { emit frame->FirstActivationDone(); }
+    } done{this};
+    RunFirstActivation();
+}
+
+void TFrameForm::RunFirstActivation() {
+    LoadSettings(options_.settingsPath, state_, *this, toolBox_);
+    if (options_.parameters.empty()) return;
+    const std::string& first = options_.parameters.front();
+    if (IsWildcardPattern(first)) {
+        state_.CommandLineOpen = true;
+        struct Clear {
+            AppState& s;
+            ~Clear() { s.CommandLineOpen = false; }
+        } clear{state_};
+        for (const std::string& name : ExpandPattern(first))
+            OpenNamedFile(name);
+    } else if (QFileInfo(FromPath(first)).isFile()) {
+        OpenNamedFile(first);
+    }
+}
+
+TEditForm* TFrameForm::CreateEditor() {
+    auto* editor = new TEditForm(state_, *dialogs_, *this, input_);
+    mdi_->addSubWindow(editor);
+    editor->showMaximized();
+    return editor;
+}
+
+void TFrameForm::AddToHistory(const std::string& name) {
+    quillbox::AddToOpenHistory(state_.OpenHistory, name);
+    SetOpenDialogHistory(state_.OpenHistory);
+}
+
+void TFrameForm::CleanOldOpenFiles() {
+    quillbox::CleanOldOpenFiles(state_.OpenHistory);
+    SetOpenDialogHistory(state_.OpenHistory);
+}
+
+// Names keep their case: on this system another case names another file.
+void TFrameForm::OpenNamedFile(const std::string& name) {
+    openDialog_.fileName = name;
+    TEditForm* editor = CreateEditor();
+    state_.OpenSucceeded = true;
+    editor->Open(openDialog_.fileName); // may destroy the editor
+    if (state_.OpenSucceeded)
+        AddToHistory(name);
+    else
+        state_.OpenSucceeded = true;
+}
+
+void TFrameForm::NewChild() {
+    RedrawOff redrawOff(this);
+    TEditForm* editor = CreateEditor();
+    editor->SetNewChildPanels(EditorCount());
+}
+
+std::optional<OpenDialogResult> TFrameForm::ShowOpenDialog() {
+    auto result = runOpenDialog_(openDialog_, this);
+    if (result) {
+        openDialog_.filterIndex = result->filterIndex;
+        if (!result->files.empty()) openDialog_.fileName = result->files.front();
+    }
+    return result;
+}
+
+void TFrameForm::OpenChild() {
+    openDialog_.filterIndex = state_.FilterIndex;
+    const auto picked = ShowOpenDialog();
+    if (!picked || picked->files.empty()) return;
+    if (picked->files.size() > 1) {
+        for (const std::string& s : picked->files) {
+            openDialog_.fileName = s;
+            if (s.empty()) continue;
+            TEditForm* editor = CreateEditor();
+            state_.MultiOpen = true;
+            state_.OpenSucceeded = true;
+            editor->Open(s);
+            if (state_.OpenSucceeded) {
+                state_.FilterIndex = FilterIndexFor(s);
+                AddToHistory(s);
+            } else {
+                state_.OpenSucceeded = true;
+            }
+            state_.MultiOpen = false;
+        }
+        return;
+    }
+    TEditForm* editor = CreateEditor();
+    editor->Open(openDialog_.fileName);
+    // After a failed load the editor may have run the dialog again: its name is the last pick.
+    state_.FilterIndex = FilterIndexFor(openDialog_.fileName);
+    AddToHistory(openDialog_.fileName);
+}
+
+std::optional<std::string> TFrameForm::RePromptOpen() {
+    const auto picked = ShowOpenDialog();
+    if (!picked || picked->files.empty()) return std::nullopt;
+    return openDialog_.fileName;
+}
+
+int TFrameForm::EditorCount() const {
+    return static_cast<int>(Editors().size());
+}
+
+void TFrameForm::RenumberAbove(int n) {
+    for (TEditForm* e : Editors())
+        if (e->WindowNumber() > n) e->SetWindowNumber(e->WindowNumber() - 1);
+}
+
+void TFrameForm::ActivatePreviousChild() {
+    const auto stack = mdi_->subWindowList(QMdiArea::StackingOrder);
+    for (QMdiSubWindow* w : stack)
+        if (!w->isHidden()) {
+            mdi_->setActiveSubWindow(w);
+            return;
+        }
+}
+
+void TFrameForm::Tile1Click() {
+    mdi_->tileSubWindows();
+}
+
+void TFrameForm::Cascade1Click() {
+    mdi_->cascadeSubWindows();
+}
+
+// Minimised editors in a row along the bottom of the area, left to right.
+void TFrameForm::ArrangeIcons1Click() {
+    int left = 0;
+    const int bottom = mdi_->viewport()->height();
+    for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (w->isHidden() || !w->isMinimized()) continue;
+        w->move(left, bottom - w->height());
+        left += w->width();
+    }
+}
+
+void TFrameForm::AboutQuillbox1Click() {
+    QPointer<TAboutBox> box = new TAboutBox(this); // frees itself when closed
+    box->exec();
+}
+
+void TFrameForm::Exit1Click() {
+    close();
+}
+
+void TFrameForm::ApplicationActivate() {
+    TEditForm* editor = ActiveEditor();
+    if (!editor || EditorCount() == 0) return;
+    QWidget* memo = editor->Memo1;
+    if (editor->focusWidget() == memo) memo->setFocus();
+}
+
+// Every editor in child order may refuse; the first refusal stops the close.
+bool TFrameForm::FormCloseQuery() {
+    for (TEditForm* e : Editors())
+        if (!e->FormCloseQuery()) return false;
+    return true;
+}
+
+// Writes the settings; a failed write is reported and keeps the frame open.
+bool TFrameForm::FormClose() {
+    try {
+        SaveSettings(options_.settingsPath, state_, *this, toolBox_);
+        return true;
+    } catch (const std::exception& e) {
+        ExceptionHook(e.what());
+        return false;
+    }
+}
+
+void TFrameForm::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery() || !FormClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (except2_) except2_->hide();
+}
+
+FrameBounds TFrameForm::Bounds() const {
+    const QRect g = geometry();
+    const QPoint p = pos();
+    return {p.y(), p.x(), g.height(), g.width()};
+}
+
+void TFrameForm::SetBounds(const FrameBounds& b) {
+    move(b.Left, b.Top);
+    resize(b.Width, b.Height);
+}
+
+void TFrameForm::SetOpenDialogHistory(const std::vector<std::string>& history) {
+    openDialog_.history = history;
+}
+
+void TFrameForm::SetOpenDialogFileName(const std::string& name) {
+    openDialog_.fileName = name;
+}
+
+} // namespace quillbox

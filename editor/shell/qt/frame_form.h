@@ -1,0 +1,135 @@
+// TFrameForm: the MDI frame window. It holds the editor windows, owns the shared state
+// for the whole run, opens files (command line, File menu, open dialog with history),
+// merges the active editor's menus into its menu bar, and writes the settings when it
+// closes.
+#pragma once
+
+#include "editor/document/frame_commands.h"
+#include "editor/shell/app_state.h"
+#include "editor/shell/qt/open_dialog.h"
+#include "editor/shell/qt/qt_dialogs.h"
+#include "editor/shell/settings.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace quillbox {
+
+class DialogService;
+class InputQueue;
+class TEditForm;
+class TExcept2;
+
+class TFrameForm : public QMainWindow, public FrameCommands, public SettingsHost {
+    Q_OBJECT
+public:
+    struct Options {
+        std::string settingsPath;            // QUILLBOX.SET
+        std::vector<std::string> parameters; // the command line after the program name
+    };
+    // dialogs and input outlive the frame. With no dialogs the frame uses its own Qt ones.
+    TFrameForm(Options options, InputQueue& input, DialogService* dialogs = nullptr,
+               QWidget* parent = nullptr);
+    ~TFrameForm() override;
+
+    AppState& State() { return state_; }
+    DialogService& Dialogs() { return *dialogs_; }
+    ToolBoxLists& ToolBox() { return toolBox_; }
+    QMdiArea* MdiArea() const { return mdi_; }
+    // The editors in the window system's child order (front to back).
+    std::vector<TEditForm*> Editors() const;
+    TEditForm* ActiveEditor() const;
+
+    // Set by main after Except2 exists: where ExceptionHook shows errors.
+    void SetExceptWindow(TExcept2* window) { except2_ = window; }
+    void ExceptionHook(const std::string& message);
+
+    // The Tools menu, between Window and Help (null until there is one).
+    void SetToolsMenu(QMenu* menu);
+
+    // The open dialog and the way it is run (tests put a scripted one in).
+    OpenDialogState& OpenFileDialog() { return openDialog_; }
+    using OpenDialogRunner =
+        std::function<std::optional<OpenDialogResult>(const OpenDialogState&, QWidget*)>;
+    void SetOpenDialogRunner(OpenDialogRunner runner) { runOpenDialog_ = std::move(runner); }
+
+    // Commands and their menu items.
+    void FormActivate(); // every activation; only the first does anything
+    void OpenNamedFile(const std::string& name);
+    void Tile1Click();
+    void Cascade1Click();
+    void ArrangeIcons1Click();
+    void AboutQuillbox1Click();
+    void Exit1Click();
+    void ApplicationActivate();
+
+    QMenu* File1 = nullptr;
+    QMenu* Window1 = nullptr;
+    QMenu* Help1 = nullptr;
+    QAction* New1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* Tile1 = nullptr;
+    QAction* Cascade1 = nullptr;
+    QAction* ArrangeIcons1 = nullptr;
+    QAction* AboutQuillbox1 = nullptr;
+
+    // FrameCommands.
+    void NewChild() override;
+    void OpenChild() override;
+    void Exit() override { Exit1Click(); }
+    std::optional<std::string> RePromptOpen() override;
+    int EditorCount() const override;
+    void RenumberAbove(int n) override;
+    void ActivatePreviousChild() override;
+
+    // SettingsHost.
+    FrameBounds Bounds() const override;
+    void SetBounds(const FrameBounds& bounds) override;
+    void SetOpenDialogHistory(const std::vector<std::string>& history) override;
+    void SetOpenDialogFileName(const std::string& name) override;
+
+signals:
+    // After the frame's first activation has run (also when it failed).
+    void FirstActivationDone();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void BuildMenus();
+    void MergeMenus();
+    void FillWindowMenu();
+    void RunFirstActivation();
+    TEditForm* CreateEditor();
+    void CleanOldOpenFiles();
+    void AddToHistory(const std::string& name);
+    std::optional<OpenDialogResult> ShowOpenDialog();
+    bool FormCloseQuery();
+    bool FormClose();
+
+    Options options_;
+    AppState state_;
+    QtDialogs qtDialogs_;
+    DialogService* dialogs_;
+    InputQueue& input_;
+    ToolBoxLists toolBox_;
+    OpenDialogState openDialog_;
+    OpenDialogRunner runOpenDialog_;
+    QMdiArea* mdi_ = nullptr;
+    QMenu* tools_ = nullptr;
+    TExcept2* except2_ = nullptr;
+};
+
+} // namespace quillbox

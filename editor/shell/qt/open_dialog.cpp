@@ -1,0 +1,115 @@
+#include "editor/shell/qt/open_dialog.h"
+
+#include "editor/shell/qt/qt_text.h"
+#include "editor/shell/shell_texts.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QLineEdit>
+
+namespace quillbox {
+
+namespace {
+
+// The patterns of a filter, without the blanks some filter texts carry.
+QStringList PatternsOf(int index) {
+    const auto& filter = shell_text::kOpenFilters.at(static_cast<std::size_t>(index - 1));
+    return QString::fromLatin1(filter.pattern).split(' ', Qt::SkipEmptyParts);
+}
+
+int ClampIndex(int index) {
+    const int count = static_cast<int>(shell_text::kOpenFilters.size());
+    return index < 1 || index > count ? 1 : index;
+}
+
+// The filter texts keep their trailing blanks, which Qt cannot parse: the model's name
+// filters are set from the pattern list instead, without regard to case.
+void UseFilter(QFileDialog* dialog, int index) {
+    if (auto* model = dialog->findChild<QFileSystemModel*>()) {
+        model->setFilter(model->filter() & ~QDir::CaseSensitive);
+        model->setNameFilterDisables(false);
+        model->setNameFilters(PatternsOf(index));
+    }
+}
+
+// Puts an editable drop-down with the history where the file-name box was; the two stay
+// in step, so the dialog reads the name as usual.
+void AddHistoryDropDown(QFileDialog* dialog, const std::vector<std::string>& history) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* grid = qobject_cast<QGridLayout*>(dialog->layout());
+    if (!edit || !grid) return;
+    auto* combo = new QComboBox(dialog);
+    combo->setObjectName(QStringLiteral("historyCombo"));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setSizePolicy(edit->sizePolicy());
+    for (const auto& entry : history)
+        combo->addItem(FromPath(entry));
+    combo->setEditText(edit->text());
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(grid->indexOf(edit), &row, &column, &rowSpan, &columnSpan);
+    grid->addWidget(combo, row, column, rowSpan, columnSpan);
+    edit->hide();
+    QObject::connect(combo, &QComboBox::editTextChanged, edit, [edit](const QString& text) {
+        if (edit->text() != text) edit->setText(text);
+    });
+    QObject::connect(edit, &QLineEdit::textChanged, combo, [combo](const QString& text) {
+        if (combo->currentText() != text) combo->setEditText(text);
+    });
+    QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, dialog,
+                     [dialog] { QMetaObject::invokeMethod(dialog, "accept"); });
+    combo->setFocus();
+}
+
+} // namespace
+
+QStringList OpenFilterTexts() {
+    QStringList texts;
+    for (const auto& filter : shell_text::kOpenFilters)
+        texts << QString::fromLatin1(filter.text);
+    return texts;
+}
+
+QFileDialog* BuildOpenDialog(const OpenDialogState& state, QWidget* parent) {
+    auto* dialog = new QFileDialog(parent, QString::fromLatin1(shell_text::kOpenDialogTitle));
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setFileMode(QFileDialog::ExistingFiles); // several at once; each must exist
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList texts = OpenFilterTexts();
+    dialog->setNameFilters(texts);
+    const int index = ClampIndex(state.filterIndex);
+    dialog->selectNameFilter(texts.at(index - 1));
+
+    const QFileInfo current(FromPath(state.fileName));
+    if (!state.fileName.empty() && current.dir().exists()) {
+        dialog->setDirectory(current.absoluteDir());
+        dialog->selectFile(current.fileName());
+    }
+    AddHistoryDropDown(dialog, state.history);
+    UseFilter(dialog, index);
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                     [dialog, texts](const QString& text) {
+                         UseFilter(dialog, ClampIndex(static_cast<int>(texts.indexOf(text)) + 1));
+                     });
+    return dialog;
+}
+
+std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state, QWidget* parent) {
+    QFileDialog* dialog = BuildOpenDialog(state, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
+    std::optional<OpenDialogResult> result;
+    if (dialog->exec() == QDialog::Accepted) {
+        result.emplace();
+        for (const QString& file : dialog->selectedFiles())
+            result->files.push_back(ToPath(file));
+        result->filterIndex = ClampIndex(
+            static_cast<int>(OpenFilterTexts().indexOf(dialog->selectedNameFilter())) + 1);
+    }
+    delete dialog;
+    return result;
+}
+
+} // namespace quillbox

@@ -1,0 +1,213 @@
+#include "editor/shell/qt/qt_dialogs.h"
+
+#include "editor/shell/dialog_texts.h"
+#include "editor/shell/qt/qt_text.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace quillbox {
+
+namespace {
+
+QStyle::StandardPixmap ButtonPicture(MsgButton button) {
+    switch (button) {
+    case mbYes:
+        return QStyle::SP_DialogYesButton;
+    case mbNo:
+        return QStyle::SP_DialogNoButton;
+    case mbOK:
+        return QStyle::SP_DialogOkButton;
+    case mbCancel:
+        break;
+    }
+    return QStyle::SP_DialogCancelButton;
+}
+
+QStyle::StandardPixmap KindIcon(MsgKind kind) {
+    switch (kind) {
+    case MsgKind::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case MsgKind::Error:
+        return QStyle::SP_MessageBoxCritical;
+    case MsgKind::Information:
+        return QStyle::SP_MessageBoxInformation;
+    case MsgKind::Confirmation:
+    case MsgKind::Custom:
+        break;
+    }
+    return QStyle::SP_MessageBoxQuestion;
+}
+
+QRect ScreenRect(const QWidget* w) {
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+void CentreOnScreen(QWidget* w) {
+    const QRect screen = ScreenRect(w);
+    w->move(screen.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* caption, std::optional<MsgButton> picture,
+                        bool plain) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    if (picture && !plain) b->setIcon(parent->style()->standardIcon(ButtonPicture(*picture)));
+    return b;
+}
+
+QRect ToRect(const Box& b) {
+    return QRect(b.left, b.top, b.width, b.height);
+}
+
+} // namespace
+
+QFont DialogFont() {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    return font;
+}
+
+MessageBoxWindow::MessageBoxWindow(const std::string& text, MsgKind kind, MsgButtons buttons,
+                                   const MessageBoxStyle& style, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      requested_(buttons) {
+    setFont(DialogFont());
+    setWindowTitle(DisplayText(style.caption));
+
+    const QString shown = DisplayText(text);
+    const int wrapWidth = ScreenRect(this).width() / 2;
+    const QRect measured = QFontMetrics(font()).boundingRect(
+        QRect(0, 0, wrapWidth, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
+
+    std::optional<Extent> iconSize;
+    QIcon icon;
+    if (KindHasIcon(kind)) {
+        const int side = this->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        icon = this->style()->standardIcon(KindIcon(kind), nullptr, this);
+        iconSize = Extent{side, side};
+    }
+
+    kinds_ = ButtonsInOrder(buttons);
+    layout_ = LayoutMessageBox({measured.width(), measured.height()}, iconSize,
+                               static_cast<int>(kinds_.size()));
+
+    text_ = new QLabel(shown, this);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_->setGeometry(ToRect(layout_.text));
+    if (layout_.icon) {
+        icon_ = new QLabel(this);
+        icon_->setPixmap(icon.pixmap(iconSize->width, iconSize->height));
+        icon_->setGeometry(ToRect(*layout_.icon));
+    }
+
+    const auto enter = EnterButton(buttons);
+    for (std::size_t i = 0; i < kinds_.size(); ++i) {
+        const MsgButton which = kinds_[i];
+        QPushButton* b = MakeButton(this, ButtonCaption(which), which, style.plainButtons);
+        b->setGeometry(ToRect(layout_.buttons[i]));
+        connect(b, &QPushButton::clicked, this, [this, which] { Press(which); });
+        if (enter && *enter == which) {
+            b->setDefault(true);
+            b->setFocus();
+        }
+        buttons_.push_back(b);
+    }
+
+    setFixedSize(layout_.clientWidth, layout_.clientHeight);
+    CentreOnScreen(this);
+}
+
+QPushButton* MessageBoxWindow::Button(MsgButton which) const {
+    for (std::size_t i = 0; i < kinds_.size(); ++i)
+        if (kinds_[i] == which) return buttons_[i];
+    return nullptr;
+}
+
+void MessageBoxWindow::Press(MsgButton which) {
+    result_ = ButtonResult(which);
+    done(QDialog::Accepted);
+}
+
+void MessageBoxWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (const auto esc = EscButton(requested_)) Press(*esc);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MessageBoxWindow::reject() {
+    result_ = kClosedResult;
+    QDialog::reject();
+}
+
+PromptWindow::PromptWindow(const std::string& caption, const std::string& prompt,
+                           const std::string& value, bool plainButtons, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    setFont(DialogFont());
+    setWindowTitle(DisplayText(caption));
+
+    label_ = new QLabel(DisplayText(prompt), this);
+    edit_ = new QLineEdit(this);
+    label_->setBuddy(edit_); // the label's accelerator focuses the edit box
+    label_->move(10, 10);
+    label_->resize(label_->sizeHint());
+
+    edit_->setMaxLength(kPromptMaxInput);
+    edit_->setText(FromLatin1(value));
+    edit_->selectAll();
+    edit_->setGeometry(10, label_->geometry().bottom() + 1 + 5, kPromptWidth - 20,
+                       edit_->sizeHint().height());
+
+    const int top = edit_->geometry().bottom() + 1 + 10;
+    const int pairLeft = (kPromptWidth - (2 * kButtonWidth + 10)) / 2;
+    ok_ = MakeButton(this, dialog_text::kOK, mbOK, plainButtons);
+    cancel_ = MakeButton(this, dialog_text::kCancel, mbCancel, plainButtons);
+    ok_->setGeometry(pairLeft, top, kButtonWidth, kButtonHeight);
+    cancel_->setGeometry(pairLeft + kButtonWidth + 10, top, kButtonWidth, kButtonHeight);
+    ok_->setDefault(true); // Enter presses OK; Esc rejects, which is Cancel
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    edit_->setFocus();
+
+    setFixedSize(kPromptWidth, top + kButtonHeight + 10);
+    CentreOnScreen(this);
+}
+
+MsgResult QtDialogs::ShowMessageBox(const std::string& text, MsgKind kind, MsgButtons buttons,
+                                    int /*helpContext*/) {
+    const MessageBoxStyle style = TakeMessageBoxStyle(state_, kind, ProgramFileName());
+    MessageBoxWindow box(text, kind, buttons, style, parent_);
+    box.exec();
+    return box.Result();
+}
+
+bool QtDialogs::PromptForText(const std::string& caption, const std::string& prompt,
+                              std::string& value, int maxLength) {
+    const bool plain = TakePromptPlainButtons(state_);
+    PromptWindow window(caption, prompt, value, plain, parent_);
+    if (window.exec() != QDialog::Accepted) return false;
+    value = PromptAnswer(ToLatin1(window.Edit()->text()), maxLength);
+    return true;
+}
+
+std::string ProgramFileName() {
+    const QString path = QCoreApplication::applicationFilePath();
+    const std::string name = ToPath(QFileInfo(path).fileName());
+    return name.empty() ? dialog_text::kProgramFileName : name;
+}
+
+} // namespace quillbox

@@ -1,0 +1,91 @@
+// The message box and the one-line prompt on real Qt windows, laid out by the shared
+// dialog logic. ShowMessageBox and PromptForText build the window, run it modally and
+// free it; the window classes are public so that tests can look at them while they run.
+#pragma once
+
+#include "editor/shell/app_state.h"
+#include "editor/shell/dialog_logic.h"
+#include "editor/shell/dialog_service.h"
+
+#include <QDialog>
+#include <QFont>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace quillbox {
+
+// The font of both dialogs: "MS Sans Serif", 8 points (11 pixels), bold.
+QFont DialogFont();
+
+class MessageBoxWindow : public QDialog {
+    Q_OBJECT
+public:
+    MessageBoxWindow(const std::string& text, MsgKind kind, MsgButtons buttons,
+                     const MessageBoxStyle& style, QWidget* parent = nullptr);
+
+    MsgResult Result() const { return result_; }
+    const MessageBoxLayout& Layout() const { return layout_; }
+    QLabel* TextLabel() const { return text_; }
+    QLabel* IconLabel() const { return icon_; }
+    // Left to right, in the fixed order.
+    const std::vector<QPushButton*>& Buttons() const { return buttons_; }
+    QPushButton* Button(MsgButton which) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override; // the close button (Esc is handled by keyPressEvent)
+
+private:
+    void Press(MsgButton which);
+
+    MsgButtons requested_;
+    MsgResult result_ = kClosedResult;
+    MessageBoxLayout layout_;
+    QLabel* text_ = nullptr;
+    QLabel* icon_ = nullptr;
+    std::vector<QPushButton*> buttons_;
+    std::vector<MsgButton> kinds_;
+};
+
+class PromptWindow : public QDialog {
+    Q_OBJECT
+public:
+    PromptWindow(const std::string& caption, const std::string& prompt, const std::string& value,
+                 bool plainButtons, QWidget* parent = nullptr);
+
+    QLabel* PromptLabel() const { return label_; }
+    QLineEdit* Edit() const { return edit_; }
+    QPushButton* OKButton() const { return ok_; }
+    QPushButton* CancelButton() const { return cancel_; }
+
+private:
+    QLabel* label_ = nullptr;
+    QLineEdit* edit_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
+
+class QtDialogs : public DialogService {
+public:
+    explicit QtDialogs(AppState& state) : state_(state) {}
+
+    // The window the dialogs are centred over and owned by while they run (may be null).
+    void SetParentWindow(QWidget* parent) { parent_ = parent; }
+
+    MsgResult ShowMessageBox(const std::string& text, MsgKind kind, MsgButtons buttons,
+                             int helpContext = 0) override;
+    bool PromptForText(const std::string& caption, const std::string& prompt, std::string& value,
+                       int maxLength) override;
+
+private:
+    AppState& state_;
+    QWidget* parent_ = nullptr;
+};
+
+// The executable's file name without its directory (the custom kind's caption).
+std::string ProgramFileName();
+
+} // namespace quillbox

@@ -1,0 +1,17 @@
+// The input queue on Qt: queued keystrokes are posted events that the focused widget
+// handles after the running handler, in order, like real keys.
+#pragma once
+
+#include "editor/document/input_queue.h"
+
+namespace quillbox {
+
+class QtInputQueue final : public InputQueue {
+public:
+    void PressKey(int key, bool up) override;
+    void MarkKeyUp(int key) override;
+    bool KeyIsDown(int key) const override;
+    void Beep() override;
+};
+
+} // namespace quillbox

@@ -1,0 +1,52 @@
+#include "editor/shell/qt/win_get.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace quillbox {
+
+QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools, std::function<void(int)> onWinGet) {
+    QList<QAction*> items;
+    for (int n = 1; n <= kWindowKeys; ++n) {
+        const QKeySequence shortcut(Qt::ALT | static_cast<Qt::Key>(Qt::Key_0 + n));
+        auto* item = new QAction(QStringLiteral("WinGet_%1").arg(n), &tools);
+        item->setObjectName(QStringLiteral("WinGet_%1").arg(n));
+        item->setData(n); // the item's Tag
+        item->setShortcut(shortcut);
+        item->setVisible(false);
+        tools.addAction(item);
+        QObject::connect(item, &QAction::triggered, &frame, [item, onWinGet] {
+            if (onWinGet) onWinGet(item->data().toInt());
+        });
+
+        auto* twin = new QAction(&frame);
+        twin->setObjectName(QStringLiteral("WinGetKey_%1").arg(n));
+        twin->setShortcut(shortcut);
+        twin->setShortcutContext(Qt::WindowShortcut);
+        frame.addAction(twin);
+        QObject::connect(twin, &QAction::triggered, item, &QAction::trigger);
+        items.append(item);
+    }
+    return items;
+}
+
+int MdiWindowSwitcher::EditorCount() const {
+    int count = 0;
+    for (QMdiSubWindow* w : area_.subWindowList())
+        if (numberOf_(w) > 0) ++count;
+    return count;
+}
+
+int MdiWindowSwitcher::ActiveWindowNumber() const {
+    QMdiSubWindow* active = area_.currentSubWindow();
+    return active ? numberOf_(active) : 0;
+}
+
+void MdiWindowSwitcher::ActivateNext() {
+    area_.activateNextSubWindow();
+}
+
+} // namespace quillbox

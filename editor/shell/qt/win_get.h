@@ -1,0 +1,41 @@
+// The window keys on Qt: the nine hidden Tools items WinGet_1 .. WinGet_9 with Alt+1 ..
+// Alt+9. A hidden QAction fires no shortcut, so each hidden item has a twin on the frame
+// window itself, visible (a window's own actions are drawn nowhere) and carrying the
+// same shortcut, that triggers the item.
+#pragma once
+
+#include "editor/shell/key_remap.h"
+
+#include <QList>
+
+#include <functional>
+
+class QAction;
+class QMainWindow;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace quillbox {
+
+inline constexpr int kWindowKeys = 9;
+
+// Adds the hidden items to `tools` and their twins to `frame`; a triggered item calls
+// onWinGet with its Tag (1..9). Returns the hidden items in order.
+QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools, std::function<void(int)> onWinGet);
+
+// The MDI area's editor windows, numbered by numberOf (0: not an editor).
+class MdiWindowSwitcher final : public WindowSwitcher {
+public:
+    MdiWindowSwitcher(QMdiArea& area, std::function<int(QMdiSubWindow*)> numberOf)
+        : area_(area), numberOf_(std::move(numberOf)) {}
+    int EditorCount() const override;
+    int ActiveWindowNumber() const override;
+    void ActivateNext() override;
+
+private:
+    QMdiArea& area_;
+    std::function<int(QMdiSubWindow*)> numberOf_;
+};
+
+} // namespace quillbox

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Sheafer on a real terminal (tmux): a split answered key by key, with a refused key and
+# a refused page size, then a join of the pages; checks the screen, exit codes and files.
+# Usage: sheafer_e2e.sh SHEAFER WORKDIR
+set -euo pipefail
+sheafer=$1
+work=$(mktemp -d "${2:-/tmp}/sheafer-e2e.XXXXXX")
+socket="sheafer-e2e-$$"
+cleanup() { tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+session=""
+fail() { echo "FAIL: $*"; echo "--- screen:"; tmux -L "$socket" capture-pane -p -t "$session" 2>/dev/null || true; exit 1; }
+
+# Waits until the screen shows the text (the program answers within moments; the long
+# deadline only keeps a hung run from hanging the test suite).
+wait_for() {
+  for _ in $(seq 1 300); do
+    tmux -L "$socket" capture-pane -p -t "$session" | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "screen never showed: $1"
+}
+
+runs=0
+start() { # start ARGUMENT: sheafer in a fresh 80x25 terminal, its exit code shown after it
+  runs=$((runs + 1))
+  session="run$runs"
+  tmux -L "$socket" new-session -d -s "$session" -x 80 -y 25 \
+    "cd '$work' && '$sheafer' $1; echo \"exit code \$?\"; sleep 600"
+}
+
+printf 'one\r\ntwo\nthree\rfour\r\nfive\r\nsix\r\nseven\r\neight\r\nnine\r\nten' > "$work/book.txt"
+
+start book.txt
+wait_for "file again? Type s for split, j for join:"
+tmux -L "$socket" send-keys -t "$session" S
+sleep 0.2
+tmux -L "$socket" send-keys -t "$session" s
+wait_for "Enter Max Lines per Segment:"
+wait_for "There are 10 Lines in $work/book.txt"
+tmux -L "$socket" send-keys -t "$session" 1 2 a Enter
+wait_for "Reenter Max Lines per Segment:"
+tmux -L "$socket" send-keys -t "$session" 4 BSpace 3 Enter
+wait_for "Press any key to close"
+tmux -L "$socket" send-keys -t "$session" Down # an extended key closes too
+wait_for "exit code 0"
+screen=$(tmux -L "$socket" capture-pane -p -S - -t "$session") # with the lines scrolled off
+grep -qF "writing $work/book.PT4..." <<<"$screen" || fail "no fourth page written"
+[ "$(grep -cF 'Do you wish to split' <<<"$screen")" -eq 2 ] || fail "S was not refused once"
+
+[ "$(cat "$work/book.PT1")" = $'one\r\ntwo\r\nthree\r' ] || fail "page 1: $(od -c "$work/book.PT1")"
+[ "$(cat "$work/book.PT4")" = $'ten\r' ] || fail "page 4: $(od -c "$work/book.PT4")"
+[ ! -e "$work/book.PT5" ] || fail "a fifth page"
+
+mv "$work/book.txt" "$work/original.txt"
+start book.txt
+wait_for "file again? Type s for split, j for join:"
+tmux -L "$socket" send-keys -t "$session" j
+wait_for "book.txt is restored."
+wait_for "Press any key to close"
+tmux -L "$socket" send-keys -t "$session" x
+wait_for "exit code 0"
+expected=$'one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nsix\r\nseven\r\neight\r\nnine\r\nten\r\n'
+[ "$(cat "$work/book.txt"; echo .)" = "$expected." ] || fail "joined: $(od -c "$work/book.txt")"
+
+start ""
+wait_for 'To use enter "Sheafer path\filename" at dos prompt.'
+tmux -L "$socket" send-keys -t "$session" Enter
+wait_for "exit code 1"
+echo "sheafer e2e: ok"

@@ -1,0 +1,270 @@
+#include "editor/document/document_file.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace quillbox {
+namespace {
+
+class TempDir : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/quillbox-docfile-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { ASSERT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0); }
+
+    std::string Path(const std::string& name) const { return dir + "/" + name; }
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static bool Exists(const std::string& path) {
+        struct stat st;
+        return ::lstat(path.c_str(), &st) == 0;
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        DIR* d = ::opendir(dir.c_str());
+        while (dirent* e = ::readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                names.push_back(e->d_name);
+        ::closedir(d);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static struct stat Stat(const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st;
+    }
+
+    std::string dir;
+};
+
+TEST(NormaliseLineEnds, EveryLoneBreakBecomesCrLfAndEveryOtherByteStays) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"a\nb", "a\r\nb"},
+        {"a\rb", "a\r\nb"},
+        {"a\r\nb", "a\r\nb"},
+        {"\n\r", "\r\n\r\n"},
+        {"\r\r\n", "\r\n\r\n"},
+        {"x\n\n", "x\r\n\r\n"},
+        {std::string("a\0b\n", 4), std::string("a\0b\r\n", 5)},
+        {"\xEC\n", "\xEC\r\n"},
+        {"\xEC\r\nz", "\xEC\r\nz"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NormaliseLineEnds(c.in), c.out) << c.in;
+}
+
+TEST_F(TempDir, LoadKeepsEveryByteAndNormalisesLineEnds) {
+    std::string raw("one\ntwo\rthree\r\n\0four\xEC\nend", 25);
+    Write(Path("mixed.txt"), raw);
+    LoadResult r = LoadDocument(Path("mixed.txt"));
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    EXPECT_EQ(r.text, std::string("one\r\ntwo\r\nthree\r\n\0four\xEC\r\nend", 28));
+}
+
+TEST_F(TempDir, LoadLimitCountsTheTextAsTheEditorHoldsIt) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        LoadStatus expected;
+    } cases[] = {
+        {"32,758 bytes", std::string(32758, 'x'), LoadStatus::Loaded},
+        {"32,759 bytes", std::string(32759, 'x'), LoadStatus::TooLarge},
+        {"CR LF file of 32,758", std::string(32756, 'x') + "\r\n", LoadStatus::Loaded},
+        {"LF file growing to 32,758", std::string(32756, 'x') + "\n", LoadStatus::Loaded},
+        {"LF file growing to 32,759", std::string(32757, 'x') + "\n", LoadStatus::TooLarge},
+        {"LF lines growing past the limit", std::string(20000, '\n'), LoadStatus::TooLarge},
+        {"empty", "", LoadStatus::Loaded},
+    };
+    for (const auto& c : cases) {
+        Write(Path("f.txt"), c.bytes);
+        LoadResult r = LoadDocument(Path("f.txt"));
+        EXPECT_EQ(r.status, c.expected) << c.what;
+        if (c.expected == LoadStatus::Loaded) EXPECT_LE(r.text.size(), kMaxDocumentSize);
+        else EXPECT_TRUE(r.text.empty()) << c.what;
+    }
+}
+
+TEST_F(TempDir, LoadRefusesWhatCannotBeRead) {
+    EXPECT_EQ(LoadDocument(Path("missing.txt")).status, LoadStatus::CannotOpen);
+    EXPECT_EQ(LoadDocument(dir).status, LoadStatus::CannotOpen);
+    EXPECT_EQ(LoadDocument(Path("missing/x.txt")).status, LoadStatus::CannotOpen);
+}
+
+TEST(LoadFailureText, NamesTheFile) {
+    EXPECT_EQ(LoadFailureText(LoadStatus::CannotOpen, "/a/b c.txt"), "Can't open /a/b c.txt");
+    EXPECT_EQ(LoadFailureText(LoadStatus::TooLarge, "/a/big.txt"), "/a/big.txt\r\nexceeds 32KB");
+}
+
+TEST(BackupName, ReplacesTheExtensionOfTheNameOnly) {
+    struct Case {
+        const char* name;
+        const char* backup;
+    } cases[] = {
+        {"/work/notes.txt", "/work/notes.BAK"},
+        {"/work/readme", "/work/readme.BAK"},
+        {"/work.d/readme", "/work.d/readme.BAK"},
+        {"/work/a.b.c", "/work/a.b.BAK"},
+        {"/home/ann/.profile", "/home/ann/.profile.BAK"},
+        {"Notes.TXT", "Notes.BAK"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(BackupName(c.name), c.backup) << c.name;
+}
+
+TEST_F(TempDir, MakeBackupReplacesAnOldBackupAndIgnoresFailures) {
+    Write(Path("notes.txt"), "new");
+    Write(Path("notes.BAK"), "old backup");
+    MakeBackup(Path("notes.txt"));
+    EXPECT_EQ(Read(Path("notes.BAK")), "new");
+    EXPECT_FALSE(Exists(Path("notes.txt")));
+    MakeBackup(Path("missing.txt")); // nothing to rename: no error
+    EXPECT_FALSE(Exists(Path("missing.BAK")));
+}
+
+TEST_F(TempDir, ReadOnlyIsTheOwnerWriteBit) {
+    Write(Path("ro.txt"), "x");
+    ::chmod(Path("ro.txt").c_str(), 0444);
+    Write(Path("rw.txt"), "x");
+    ::chmod(Path("rw.txt").c_str(), 0644);
+    EXPECT_TRUE(IsReadOnly(Path("ro.txt")));
+    EXPECT_FALSE(IsReadOnly(Path("rw.txt")));
+    EXPECT_FALSE(IsReadOnly(Path("missing.txt")));
+}
+
+TEST_F(TempDir, SaveWritesTheTextExactlyAndKeepsPermissions) {
+    std::string text("line 1\r\nline\0 2\r\n\xFF", 18);
+    SaveDocument(Path("new.txt"), text, false);
+    EXPECT_EQ(Read(Path("new.txt")), text);
+
+    Write(Path("old.txt"), "old");
+    ::chmod(Path("old.txt").c_str(), 0640);
+    SaveDocument(Path("old.txt"), "replaced", false);
+    EXPECT_EQ(Read(Path("old.txt")), "replaced");
+    EXPECT_EQ(Stat(Path("old.txt")).st_mode & 07777, 0640u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"new.txt", "old.txt"})); // no temp left
+}
+
+TEST_F(TempDir, SaveWithAutoBackupKeepsThePreviousCopy) {
+    Write(Path("notes.txt"), "first");
+    Write(Path("notes.BAK"), "ancient");
+    SaveDocument(Path("notes.txt"), "second", true);
+    EXPECT_EQ(Read(Path("notes.txt")), "second");
+    EXPECT_EQ(Read(Path("notes.BAK")), "first");
+
+    Write(Path("readme"), "r1");
+    SaveDocument(Path("readme"), "r2", true);
+    EXPECT_EQ(Read(Path("readme.BAK")), "r1");
+
+    SaveDocument(Path("fresh.txt"), "f", true); // nothing to back up
+    EXPECT_FALSE(Exists(Path("fresh.BAK")));
+}
+
+TEST_F(TempDir, SaveWithoutAutoBackupMakesNoBackup) {
+    Write(Path("notes.txt"), "first");
+    SaveDocument(Path("notes.txt"), "second", false);
+    EXPECT_FALSE(Exists(Path("notes.BAK")));
+}
+
+TEST_F(TempDir, SaveIntoAPathThatCannotExistFailsAndNamesIt) {
+    Write(Path("plain"), "a file, not a directory");
+    const std::string bad = Path("plain/doc.txt");
+    try {
+        SaveDocument(bad, "text", true);
+        FAIL() << "no error";
+    } catch (const SaveError& e) {
+        EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("Not a directory"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Read(Path("plain")), "a file, not a directory");
+}
+
+// Fails one write, the given call (1-based), with ENOSPC.
+class FailingWriter : public FileWriter {
+public:
+    explicit FailingWriter(int failAt) : failAt_(failAt) {}
+    bool WriteAll(int fd, std::string_view data) override {
+        if (++calls_ == failAt_) {
+            // Half the bytes reach the file before the disk is full.
+            FileWriter::WriteAll(fd, data.substr(0, data.size() / 2));
+            errno = ENOSPC;
+            return false;
+        }
+        return FileWriter::WriteAll(fd, data);
+    }
+
+private:
+    int failAt_;
+    int calls_ = 0;
+};
+
+TEST_F(TempDir, AFailedWriteLeavesFileAndBackupAsTheyWere) {
+    Write(Path("notes.txt"), "precious");
+    Write(Path("notes.BAK"), "older");
+    FailingWriter writer(1);
+    EXPECT_THROW(SaveDocument(Path("notes.txt"), "new text", true, writer), SaveError);
+    EXPECT_EQ(Read(Path("notes.txt")), "precious");
+    EXPECT_EQ(Read(Path("notes.BAK")), "older");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"notes.BAK", "notes.txt"}));
+}
+
+TEST_F(TempDir, ASymbolicLinkIsFollowedAndStays) {
+    ASSERT_EQ(::mkdir(Path("real").c_str(), 0755), 0);
+    Write(Path("real/doc.txt"), "old");
+    ASSERT_EQ(::symlink("real/doc.txt", Path("link.txt").c_str()), 0);
+    SaveDocument(Path("link.txt"), "new", true);
+    struct stat st;
+    ASSERT_EQ(::lstat(Path("link.txt").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(Read(Path("real/doc.txt")), "new");
+    EXPECT_EQ(Read(Path("real/doc.BAK")), "old");
+    EXPECT_FALSE(Exists(Path("link.BAK")));
+}
+
+TEST_F(TempDir, AFileWithSeveralNamesIsRewrittenInPlace) {
+    for (bool autoBackup : {false, true}) {
+        Write(Path("a.txt"), "shared");
+        ::unlink(Path("b.txt").c_str());
+        ::unlink(Path("a.BAK").c_str());
+        ASSERT_EQ(::link(Path("a.txt").c_str(), Path("b.txt").c_str()), 0);
+        ino_t inode = Stat(Path("a.txt")).st_ino;
+        SaveDocument(Path("a.txt"), "rewritten", autoBackup);
+        EXPECT_EQ(Stat(Path("a.txt")).st_ino, inode);
+        EXPECT_EQ(Read(Path("b.txt")), "rewritten");
+        if (autoBackup) EXPECT_EQ(Read(Path("a.BAK")), "shared");
+        else EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "b.txt"}));
+    }
+}
+
+TEST_F(TempDir, AFailedRewriteInPlaceRestoresTheOldContent) {
+    Write(Path("a.txt"), "shared content");
+    ASSERT_EQ(::link(Path("a.txt").c_str(), Path("b.txt").c_str()), 0);
+    FailingWriter writer(2); // the copy succeeds, the rewrite runs out of space
+    EXPECT_THROW(SaveDocument(Path("a.txt"), "a much longer new text", false, writer), SaveError);
+    EXPECT_EQ(Read(Path("b.txt")), "shared content");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+} // namespace
+} // namespace quillbox

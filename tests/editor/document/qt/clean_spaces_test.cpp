@@ -1,0 +1,135 @@
+// Trailing-space cleaning, Insert Line, Delete Line and the mode switches on the real
+// text control.
+#include "tests/editor/document/qt/typing_engine_fixture.h"
+
+namespace quillbox::testing {
+namespace {
+
+struct CleanCase {
+    const char* name;
+    bool beforeLast;
+    std::string before; // "|" marks the caret
+    std::string after;
+};
+
+void PrintTo(const CleanCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Clean : public EngineFixture, public ::testing::WithParamInterface<CleanCase> {};
+
+TEST_P(Clean, RemovesTheRunAndPlacesTheCaret) {
+    Load(GetParam().before);
+    CleanSpaces(memo, state, GetParam().beforeLast);
+    EXPECT_EQ(Shown(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Caret, Clean,
+    ::testing::Values(
+        CleanCase{"CaretAfterRunGoesToNewEnd", false, "ab   |", "ab|"},
+        CleanCase{"CaretInsideRunGoesToNewEnd", false, "ab | ", "ab|"},
+        CleanCase{"CaretBeforeRunStays", false, "a|b   ", "a|b"},
+        CleanCase{"LineEndIsKept", false, "x\r\nab   |\r\ny", "x\r\nab|\r\ny"},
+        CleanCase{"LastLineWithoutLineEndStaysWithout", false, "x\r\nab  |", "x\r\nab|"},
+        CleanCase{"OnlySpacesLineBecomesEmpty", false, "x\r\n  |\r\ny", "x\r\n|\r\ny"},
+        CleanCase{"NoTrailingSpacesNothing", false, "a b|\r\nc ", "a b|\r\nc "},
+        CleanCase{"BeforeLastKeepsLastCharacter", true, "ab   |c", "ab|c"},
+        CleanCase{"BeforeLastCaretAtEndKeepsItsPlace", true, "ab   c|", "abc|"},
+        CleanCase{"BeforeLastCaretBeforeRunStays", true, "a|b   c", "a|bc"},
+        CleanCase{"BeforeLastLeavesTrailingSpaces", true, "ab  c  |", "ab  c  |"},
+        CleanCase{"LongLineIsLeftAlone", false, Rep('a', 255) + " |", Rep('a', 255) + " |"},
+        CleanCase{"LineOf255IsCleaned", false, Rep('a', 253) + "  |", Rep('a', 253) + "|"}));
+
+TEST_F(EngineFixture, DirtySpacesKeepsTrailingSpaces) {
+    Load("ab   |");
+    EXPECT_TRUE(SetDirtySpaces(state));
+    CleanSpaces(memo, state, false);
+    EXPECT_EQ(Shown(), "ab   |");
+    EXPECT_FALSE(SetDirtySpaces(state));
+    CleanSpaces(memo, state, false);
+    EXPECT_EQ(Shown(), "ab|");
+}
+
+TEST_F(EngineFixture, CleaningNothingLeavesNoUndoStep) {
+    Load("ab|");
+    CleanSpaces(memo, state, false);
+    EXPECT_FALSE(memo.CanUndo());
+    EXPECT_FALSE(memo.Modified());
+}
+
+TEST_F(EngineFixture, SelectionSurvivesCleaning) {
+    Load("ab   \r\ncd");
+    memo.SetSelection(1, 4);
+    CleanSpaces(memo, state, false);
+    EXPECT_EQ(memo.GetTextBuffer(), "ab\r\ncd");
+    EXPECT_EQ(memo.GetSelStart(), 1);
+    EXPECT_EQ(memo.GetSelLength(), 1);
+}
+
+TEST_F(EngineFixture, LeavingALineByArrowCleansIt) {
+    Load("word   |\r\nnext");
+    Type("{Down}");
+    EXPECT_EQ(memo.GetTextBuffer(), "word\r\nnext");
+    Load("word   |\r\nnext");
+    Type("{S-Down}");
+    EXPECT_EQ(memo.GetTextBuffer(), "word   \r\nnext");
+}
+
+// ---- Insert Line and Delete Line -------------------------------------------------------------
+
+struct LineCase {
+    const char* name;
+    std::string before;
+    std::string after;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InsertLine : public EngineFixture, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(InsertLine, OpensAnEmptyLineAboveWithTheCaret) {
+    Load(GetParam().before);
+    InsertLine1Click(memo);
+    test::DrainEvents();
+    EXPECT_EQ(Shown(), GetParam().after);
+    memo.UndoLast();
+    std::string original = GetParam().before;
+    original.erase(original.find('|'), 1);
+    EXPECT_EQ(memo.GetTextBuffer(), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, InsertLine,
+                         ::testing::Values(LineCase{"MidLineMovesWholeLineDown", "x\r\nab|cd\r\ny",
+                                                    "x\r\n|\r\nabcd\r\ny"},
+                                           LineCase{"CleansTheLineItLeaves", "ab|cd  \r\ny",
+                                                    "|\r\nabcd\r\ny"},
+                                           LineCase{"FirstLine", "|ab", "|\r\nab"},
+                                           LineCase{"LastEmptyLine", "ab\r\n|", "ab\r\n|\r\n"}));
+
+class DeleteLine : public EngineFixture, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(DeleteLine, RemovesTheCaretsLine) {
+    Load(GetParam().before);
+    DeleteLine1Click(memo);
+    EXPECT_EQ(Shown(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, DeleteLine,
+                         ::testing::Values(LineCase{"MiddleLineFollowingMovesUp", "ab\r\nc|d\r\nef",
+                                                    "ab\r\n|ef"},
+                                           LineCase{"FirstLine", "a|b\r\ncd", "|cd"},
+                                           LineCase{"LastLineStaysEmpty", "ab\r\nc|d", "ab\r\n|"},
+                                           LineCase{"OnlyLine", "a|b", "|"}));
+
+TEST_F(EngineFixture, DangerTogglesTheMode) {
+    EXPECT_TRUE(Danger1Click(state));
+    EXPECT_TRUE(state.DangerMode);
+    EXPECT_FALSE(SetDanger(state));
+    EXPECT_FALSE(state.DangerMode);
+}
+
+} // namespace
+} // namespace quillbox::testing

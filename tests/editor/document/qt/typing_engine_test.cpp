@@ -1,0 +1,383 @@
+// The typing engine on the real text control: word wrap, Tab, back-tab and Tab Insert,
+// control-character inserts, overwrite, Danger mode, the safeguards and undo.
+#include "editor/document/typing_engine_texts.h"
+#include "tests/editor/document/qt/typing_engine_fixture.h"
+
+namespace quillbox::testing {
+namespace {
+
+// A 72-character line whose last word is four letters long.
+const std::string kLine72 = Rep('a', 67) + " word";
+// 81 characters: the only space at column 61.
+const std::string kSpaceAt61 = Rep('a', 60) + " " + Rep('b', 20);
+
+struct Case {
+    const char* name;
+    std::string before; // "|" marks the caret
+    const char* keys;
+    std::string after;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// ---- Word wrap at column 72 ------------------------------------------------------------
+
+class WordWrap : public EngineFixture, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(WordWrap, TypedKeysWrapAsExpected) {
+    state.WrdWrapOn = true;
+    Load(GetParam().before);
+    Type(GetParam().keys);
+    EXPECT_EQ(Shown(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Column72, WordWrap,
+    ::testing::Values(
+        Case{"LetterMovesLastWordDown", kLine72 + "|", "s", Rep('a', 67) + "\r\nwords|"},
+        Case{"LetterMovesLastWordDownAboveAnotherLine", kLine72 + "|\r\nnext", "s",
+             Rep('a', 67) + "\r\nwords|\r\nnext"},
+        Case{"SpaceAtEndOfLastLineOpensEmptyLine", kLine72 + "|", " ", kLine72 + "\r\n|"},
+        Case{"SpaceAtEndOpensEmptyLineAndCleansTheNext", kLine72 + "|\r\nnext  ", " ",
+             kLine72 + "\r\n|\r\nnext"},
+        Case{"SpaceBeforeLastCharacterBreaksThere", Rep('x', 72) + "|y", " ",
+             Rep('x', 72) + "\r\n|y"},
+        Case{"LineWithoutSpacesMovesDownOnce", Rep('x', 72) + "|", "z",
+             "\r\n" + Rep('x', 72) + "z|"},
+        Case{"LineWithoutSpacesInParagraphMovesDownOnce", "para\r\n" + Rep('x', 72) + "|", "z",
+             "para\r\n\r\n" + Rep('x', 72) + "z|"},
+        Case{"LongWordBelowEmptyLineGrows", "\r\n" + Rep('x', 73) + "|", "zz",
+             "\r\n" + Rep('x', 73) + "zz|"},
+        Case{"WordAfterLongWordGoesBelow", "\r\n" + Rep('x', 74) + "|", " next",
+             "\r\n" + Rep('x', 74) + "\r\nnext|"},
+        Case{"MidLineBreaksAtLastSpaceBeforeColumn72", Rep('a', 4) + "|" + kSpaceAt61.substr(4),
+             "x", "aaaax|" + Rep('a', 56) + "\r\n" + Rep('b', 20)},
+        Case{"MidLineAfterBreakMovesWithItsText",
+             Rep('a', 60) + " " + Rep('b', 8) + "|" + Rep('b', 12), "x",
+             Rep('a', 60) + "\r\n" + Rep('b', 8) + "x|" + Rep('b', 12)},
+        Case{"CaretRightBeforeRemovedSpaceEndsTheShortLine", Rep('a', 60) + "| " + Rep('b', 20),
+             "x", Rep('a', 60) + "x|\r\n" + Rep('b', 20)},
+        Case{"RightBeforeLastCharacterBreaksNothing", Rep('a', 60) + " " + Rep('b', 13) + "|c", "x",
+             Rep('a', 60) + " " + Rep('b', 13) + "x|c"},
+        Case{"ShortLineIsNotWrapped", "ab cd|", "e", "ab cde|"}));
+
+TEST_F(EngineFixture, MidLineBreakAfterSpaceAtColumn72KeepsTheSpace) {
+    state.WrdWrapOn = true;
+    Load(Rep('a', 9) + "|" + Rep('a', 62) + " tail");
+    Type("x");
+    EXPECT_EQ(Shown(), Rep('a', 9) + "x|" + Rep('a', 62) + " \r\ntail");
+}
+
+TEST_F(EngineFixture, TypedLetterLeavesSelectedTextInPlace) {
+    Load("abcd");
+    memo.SetSelection(0, 2);
+    Type("x");
+    EXPECT_EQ(memo.GetTextBuffer(), "abxcd");
+    EXPECT_EQ(memo.GetSelLength(), 0);
+}
+
+TEST_F(EngineFixture, ParagraphTypedWithWrapOnKeepsEveryLineWithinColumn72) {
+    state.WrdWrapOn = true;
+    Load("|");
+    std::string words;
+    for (int i = 0; i < 40; ++i)
+        words += "word" + std::to_string(i) + " ";
+    Send(words);
+    const std::string text = memo.GetTextBuffer();
+    std::size_t start = 0;
+    int lines = 0;
+    while (start <= text.size()) {
+        auto end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        EXPECT_LE(end - start, 72u) << "line " << lines;
+        ++lines;
+        start = end + 2;
+    }
+    EXPECT_GE(lines, 4);
+    std::string joined = text;
+    for (auto p = joined.find("\r\n"); p != std::string::npos; p = joined.find("\r\n"))
+        joined.replace(p, 2, " ");
+    EXPECT_EQ(joined, words.substr(0, words.size() - 1) + " ");
+}
+
+// ---- Overwrite ---------------------------------------------------------------------------
+
+class Overwrite : public EngineFixture, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(Overwrite, ReplacesTheCharacterAfterTheCaret) {
+    state.OverwriteMode = true;
+    state.WrdWrapOn = true;
+    Load(GetParam().before);
+    Type(GetParam().keys);
+    EXPECT_EQ(Shown(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Overwrite,
+                         ::testing::Values(Case{"AtLineEndAdds", "ab|\r\ncd", "x", "abx|\r\ncd"},
+                                           Case{"MidLineReplacesOne", "a|bc", "xy", "axy|"},
+                                           Case{"LongLineIsNotBroken",
+                                                Rep('a', 4) + "|" + kSpaceAt61.substr(4), "x",
+                                                "aaaax|" + kSpaceAt61.substr(5)}));
+
+TEST_F(EngineFixture, TabInsertInOverwriteModeReplacesNothing) {
+    state.OverwriteMode = true;
+    for (bool wrap : {false, true}) {
+        state.WrdWrapOn = wrap;
+        Load("a|bcd");
+        TabInsert();
+        EXPECT_EQ(Shown(), "a      |bcd") << "word wrap " << wrap;
+    }
+}
+
+// ---- Tab, back-tab and Tab Insert ------------------------------------------------------------
+
+struct TabCase {
+    const char* name;
+    int tabs;
+    bool wrap;
+    std::string before;
+    const char* keys; // "F8" runs Tab Insert first
+    std::string after;
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Tabs : public EngineFixture, public ::testing::WithParamInterface<TabCase> {};
+
+TEST_P(Tabs, MoveOrInsert) {
+    const TabCase& c = GetParam();
+    state.Tabs = c.tabs;
+    state.WrdWrapOn = c.wrap;
+    Load(c.before);
+    std::string keys = c.keys;
+    if (keys.rfind("F8", 0) == 0) {
+        TabInsert();
+        keys.erase(0, 2);
+    }
+    if (!keys.empty()) Type(keys.c_str());
+    EXPECT_EQ(Shown(), c.after);
+    EXPECT_FALSE(state.TabInsertPending);
+    EXPECT_FALSE(state.TabSpacesActive);
+    EXPECT_FALSE(state.TabCausedWrap);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, Tabs,
+    ::testing::Values(
+        TabCase{"EndOfLineColumn1Inserts7", 8, false, "|", "{Tab}", Rep(' ', 7) + "|"},
+        TabCase{"EndOfLineColumn8Inserts8", 8, false, "abcdefg|", "{Tab}",
+                "abcdefg" + Rep(' ', 8) + "|"},
+        TabCase{"EndOfLineColumn15Inserts1", 8, false, Rep('a', 14) + "|", "{Tab}",
+                Rep('a', 14) + " |"},
+        TabCase{"InsideLineOnlyMoves", 8, false, "ab|cdefghijkl", "{Tab}", "abcdefg|hijkl"},
+        TabCase{"InsideLineStopPastEndGoesToNextLine", 8, false, "ab|cd\r\nxy", "{Tab}",
+                "abcd\r\n|xy"},
+        TabCase{"InsideLineStopAtEndGoesToNextLine", 8, false, "ab|cdefg\r\nxy", "{Tab}",
+                "abcdefg\r\n|xy"},
+        TabCase{"InsideLastLineStopsAtTextEnd", 8, false, "ab|cd", "{Tab}", "abcd|"},
+        TabCase{"InsideLineCleansTrailingSpacesFirst", 8, false, "ab|cd   \r\nxy", "{Tab}",
+                "abcd\r\n|xy"},
+        TabCase{"BackTabColumn17To16", 8, false, Rep('a', 16) + "|b", "{S-Tab}",
+                Rep('a', 15) + "|ab"},
+        TabCase{"BackTabColumn16To8", 8, false, Rep('a', 15) + "|b", "{S-Tab}",
+                Rep('a', 7) + "|" + Rep('a', 8) + "b"},
+        TabCase{"BackTabFirstLineToTextStart", 8, false, "abcd|e", "{S-Tab}", "|abcde"},
+        TabCase{"BackTabToLastStopOfLineAbove", 8, false, Rep('a', 20) + "\r\nabcd|e", "{S-Tab}",
+                Rep('a', 15) + "|" + Rep('a', 5) + "\r\nabcde"},
+        TabCase{"BackTabToEndOfShortLineAbove", 8, false, "abc\r\nabcd|e", "{S-Tab}",
+                "abc|\r\nabcde"},
+        TabCase{"Tabs0DoesNothing", 0, false, "ab|cd", "{Tab}", "ab|cd"},
+        TabCase{"NegativeTabsTypesTabCharacter", -1, false, "ab|", "{Tab}", "ab\t|"},
+        TabCase{"TabInsertInsideLine", 8, false, "ab|cd", "F8", "ab     |cd"},
+        TabCase{"TabInsertAtStopInsertsFullInterval", 8, false, "abcdefg|h", "F8",
+                "abcdefg" + Rep(' ', 8) + "|h"},
+        TabCase{"WrapOnEndOfShortLineStopsAtWrapColumn", 8, true, Rep('a', 70) + "|", "{Tab}{Tab}",
+                Rep('a', 70) + "\r\n|"},
+        TabCase{"WrapOnSpacesStopAtTheWrapTheyCause", 8, true, "aaaa|" + kSpaceAt61.substr(4), "F8",
+                "aaaa |" + Rep('a', 56) + "\r\n" + Rep('b', 20)},
+        TabCase{"WrapOnTabsAtLeastWrapColumnTypeNothing", 80, true, "ab|cd", "F8", "ab|cd"},
+        TabCase{"WrapOnInsideLineTypesSpacesOneByOne", 8, true, "ab|cd", "F8", "ab     |cd"}));
+
+TEST_F(EngineFixture, TabBeforeLastCharacterWithWrapOnBreaksBeforeIt) {
+    state.WrdWrapOn = true;
+    Load(Rep('a', 70) + "|b");
+    TabInsert(); // one space: column 72
+    EXPECT_EQ(Shown(), Rep('a', 70) + " |b");
+    TabInsert(); // one more space, then the break
+    EXPECT_EQ(Shown(), Rep('a', 70) + "\r\n|b");
+}
+
+TEST_F(EngineFixture, TabInsertStaysPendingOverTabsZeroAndBackTab) {
+    Load("ab|cd");
+    state.Tabs = 0;
+    TabInsert();
+    EXPECT_TRUE(state.TabInsertPending);
+    state.Tabs = 8;
+    Type("{S-Tab}");
+    EXPECT_TRUE(state.TabInsertPending);
+    EXPECT_EQ(Shown(), "|abcd");
+    Type("{Tab}");
+    EXPECT_EQ(Shown(), Rep(' ', 7) + "|abcd");
+    EXPECT_FALSE(state.TabInsertPending);
+}
+
+TEST_F(EngineFixture, NextTabAfterOneThatWrappedBehavesNormally) {
+    state.WrdWrapOn = true;
+    Load("aaaa|" + kSpaceAt61.substr(4));
+    TabInsert();
+    Load("ab|cd");
+    Type("{Tab}");
+    EXPECT_EQ(Shown(), "abcd|");
+}
+
+// ---- Control-character inserts ---------------------------------------------------------------
+
+struct InsertCase {
+    int code;
+    std::string after; // from "x|y"
+};
+
+class ControlInserts : public EngineFixture, public ::testing::WithParamInterface<InsertCase> {};
+
+TEST_P(ControlInserts, TypeTheirCharactersAndPlaceTheCaret) {
+    Load("x|y");
+    Send(std::string(1, static_cast<char>(GetParam().code)));
+    EXPECT_EQ(Shown(), GetParam().after);
+    EXPECT_EQ(input.ctrlMarkedUp, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ControlInserts,
+                         ::testing::Values(InsertCase{1, "x*|*y"}, InsertCase{2, "x[|]y"},
+                                           InsertCase{3, "x{|}y"}, InsertCase{4, "x--|y"},
+                                           InsertCase{5, "x...|y"}, InsertCase{16, "x(|)y"},
+                                           InsertCase{17, "x\"|\"y"}, InsertCase{19, "x<|>y"},
+                                           InsertCase{21, "x--|--y"}, InsertCase{24, "x</|>y"}),
+                         [](const auto& info) { return "Code" + std::to_string(info.param.code); });
+
+TEST_F(EngineFixture, OtherControlCodesPassToTheControl) {
+    Load("x|");
+    Send("\x06\x1b");
+    EXPECT_EQ(Shown(), "x|");
+}
+
+TEST_F(EngineFixture, AtOnceLeftHasMovedBeforeTheHandlerReturns) {
+    Load("x|");
+    memo.SendChar(19); // no draining: an at-once step does not wait for the queue
+    EXPECT_EQ(Shown(), "x<|>");
+}
+
+// ---- Danger mode, 7-bit filter, PendingEnter ---------------------------------------------
+
+TEST_F(EngineFixture, DangerModePutsRawCodesIntoTheText) {
+    state.DangerMode = true;
+    Load("a|");
+    Type("{C-b}{Backspace}");
+    Send("\xE9\x01");
+    EXPECT_EQ(memo.GetTextBuffer(), "a\x02\x08\xE9\x01");
+    memo.SetSelection(0, 1);
+    Type("z");
+    EXPECT_EQ(memo.GetTextBuffer(), "z\x02\x08\xE9\x01");
+}
+
+TEST_F(EngineFixture, CharactersAbove127AreDroppedOutsideDangerMode) {
+    Load("a|");
+    Send("\xE9\xFF");
+    EXPECT_EQ(Shown(), "a|");
+}
+
+TEST_F(EngineFixture, PendingEnterSwallowsTheNextReturnOnce) {
+    Load("a|");
+    state.PendingEnter = true;
+    Send("\r");
+    EXPECT_EQ(Shown(), "a|");
+    EXPECT_FALSE(state.PendingEnter);
+    Send("\r");
+    EXPECT_EQ(Shown(), "a\r\n|");
+}
+
+// ---- The safeguards ------------------------------------------------------------------------
+
+TEST_F(EngineFixture, WrapOnLongLineWarnsAndDropsEveryKey) {
+    state.WrdWrapOn = true;
+    const std::string line = Rep('a', 300);
+    Load(line + "|");
+    Type("xy");
+    ASSERT_EQ(dialogs.Boxes().size(), 2u);
+    const ShownBox& box = dialogs.Boxes()[0];
+    EXPECT_EQ(box.text,
+              "        TURN OFF WORDWRAP\r\n\r\nLines of 255+ Chars not ordinary text.\r\n"
+              "May need Dirty Spaces, too, if .RTF file.\r\n"
+              "File may have lost spaces already.\r\nYou may wish to discard && reOpen.");
+    EXPECT_EQ(box.caption, "EMERGENCY");
+    EXPECT_EQ(box.kind, MsgKind::Error);
+    EXPECT_EQ(box.buttons, mbOKOnly);
+    EXPECT_TRUE(box.plainButtons);
+    EXPECT_FALSE(state.UseDialogCaption);
+    // The keys are not inserted; the wrap still ran once on the line's first 255
+    // characters, which hold no space: the line moved below an empty one.
+    EXPECT_EQ(memo.GetTextBuffer(), "\r\n" + line);
+}
+
+TEST_F(EngineFixture, TabInsertOnLongLineWarnsAndInsertsNothing) {
+    const std::string text = Rep('a', 10) + Rep('b', 290);
+    Load(Rep('a', 10) + "|" + Rep('b', 290));
+    TabInsert();
+    ASSERT_EQ(dialogs.Boxes().size(), 1u);
+    EXPECT_EQ(dialogs.Boxes()[0].text, "          Don't use Tab Insert\r\n\r\n"
+                                       "on Lines Longer than 255 Characters.\r\n"
+                                       "This can cause instability.");
+    EXPECT_EQ(dialogs.Boxes()[0].caption, "EMERGENCY");
+    EXPECT_EQ(memo.GetTextBuffer(), text);
+    EXPECT_FALSE(state.TabInsertPending);
+}
+
+// ---- Undo ----------------------------------------------------------------------------------
+
+struct UndoCase {
+    const char* name;
+    bool wrap;
+    bool overwrite;
+    std::string before;
+    std::string chars; // sent as a command sends them; "\x77" (F8) runs Tab Insert
+};
+
+void PrintTo(const UndoCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class OneUndoStep : public EngineFixture, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(OneUndoStep, UndoRestoresTheTextBeforeTheKey) {
+    const UndoCase& c = GetParam();
+    state.WrdWrapOn = c.wrap;
+    state.OverwriteMode = c.overwrite;
+    Load(c.before);
+    const std::string before = memo.GetTextBuffer();
+    if (c.chars == "\x77")
+        TabInsert();
+    else
+        Send(c.chars);
+    ASSERT_NE(memo.GetTextBuffer(), before);
+    memo.UndoLast();
+    EXPECT_EQ(memo.GetTextBuffer(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expansions, OneUndoStep,
+    ::testing::Values(UndoCase{"WrapByLetter", true, false, kLine72 + "|", "s"},
+                      UndoCase{"WrapBySpace", true, false, kLine72 + "|\r\nnext  ", " "},
+                      UndoCase{"WrapMidLine", true, false, "aaaa|" + kSpaceAt61.substr(4), "x"},
+                      UndoCase{"TabSpacesAtOnce", false, false, "ab|cd", "\x77"},
+                      UndoCase{"TabSpacesOneByOne", true, false, "ab|cd", "\x77"},
+                      UndoCase{"TabSpacesThatWrap", true, false, "aaaa|" + kSpaceAt61.substr(4),
+                               "\x77"},
+                      UndoCase{"ControlInsertQueued", false, false, "x|", "\x15"},
+                      UndoCase{"ControlInsertAtOnce", false, false, "x|", "\x18"},
+                      UndoCase{"OverwrittenCharacter", false, true, "a|bc", "x"}));
+
+} // namespace
+} // namespace quillbox::testing

@@ -1,0 +1,425 @@
+#include "editor/shell/settings.h"
+
+#include "win_services/profile_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace quillbox {
+namespace {
+
+class FakeHost : public SettingsHost {
+public:
+    FrameBounds Bounds() const override { return bounds; }
+    void SetBounds(const FrameBounds& b) override {
+        bounds = b;
+        boundsSet = true;
+    }
+    void SetOpenDialogHistory(const std::vector<std::string>& h) override { dropDown = h; }
+    void SetOpenDialogFileName(const std::string& n) override { dialogFileName = n; }
+
+    FrameBounds bounds{1, 2, 3, 4}; // not the defaults: shows whether they were given
+    bool boundsSet = false;
+    std::vector<std::string> dropDown;
+    std::string dialogFileName;
+};
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("settings_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = (dir_ / "QUILLBOX.SET").string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void WriteSettings(const std::string& bytes) const {
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    std::string ReadSettings() const {
+        std::ifstream in(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    void Load() { LoadSettings(path_, state, host, toolBox); }
+    void Save() { SaveSettings(path_, state, host, toolBox); }
+    std::string Value(const char* section, const char* key) const {
+        return winsvc::ProfileFile(path_).ReadString(section, key, "<missing>");
+    }
+
+    fs::path dir_;
+    std::string path_;
+    AppState state;
+    FakeHost host;
+    ToolBoxLists toolBox;
+};
+
+TEST_F(SettingsTest, MissingFileGivesDefaults) {
+    Load();
+    EXPECT_EQ(state.Tabs, 8);
+    EXPECT_EQ(state.LineEndColumn, 72);
+    EXPECT_FALSE(state.WrdWrapOn);
+    EXPECT_EQ(host.bounds, (FrameBounds{40, 3, 292, 634}));
+    EXPECT_TRUE(state.OpenHistory.empty());
+    EXPECT_TRUE(toolBox.Commands.empty());
+    EXPECT_TRUE(toolBox.Params.empty());
+    EXPECT_EQ(state.LastToolCommand, "");
+}
+
+TEST_F(SettingsTest, NewFileGetsSectionsAndKeysInOrder) {
+    host.bounds = {40, 3, 292, 634};
+    Save();
+    const std::string expected = "[Location]\r\nTop=40\r\nLeft=3\r\nHeight=292\r\nWidth=634\r\n"
+                                 "[Quillbox]\r\nTabs=8\r\nLineEndColumn=72\r\nWrdWrapOn=0\r\n"
+                                 "FindAgain=\r\nFind4Replace=\r\nReplaceText=\r\nSFParam=\r\n"
+                                 "TLParam=\r\nFSParam=\r\nBrowser=\r\nHTMLFile=\r\nMailer=\r\n"
+                                 "[Boilerplate]\r\nBPlate1=\r\nBPlate2=\r\nBPlate3=\r\n"
+                                 "BPlate4=\r\nBPlate5=\r\nBPlate6=\r\nBPlate7=\r\nBPlate8=\r\n"
+                                 "[File Open History]\r\nEntries=0\r\n"
+                                 "[ToolBox Histories]\r\nCmdEntries=0\r\nParamsEntries=0\r\n";
+    EXPECT_EQ(ReadSettings(), expected);
+}
+
+TEST_F(SettingsTest, RoundTripKeepsEveryStoredField) {
+    state.Tabs = 4;
+    state.LineEndColumn = -5;
+    state.WrdWrapOn = true;
+    state.FindAgain = "  find me  ";
+    state.Find4Replace = "\"quoted\"";
+    state.ReplaceText = "r";
+    state.SFParam = "book.txt 60";
+    state.TLParam = "t";
+    state.FSParam = "/home/ann/*.txt";
+    state.Browser = "firefox";
+    state.HTMLFile = "/tmp/Index.HTM";
+    state.Mailer = "mutt";
+    for (int i = 0; i < 8; ++i)
+        state.BPlate[i] = "<p>plate " + std::to_string(i + 1) + "</p>";
+    state.OpenHistory = {"/home/Ann/Notes.TXT", "/tmp/with space/é.txt"};
+    toolBox.Commands = {"xterm", "make"};
+    toolBox.Params = {"-e top"};
+    host.bounds = {10, 20, 300, 400};
+    state.AutoBackup = state.OverwriteMode = state.DangerMode = true; // not stored
+    Save();
+
+    AppState loaded;
+    FakeHost loadedHost;
+    ToolBoxLists loadedTools;
+    LoadSettings(path_, loaded, loadedHost, loadedTools);
+    EXPECT_EQ(loaded.Tabs, 4);
+    EXPECT_EQ(loaded.LineEndColumn, -5);
+    EXPECT_TRUE(loaded.WrdWrapOn);
+    EXPECT_EQ(loaded.FindAgain, "  find me  ");
+    EXPECT_EQ(loaded.Find4Replace, "\"quoted\"");
+    EXPECT_EQ(loaded.ReplaceText, "r");
+    EXPECT_EQ(loaded.SFParam, "book.txt 60");
+    EXPECT_EQ(loaded.TLParam, "t");
+    EXPECT_EQ(loaded.FSParam, "/home/ann/*.txt");
+    EXPECT_EQ(loaded.Browser, "firefox");
+    EXPECT_EQ(loaded.HTMLFile, "/tmp/Index.HTM");
+    EXPECT_EQ(loaded.Mailer, "mutt");
+    EXPECT_EQ(loaded.BPlate, state.BPlate);
+    EXPECT_EQ(loaded.OpenHistory, state.OpenHistory);
+    EXPECT_EQ(loadedHost.dropDown, state.OpenHistory);
+    EXPECT_EQ(loadedHost.dialogFileName, "/home/Ann/Notes.TXT");
+    EXPECT_EQ(loadedHost.bounds, (FrameBounds{10, 20, 300, 400}));
+    EXPECT_EQ(loadedTools.Commands, toolBox.Commands);
+    EXPECT_EQ(loadedTools.Params, toolBox.Params);
+    EXPECT_EQ(loadedTools.CommandText, "xterm");
+    EXPECT_EQ(loadedTools.ParamsText, "-e top");
+    EXPECT_EQ(loaded.LastToolCommand, "xterm");
+    EXPECT_EQ(loaded.PrevToolCommand, "make");
+    EXPECT_EQ(loaded.LastToolParams, "-e top");
+    EXPECT_EQ(loaded.PrevToolParams, "");
+    EXPECT_FALSE(loaded.AutoBackup);
+    EXPECT_FALSE(loaded.OverwriteMode);
+    EXPECT_FALSE(loaded.DangerMode);
+}
+
+TEST_F(SettingsTest, OnlyTwentyListEntriesAreStored) {
+    for (int i = 0; i < 25; ++i) {
+        state.OpenHistory.push_back("/f" + std::to_string(i));
+        toolBox.Commands.push_back("c" + std::to_string(i));
+        toolBox.Params.push_back("p" + std::to_string(i));
+    }
+    Save();
+    EXPECT_EQ(Value("File Open History", "Entries"), "20");
+    EXPECT_EQ(Value("File Open History", "Entry19"), "/f19");
+    EXPECT_EQ(Value("File Open History", "Entry20"), "<missing>");
+    EXPECT_EQ(Value("ToolBox Histories", "CmdEntries"), "20");
+    EXPECT_EQ(Value("ToolBox Histories", "ParamsEntries"), "20");
+    EXPECT_EQ(Value("ToolBox Histories", "ParamsEntry20"), "<missing>");
+
+    AppState loaded;
+    ToolBoxLists tools;
+    LoadSettings(path_, loaded, host, tools);
+    EXPECT_EQ(loaded.OpenHistory.size(), 20u);
+    EXPECT_EQ(tools.Commands.size(), 20u);
+    EXPECT_EQ(tools.Params.back(), "p19");
+}
+
+TEST_F(SettingsTest, ShorterListLeavesOldKeysUnread) {
+    WriteSettings("[File Open History]\r\nEntries=3\r\nEntry0=a\r\nEntry1=b\r\nEntry2=c\r\n");
+    state.OpenHistory = {"x"};
+    Save();
+    EXPECT_EQ(Value("File Open History", "Entry2"), "c"); // never deleted
+    AppState loaded;
+    LoadSettings(path_, loaded, host, toolBox);
+    EXPECT_EQ(loaded.OpenHistory, std::vector<std::string>{"x"});
+}
+
+struct FileCase {
+    const char* name;
+    const char* file;
+    int tabs, lineEnd;
+    bool wrap;
+    FrameBounds bounds;
+    std::vector<std::string> history;
+    std::vector<std::string> commands;
+};
+
+class SettingsFileCases : public SettingsTest, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(SettingsFileCases, Reads) {
+    const FileCase& c = GetParam();
+    WriteSettings(c.file);
+    Load();
+    EXPECT_EQ(state.Tabs, c.tabs);
+    EXPECT_EQ(state.LineEndColumn, c.lineEnd);
+    EXPECT_EQ(state.WrdWrapOn, c.wrap);
+    EXPECT_EQ(host.bounds, c.bounds);
+    EXPECT_EQ(state.OpenHistory, c.history);
+    EXPECT_EQ(toolBox.Commands, c.commands);
+}
+
+const FrameBounds kDefaultBounds{40, 3, 292, 634};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsFileCases,
+    ::testing::Values(
+        FileCase{"LfLineEnds",
+                 "[Quillbox]\nTabs=4\nLineEndColumn=60\nWrdWrapOn=1\n",
+                 4,
+                 60,
+                 true,
+                 kDefaultBounds,
+                 {},
+                 {}},
+        FileCase{"CrLfLineEnds",
+                 "[Quillbox]\r\nTabs=4\r\nLineEndColumn=60\r\n",
+                 4,
+                 60,
+                 false,
+                 kDefaultBounds,
+                 {},
+                 {}},
+        FileCase{"NamesWithoutCaseAndBlanks",
+                 "[ quillbox ]\r\n tabs = 3\r\nLINEENDCOLUMN=50\r\n",
+                 3,
+                 50,
+                 false,
+                 kDefaultBounds,
+                 {},
+                 {}},
+        FileCase{"DuplicateKeysFirstWins",
+                 "[Quillbox]\r\nTabs=2\r\nTabs=9\r\n[Quillbox]\r\nTabs=7",
+                 2,
+                 72,
+                 false,
+                 kDefaultBounds,
+                 {},
+                 {}},
+        FileCase{"WrdWrapOnFiveIsOn",
+                 "[Quillbox]\r\nWrdWrapOn=5\r\n",
+                 8,
+                 72,
+                 true,
+                 kDefaultBounds,
+                 {},
+                 {}},
+        FileCase{"WrdWrapOnGarbageIsOff",
+                 "[Quillbox]\r\nWrdWrapOn=yes\r\n",
+                 8,
+                 72,
+                 false,
+                 kDefaultBounds,
+                 {},
+                 {}},
+        FileCase{"LocationGarbageGivesDefaults",
+                 "[Location]\r\nTop=high\r\nLeft=7\r\nHeight=\r\nWidth=12px\r\n",
+                 8,
+                 72,
+                 false,
+                 {40, 7, 292, 634},
+                 {},
+                 {}},
+        FileCase{"GarbageLinesIgnored",
+                 "\x01\x02junk\r\n[[[\r\nno equals here\r\n[Quillbox]\r\n"
+                 "; Tabs=1\r\n=5\r\nTabs=6\r\n",
+                 6,
+                 72,
+                 false,
+                 kDefaultBounds,
+                 {},
+                 {}},
+        FileCase{"EntriesThreeWithEntryOneMissing",
+                 "[File Open History]\r\nEntries=3\r\nEntry0=/a\r\nEntry2=/c\r\n",
+                 8,
+                 72,
+                 false,
+                 kDefaultBounds,
+                 {"/a", "", "/c"},
+                 {}},
+        FileCase{"CmdEntriesTwoWithoutCmdEntryOne",
+                 "[ToolBox Histories]\r\nCmdEntries=2\r\nCmdEntry0=xterm\r\n",
+                 8,
+                 72,
+                 false,
+                 kDefaultBounds,
+                 {},
+                 {"xterm", "0"}},
+        FileCase{"NegativeCountsReadNothing",
+                 "[File Open History]\r\nEntries=-2\r\n[ToolBox Histories]\r\nCmdEntries=-1\r\n",
+                 8,
+                 72,
+                 false,
+                 kDefaultBounds,
+                 {},
+                 {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, HistoryPathsAreReadWhole) {
+    const std::string longPath = "/" + std::string(300, 'd') + "/Case.TXT";
+    WriteSettings("[File Open History]\r\nEntries=1\r\nEntry0=" + longPath + "\r\n");
+    Load();
+    ASSERT_EQ(state.OpenHistory.size(), 1u);
+    EXPECT_EQ(state.OpenHistory[0], longPath);
+    EXPECT_EQ(host.dialogFileName, longPath);
+}
+
+TEST_F(SettingsTest, TextsAreCutTo255) {
+    WriteSettings("[Quillbox]\r\nFindAgain=" + std::string(300, 'f') +
+                  "\r\n[Boilerplate]\r\nBPlate8=" + std::string(256, 'b') + "\r\n");
+    Load();
+    EXPECT_EQ(state.FindAgain, std::string(255, 'f'));
+    EXPECT_EQ(state.BPlate[7], std::string(255, 'b'));
+}
+
+struct ConversionCase {
+    const char* name;
+    const char* file;
+    const char* message;
+    int tabs, lineEnd;
+    bool boundsSet;
+    std::size_t history;
+};
+
+class ConversionErrors : public SettingsTest,
+                         public ::testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(ConversionErrors, StopReadingAtTheKey) {
+    const ConversionCase& c = GetParam();
+    WriteSettings(c.file);
+    try {
+        Load();
+        FAIL() << "no conversion error";
+    } catch (const ConversionError& e) {
+        EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_EQ(state.Tabs, c.tabs);
+    EXPECT_EQ(state.LineEndColumn, c.lineEnd);
+    EXPECT_EQ(host.boundsSet, c.boundsSet);
+    EXPECT_EQ(state.OpenHistory.size(), c.history);
+    EXPECT_TRUE(toolBox.Commands.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConversionErrors,
+    ::testing::Values(ConversionCase{"TabsX", "[Quillbox]\r\nTabs=x\r\nLineEndColumn=60\r\n",
+                                     "'x' is not a valid integer value", 8, 72, false, 0},
+                      ConversionCase{"LineEndColumnFraction",
+                                     "[Quillbox]\r\nTabs=4\r\nLineEndColumn=6.5\r\n",
+                                     "'6.5' is not a valid integer value", 4, 72, false, 0},
+                      ConversionCase{"TabsOutOfRange", "[Quillbox]\r\nTabs=99999\r\n",
+                                     "'99999' is not a valid integer value", 8, 72, false, 0},
+                      ConversionCase{"EntriesEmpty",
+                                     "[File Open History]\r\nEntries=\r\nEntry0=/a\r\n",
+                                     "'' is not a valid integer value", 8, 72, true, 0},
+                      ConversionCase{"CmdEntriesGarbage",
+                                     "[File Open History]\r\nEntries=1\r\nEntry0=/a\r\n"
+                                     "[ToolBox Histories]\r\nCmdEntries=two\r\n",
+                                     "'two' is not a valid integer value", 8, 72, true, 1},
+                      ConversionCase{"ParamsEntriesGarbage",
+                                     "[ToolBox Histories]\r\nCmdEntries=0\r\nParamsEntries=1x\r\n",
+                                     "'1x' is not a valid integer value", 8, 72, true, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsTest, UnwritableDirectoryRaisesUnableToWrite) {
+    std::ofstream(dir_ / "plain") << "a file, not a directory";
+    const std::string bad = (dir_ / "plain" / "QUILLBOX.SET").string();
+    try {
+        SaveSettings(bad, state, host, toolBox);
+        FAIL() << "no error";
+    } catch (const winsvc::ProfileWriteError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + bad);
+    }
+}
+
+TEST_F(SettingsTest, FilePlaceBesideExecutableWhenPresent) {
+    const fs::path exeDir = dir_ / "bin";
+    fs::create_directories(exeDir);
+    const auto env = [&](const char* name) -> std::string {
+        return std::string(name) == "XDG_CONFIG_HOME" ? (dir_ / "config").string() : "";
+    };
+    EXPECT_EQ(SettingsFilePath(exeDir.string(), env),
+              (dir_ / "config/quillbox/QUILLBOX.SET").string());
+    EXPECT_TRUE(fs::is_directory(dir_ / "config/quillbox"));
+
+    std::ofstream(exeDir / "QUILLBOX.SET").flush();
+    EXPECT_EQ(SettingsFilePath(exeDir.string(), env), (exeDir / "QUILLBOX.SET").string());
+}
+
+TEST_F(SettingsTest, FilePlaceFallsBackToHomeConfig) {
+    const auto env = [&](const char* name) -> std::string {
+        const std::string n = name;
+        if (n == "XDG_CONFIG_HOME") return "relative/dir"; // not absolute: ignored
+        if (n == "HOME") return (dir_ / "home").string();
+        return "";
+    };
+    EXPECT_EQ(SettingsFilePath((dir_ / "nowhere").string(), env),
+              (dir_ / "home/.config/quillbox/QUILLBOX.SET").string());
+}
+
+struct IntegerCase {
+    const char* text;
+    bool ok;
+    int value;
+};
+
+TEST(ParseInteger, Table) {
+    const IntegerCase cases[] = {
+        {"0", true, 0},           {"72", true, 72},    {"-5", true, -5},
+        {" 8 ", true, 8},         {"+3", true, 3},     {"32767", true, 32767},
+        {"-32768", true, -32768}, {"32768", false, 0}, {"", false, 0},
+        {"-", false, 0},          {"x", false, 0},     {"1x", false, 0},
+        {"0x10", false, 0},       {"1 2", false, 0},   {"99999999999999999999", false, 0},
+    };
+    for (const auto& c : cases) {
+        int value = 0;
+        EXPECT_EQ(ParseInteger(c.text, value), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
+    }
+}
+
+} // namespace
+} // namespace quillbox

@@ -1,0 +1,180 @@
+#include "resource_monitor/copy_count.h"
+#include "resource_monitor/copy_registration.h"
+#include "resource_monitor/gaugit_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace gaugit {
+namespace {
+
+class GaugitIniTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("gaugit_ini_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        ini_ = (dir_ / "GAUGIT.INI").string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void WriteIni(const std::string& text) const { std::ofstream(ini_, std::ios::binary) << text; }
+    std::string ReadIni() const {
+        std::ifstream in(ini_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::string Key(const char* key) const {
+        return winsvc::ProfileFile(ini_).ReadString("Gaugit", key, "(none)");
+    }
+
+    fs::path dir_;
+    std::string ini_;
+};
+
+struct StartCase {
+    const char* what;
+    const char* before; // the INI file's text, or null for no file
+    bool another;
+    const char* label;
+    const char* instUsed;
+    const char* curOpen;
+};
+
+const StartCase kStartCases[] = {
+    {"first copy, no file", nullptr, false, "          [Copy #1]", "1", "1"},
+    {"first copy, stale file", "[Gaugit]\r\nInstUsed=5\r\nCurOpen=3\r\n", false,
+     "          [Copy #1]", "1", "1"},
+    {"second copy", "[Gaugit]\r\nInstUsed=1\r\nCurOpen=1\r\n", true, "          [copy #2]", "2",
+     "2"},
+    {"tenth copy", "[Gaugit]\r\nInstUsed=9\r\nCurOpen=9\r\n", true, "          [copy #:]", ":",
+     ":"},
+    {"another copy, no file", nullptr, true, "          [copy #1]", "1", "1"},
+    {"empty values read as 0", "[Gaugit]\r\nInstUsed=\r\nCurOpen=\r\n", true, "          [copy #1]",
+     "1", "1"},
+    {"garbage file", "\x7f\x01garbage\r\n[[[\r\n", true, "          [copy #1]", "1", "1"},
+    {"only the first character changes", "[gaugit]\r\ninstused=3xyz\r\nCUROPEN=2abcdef\r\n", true,
+     "          [copy #4]", "4xyz", "3abc"},
+};
+
+class CountStartTest : public GaugitIniTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(CountStartTest, CountsAndLabels) {
+    const StartCase& c = GetParam();
+    if (c.before) WriteIni(c.before);
+    winsvc::ProfileFile ini(ini_);
+    EXPECT_EQ(CountStart(ini, c.another), c.label) << c.what;
+    ini.Save();
+    EXPECT_EQ(Key("InstUsed"), c.instUsed) << c.what;
+    EXPECT_EQ(Key("CurOpen"), c.curOpen) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CountStartTest, ::testing::ValuesIn(kStartCases),
+                         [](const auto& info) { return "Start" + std::to_string(info.index); });
+
+TEST_F(GaugitIniTest, CountEndTable) {
+    struct Case {
+        const char* curOpen;
+        const char* after;
+    } cases[] = {{"2", "1"}, {"1", "0"}, {"0", "/"}, {"", "/"}, {":", "9"}, {"3zz", "2zz"}};
+    for (const Case& c : cases) {
+        WriteIni(std::string("[Gaugit]\r\nInstUsed=7\r\nCurOpen=") + c.curOpen + "\r\n");
+        winsvc::ProfileFile ini(ini_);
+        CountEnd(ini);
+        ini.Save();
+        EXPECT_EQ(Key("CurOpen"), c.after) << c.curOpen;
+        EXPECT_EQ(Key("InstUsed"), "7");
+    }
+}
+
+TEST_F(GaugitIniTest, SecondCopyCountsInAndOut) {
+    auto first = std::make_unique<CopyRegistration>(ini_);
+    EXPECT_EQ(first->Label(), "          [Copy #1]");
+    {
+        CopyRegistration second(ini_);
+        EXPECT_EQ(second.Label(), "          [copy #2]");
+        EXPECT_EQ(Key("InstUsed"), "2");
+        EXPECT_EQ(Key("CurOpen"), "2");
+        second.End();
+        EXPECT_EQ(Key("CurOpen"), "1");
+    }
+    EXPECT_EQ(Key("CurOpen"), "1") << "End counts out once";
+    CopyRegistration third(ini_);
+    EXPECT_EQ(third.Label(), "          [copy #3]") << "InstUsed never decreases while copies run";
+    third.End();
+    first->End();
+    EXPECT_EQ(Key("CurOpen"), "0");
+    first.reset();
+    CopyRegistration fresh(ini_);
+    EXPECT_EQ(fresh.Label(), "          [Copy #1]") << "no copy runs any more";
+}
+
+TEST_F(GaugitIniTest, CopiesStartingTogetherAreAllCounted) {
+    constexpr int kCopies = 12;
+    std::vector<std::unique_ptr<CopyRegistration>> copies(kCopies);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kCopies; ++i)
+        threads.emplace_back([&, i] { copies[i] = std::make_unique<CopyRegistration>(ini_); });
+    for (auto& t : threads)
+        t.join();
+    std::set<std::string> labels;
+    for (const auto& c : copies)
+        labels.insert(c->Label());
+    EXPECT_EQ(labels.size(), std::size_t(kCopies));
+    EXPECT_EQ(labels.count("          [Copy #1]"), 1u);
+    EXPECT_EQ(Key("InstUsed"), std::string(1, char('0' + kCopies)));
+    EXPECT_EQ(Key("CurOpen"), std::string(1, char('0' + kCopies)));
+
+    threads.clear();
+    for (int i = 0; i < kCopies; ++i)
+        threads.emplace_back([&, i] { copies[i]->End(); });
+    for (auto& t : threads)
+        t.join();
+    EXPECT_EQ(Key("CurOpen"), "0");
+}
+
+TEST_F(GaugitIniTest, MissingDirectoryIsMade) {
+    std::string nested = (dir_ / "config" / "quillbox" / "GAUGIT.INI").string();
+    CopyRegistration copy(nested);
+    EXPECT_EQ(copy.Label(), "          [Copy #1]");
+    EXPECT_EQ(winsvc::ProfileFile(nested).ReadString("Gaugit", "CurOpen", ""), "1");
+}
+
+TEST_F(GaugitIniTest, UnwritableIniStillGivesALabelAndSaysNothing) {
+    std::ofstream(dir_ / "file") << "x";
+    std::string inside = (dir_ / "file" / "GAUGIT.INI").string(); // its directory is a file
+    CopyRegistration copy(inside);
+    EXPECT_EQ(copy.Label(), "          [Copy #1]");
+    EXPECT_NO_THROW(copy.End());
+    EXPECT_FALSE(fs::exists(inside));
+}
+
+TEST(GaugitPathsTest, IniPathTable) {
+    struct Case {
+        const char* configHome;
+        const char* home;
+        const char* expected;
+    } cases[] = {
+        {"/cfg", "/home/ann", "/cfg/quillbox/GAUGIT.INI"},
+        {nullptr, "/home/ann", "/home/ann/.config/quillbox/GAUGIT.INI"},
+        {"", "/home/ann", "/home/ann/.config/quillbox/GAUGIT.INI"},
+        {"relative/dir", "/home/ann", "/home/ann/.config/quillbox/GAUGIT.INI"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GaugitIniPath(c.configHome, c.home), c.expected)
+            << (c.configHome ? c.configHome : "(unset)");
+}
+
+} // namespace
+} // namespace gaugit
