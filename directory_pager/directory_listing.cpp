@@ -12,7 +12,9 @@ namespace {
 // The listing finds hidden, system and directory entries besides the normal ones.
 constexpr std::uint8_t kListingAttributes = dossvc::kHidden | dossvc::kSystem | dossvc::kDirectory;
 
-bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string::npos; }
+bool HasWildcard(std::string_view name) {
+    return name.find_first_of("*?") != std::string::npos;
+}
 
 // Characters of a mask name that every matching name must hold.
 std::size_t FixedCharacters(std::string_view name) {
@@ -25,7 +27,8 @@ std::size_t FixedCharacters(std::string_view name) {
 std::string MakeSearchMask(const std::string& argument, const std::string& currentDirectory) {
     std::string mask = argument;
     if (!mask.empty() && mask.find_first_not_of('/') == std::string::npos) return "/*.*";
-    while (mask.size() > 1 && mask.back() == '/') mask.pop_back();
+    while (mask.size() > 1 && mask.back() == '/')
+        mask.pop_back();
     if (mask.empty()) {
         mask = currentDirectory;
         mask += mask.ends_with('/') ? "*.*" : "/*.*";

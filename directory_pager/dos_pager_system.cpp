@@ -7,9 +7,13 @@
 
 namespace fs {
 
-std::string DosPagerSystem::CurrentDirectory() { return dossvc::CurrentDirectory(); }
+std::string DosPagerSystem::CurrentDirectory() {
+    return dossvc::CurrentDirectory();
+}
 
-std::string DosPagerSystem::ExpandPath(const std::string& path) { return dossvc::ExpandPath(path); }
+std::string DosPagerSystem::ExpandPath(const std::string& path) {
+    return dossvc::ExpandPath(path);
+}
 
 std::optional<dossvc::DirEntry> DosPagerSystem::FirstMatch(const std::string& pathMask,
                                                            std::uint8_t attributes) {
@@ -56,7 +60,8 @@ std::size_t DosPagerSystem::LongestName(const std::string& directory) {
     DIR* dir = ::opendir(directory.c_str());
     if (dir == nullptr) return 0;
     std::size_t longest = 0;
-    while (const dirent* d = ::readdir(dir)) longest = std::max(longest, std::strlen(d->d_name));
+    while (const dirent* d = ::readdir(dir))
+        longest = std::max(longest, std::strlen(d->d_name));
     ::closedir(dir);
     return longest;
 }
@@ -65,14 +70,20 @@ std::optional<std::string> DosPagerSystem::VolumeLabel(const std::string& path) 
     return dossvc::VolumeLabel(path.empty() ? "." : path);
 }
 
-dossvc::Date DosPagerSystem::TodayDate() { return dossvc::TodayDate(); }
+dossvc::Date DosPagerSystem::TodayDate() {
+    return dossvc::TodayDate();
+}
 
-int DosPagerSystem::DosMajorVersion() { return dossvc::DosMajorVersion(); }
+int DosPagerSystem::DosMajorVersion() {
+    return dossvc::DosMajorVersion();
+}
 
 std::optional<dossvc::DiskSpaceInfo> DosPagerSystem::DiskSpace(const std::string& path) {
     return dossvc::DiskSpace(path);
 }
 
-std::optional<std::uint64_t> DosPagerSystem::RamForLoadKB() { return dossvc::RamForLoadKB(); }
+std::optional<std::uint64_t> DosPagerSystem::RamForLoadKB() {
+    return dossvc::RamForLoadKB();
+}
 
 } // namespace fs

@@ -17,7 +17,8 @@ std::string RightAligned(std::string text, std::size_t width) {
 }
 
 void AppendAscii(std::u32string& out, std::string_view ascii) {
-    for (char c : ascii) out.push_back(static_cast<unsigned char>(c));
+    for (char c : ascii)
+        out.push_back(static_cast<unsigned char>(c));
 }
 
 } // namespace
@@ -45,8 +46,8 @@ std::u32string NameField(std::string_view name) {
     std::u32string field = dossvc::ScreenText(name);
     if (name == "." || name == "..") {
         field.insert(0, kDotColumn - 1, U' ');
-    } else if (std::size_t dot = field.rfind(U'.'); dot != std::u32string::npos && dot > 0 &&
-                                                    dot < kDotColumn - 1) {
+    } else if (std::size_t dot = field.rfind(U'.');
+               dot != std::u32string::npos && dot > 0 && dot < kDotColumn - 1) {
         field.insert(dot, kDotColumn - 1 - dot, U' ');
     }
     if (field.size() > kNameWidth) {
@@ -78,9 +79,8 @@ std::string DateField(std::uint16_t date) {
     const int day = date & 0x1F;
     const int month = (date >> 5) & 0x0F;
     const int year = ((date >> 9) + 80) % 100;
-    return RightAligned(std::to_string(month) + "/" + std::to_string(day) + "/" +
-                            std::to_string(year),
-                        8);
+    return RightAligned(
+        std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year), 8);
 }
 
 std::string TimeField(std::uint16_t time) {
@@ -88,9 +88,8 @@ std::string TimeField(std::uint16_t time) {
     const int minute = (time >> 5) & 0x3F;
     const char* suffix = hour >= 12 ? " pm" : " am";
     if (hour > 12) hour -= 12;
-    return RightAligned(std::to_string(hour) + (minute < 10 ? ":0" : ":") +
-                            std::to_string(minute) + suffix,
-                        8);
+    return RightAligned(
+        std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute) + suffix, 8);
 }
 
 std::string AttributeField(std::uint8_t attributes) {

@@ -24,9 +24,8 @@ int main(int argc, char** argv) {
 
     if (!terminal.OutputIsTerminal()) {
         std::ios::sync_with_stdio(false);
-        return dossvc::RunDosProgram(terminal, [&] {
-            return fs::RunPlainListing(argument, system, std::cout);
-        });
+        return dossvc::RunDosProgram(
+            terminal, [&] { return fs::RunPlainListing(argument, system, std::cout); });
     }
 
     std::string error;

@@ -50,7 +50,9 @@ std::optional<int> PageFlow::ReadKey() {
     return key;
 }
 
-void PageFlow::WaitForAnyKey() { ReadKey(); }
+void PageFlow::WaitForAnyKey() {
+    ReadKey();
+}
 
 void PageFlow::WaitForSlash() {
     // Every other key, Esc included, is ignored; when input has ended, the wait ends as
@@ -126,7 +128,8 @@ bool PageFlow::NextPage() {
 void PageFlow::EndOfListing() {
     ShowPageNumber(panel_, pageNumber_);
     ShowDiskInfo(panel_, ReadDiskInfo(system_, listing_.SearchMask()));
-    for (int row = nextRow_; row < kInfoRow; ++row) panel_.BlankInPage(row, panel_.PanelAttr());
+    for (int row = nextRow_; row < kInfoRow; ++row)
+        panel_.BlankInPage(row, panel_.PanelAttr());
     panel_.ShowPage();
     Beep();
     if (listing_.EntryNumber() > 20) {

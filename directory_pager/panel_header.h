@@ -1,8 +1,8 @@
 #pragma once
 // The header rows 1 to 3 and the information row 24 of the panel.
 
-#include "directory_pager/panel_screen.h"
 #include "directory_pager/pager_system.h"
+#include "directory_pager/panel_screen.h"
 
 #include <optional>
 #include <string>

@@ -38,11 +38,17 @@ void PanelScreen::BlankInPage(int row, std::uint8_t attr) {
     PutInPage(std::u32string(kPanelWidth, U' '), kPanelColumn, row, attr);
 }
 
-void PanelScreen::ShowPage() { screen_.image = page_; }
+void PanelScreen::ShowPage() {
+    screen_.image = page_;
+}
 
-void PanelScreen::ShowImage(const dossvc::ScreenImage& image) { screen_.image = image; }
+void PanelScreen::ShowImage(const dossvc::ScreenImage& image) {
+    screen_.image = image;
+}
 
-void PanelScreen::Present() { display_.Show(screen_); }
+void PanelScreen::Present() {
+    display_.Show(screen_);
+}
 
 void PanelScreen::RestoreScreen() {
     screen_.image = start_;

@@ -2,8 +2,8 @@
 
 #include "directory_pager/directory_listing.h"
 #include "directory_pager/page_flow.h"
-#include "directory_pager/panel_header.h"
 #include "directory_pager/pager_texts.h"
+#include "directory_pager/panel_header.h"
 #include "dos_services/screen_cells.h"
 
 namespace fs {

@@ -47,8 +47,7 @@ public:
 };
 
 // Written when input ends while a program waits for one particular answer.
-inline constexpr std::string_view kInputEndedMessage =
-    "Input ended before an answer was given.";
+inline constexpr std::string_view kInputEndedMessage = "Input ended before an answer was given.";
 
 // "Press any key" wait: returns on a key (reading the scan code of an extended key too)
 // and also when input has ended.

@@ -10,9 +10,13 @@
 namespace dossvc {
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
-bool SameLetter(char a, char b) { return Lower(a) == Lower(b); }
+bool SameLetter(char a, char b) {
+    return Lower(a) == Lower(b);
+}
 
 // One part (name or extension) against its part of the mask.
 bool MatchesPart(std::string_view part, std::string_view mask) {
@@ -118,7 +122,8 @@ std::optional<DirEntry> EntryForPath(const std::string& path) {
     struct stat st {};
     if (!StatEntry(path, st)) return std::nullopt;
     std::string name = path;
-    while (name.size() > 1 && name.back() == '/') name.pop_back();
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
     if (auto slash = name.rfind('/'); slash != std::string::npos && name.size() > 1)
         name = name.substr(slash + 1);
     return MakeEntry(std::move(name), st);

@@ -10,10 +10,12 @@
 namespace dossvc {
 
 std::string ExpandPath(const std::string& path) {
-    std::filesystem::path p = path.empty() ? std::filesystem::path(".") : std::filesystem::path(path);
+    std::filesystem::path p =
+        path.empty() ? std::filesystem::path(".") : std::filesystem::path(path);
     std::error_code ignored;
     std::string full = std::filesystem::absolute(p, ignored).lexically_normal().string();
-    while (full.size() > 1 && full.back() == '/') full.pop_back();
+    while (full.size() > 1 && full.back() == '/')
+        full.pop_back();
     return full;
 }
 
@@ -29,7 +31,9 @@ Date TodayDate() {
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-int DosMajorVersion() { return 6; }
+int DosMajorVersion() {
+    return 6;
+}
 
 std::optional<DiskSpaceInfo> DiskSpace(const std::string& path) {
     struct statvfs info {};

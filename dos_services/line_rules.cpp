@@ -1,5 +1,7 @@
 #include "dos_services/line_rules.h"
 
+#include "dos_services/byte_scan.h"
+
 #include <cstring>
 
 namespace dossvc {
@@ -13,28 +15,10 @@ void LineCounter::Feed(std::string_view block) {
         textEnded_ = true;
     }
     if (p == end) return;
-    std::uint64_t count = 0;
-    bool lastWasCR = lastWasCR_;
-    for (; p != end; ++p) {
-        unsigned char c = static_cast<unsigned char>(*p);
-        if (c > 0x0D) { // neither CR nor LF
-            lastWasCR = false;
-            continue;
-        }
-        if (c == kCR) {
-            ++count;
-            lastWasCR = true;
-        } else if (c == kLF) {
-            if (!lastWasCR) ++count;
-            lastWasCR = false;
-        } else {
-            lastWasCR = false;
-        }
-    }
+    ended_ += CountLineEnds(p, end, lastWasCR_);
     char last = end[-1];
     openLine_ = last != kCR && last != kLF;
-    lastWasCR_ = lastWasCR;
-    ended_ += count;
+    lastWasCR_ = last == kCR;
 }
 
 } // namespace dossvc

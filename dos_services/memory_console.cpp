@@ -4,7 +4,9 @@ namespace dossvc {
 
 MemoryConsole::MemoryConsole(std::string input) : input_(std::move(input)) {}
 
-void MemoryConsole::AddInput(std::string_view bytes) { input_.append(bytes); }
+void MemoryConsole::AddInput(std::string_view bytes) {
+    input_.append(bytes);
+}
 
 std::vector<std::string> MemoryConsole::OutputLines() const {
     std::vector<std::string> lines;
@@ -21,7 +23,9 @@ std::vector<std::string> MemoryConsole::OutputLines() const {
     return lines;
 }
 
-void MemoryConsole::WriteText(std::string_view text) { output_.append(text); }
+void MemoryConsole::WriteText(std::string_view text) {
+    output_.append(text);
+}
 
 void MemoryConsole::WriteLine(std::string_view text) {
     output_.append(text);
@@ -58,6 +62,8 @@ void MemoryConsole::ClearScreen() {
     cursor_ = {};
 }
 
-void MemoryConsole::PlaceCursor(int column, int row) { cursor_ = {column, row}; }
+void MemoryConsole::PlaceCursor(int column, int row) {
+    cursor_ = {column, row};
+}
 
 } // namespace dossvc

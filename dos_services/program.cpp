@@ -5,9 +5,13 @@
 
 namespace dossvc {
 
-std::string ProgramArgument(int argc, char** argv) { return argc > 1 ? argv[1] : ""; }
+std::string ProgramArgument(int argc, char** argv) {
+    return argc > 1 ? argv[1] : "";
+}
 
-void StopProgram(int exitCode) { throw ProgramStop{exitCode}; }
+void StopProgram(int exitCode) {
+    throw ProgramStop{exitCode};
+}
 
 std::string FileErrorReport(int errorNumber, const std::string& action, const std::string& path) {
     return "Error " + std::to_string(errorNumber) + " (" + std::strerror(errorNumber) + ") " +

@@ -1,10 +1,10 @@
 #include "dos_services/screen_ncurses.h"
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <cstring>
 #include <cwchar>
 #include <langinfo.h>
@@ -40,7 +40,7 @@ void RestoreFromSignal(int sig) {
         (void)ignored;
         if (g_restore.haveMode) tcsetattr(g_restore.fd, TCSANOW, &g_restore.mode);
     }
-    struct sigaction plain{};
+    struct sigaction plain {};
     plain.sa_handler = SIG_DFL;
     sigemptyset(&plain.sa_mask);
     sigaction(sig, &plain, nullptr);
@@ -61,7 +61,7 @@ void InstallSignalRestore() {
     AppendCapability("sgr0");
     AppendCapability("cnorm");
     AppendCapability("rmcup");
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = RestoreFromSignal;
     sigemptyset(&action.sa_mask);
     for (std::size_t k = 0; k < std::size(kSignals); ++k)
@@ -76,24 +76,36 @@ void RemoveSignalRestore() {
 }
 
 // DOS colour numbers (blue 1, green 2, cyan 3, red 4, ...) in curses order.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN, COLOR_CYAN,
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // DOS scan codes of the cursor and function keys.
 int ScanCode(int key) {
     switch (key) {
-    case KEY_UP: return 72;
-    case KEY_DOWN: return 80;
-    case KEY_LEFT: return 75;
-    case KEY_RIGHT: return 77;
-    case KEY_HOME: return 71;
-    case KEY_END: return 79;
-    case KEY_PPAGE: return 73;
-    case KEY_NPAGE: return 81;
-    case KEY_IC: return 82;
-    case KEY_DC: return 83;
-    case KEY_F(11): return 133;
-    case KEY_F(12): return 134;
+    case KEY_UP:
+        return 72;
+    case KEY_DOWN:
+        return 80;
+    case KEY_LEFT:
+        return 75;
+    case KEY_RIGHT:
+        return 77;
+    case KEY_HOME:
+        return 71;
+    case KEY_END:
+        return 79;
+    case KEY_PPAGE:
+        return 73;
+    case KEY_NPAGE:
+        return 81;
+    case KEY_IC:
+        return 82;
+    case KEY_DC:
+        return 83;
+    case KEY_F(11):
+        return 133;
+    case KEY_F(12):
+        return 134;
     default:
         if (key >= KEY_F(1) && key <= KEY_F(10)) return 59 + (key - KEY_F(1));
         return 0;
@@ -132,19 +144,13 @@ std::unique_ptr<NcursesScreen> NcursesScreen::Open(std::string& error) {
     }
     char* cup = tigetstr(const_cast<char*>("cup"));
     const bool canPlace = cup != nullptr && cup != reinterpret_cast<char*>(-1);
-    const int width = tigetnum(const_cast<char*>("cols"));
-    const int height = tigetnum(const_cast<char*>("lines"));
     del_curterm(cur_term);
     if (!canPlace) {
         error = "The terminal cannot place the cursor; a full-screen terminal is needed.";
         return nullptr;
     }
-    if ((size.ws_col == 0 || size.ws_row == 0) && width > 0 && height > 0 &&
-        (width < kScreenColumns || height < kScreenRows)) {
-        error = TooSmallMessage(width, height);
-        return nullptr;
-    }
-
+    // When the terminal does not report its size, ncurses takes it from LINES and
+    // COLUMNS or the terminal type; it is checked again below.
     self->terminal_->screen = newterm(nullptr, stdout, stdin);
     if (self->terminal_->screen == nullptr) {
         error = "The terminal cannot be used for the full screen.";
@@ -176,7 +182,9 @@ std::unique_ptr<NcursesScreen> NcursesScreen::Open(std::string& error) {
     return self;
 }
 
-NcursesScreen::~NcursesScreen() { Close(); }
+NcursesScreen::~NcursesScreen() {
+    Close();
+}
 
 void NcursesScreen::Close() {
     if (!open_) return;
@@ -288,7 +296,9 @@ void NcursesConsole::WriteLine(std::string_view text) {
     std::fputc('\n', stderr);
 }
 
-void NcursesConsole::WriteError(std::string_view line) { WriteLine(line); }
+void NcursesConsole::WriteError(std::string_view line) {
+    WriteLine(line);
+}
 
 std::optional<std::string> NcursesConsole::ReadLine(std::size_t maxLength) {
     std::string line;

@@ -1,8 +1,8 @@
 #include "dos_services/terminal_console.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -57,40 +57,72 @@ public:
 private:
     int fd_;
     struct termios saved_ {};
-    struct sigaction previous_[std::size(kRestoringSignals)] {};
+    struct sigaction previous_[std::size(kRestoringSignals)]{};
 };
 
 // DOS scan codes of the keys sent as ESC [ n ~.
 int ScanCodeOfTilde(int n) {
     switch (n) {
-    case 1: case 7: return 71;  // Home
-    case 2: return 82;          // Ins
-    case 3: return 83;          // Del
-    case 4: case 8: return 79;  // End
-    case 5: return 73;          // PgUp
-    case 6: return 81;          // PgDn
-    case 11: case 12: case 13: case 14: case 15: return 59 + (n - 11); // F1-F5
-    case 17: case 18: case 19: case 20: case 21: return 64 + (n - 17); // F6-F10
-    case 23: return 133; // F11
-    case 24: return 134; // F12
-    default: return 0;
+    case 1:
+    case 7:
+        return 71; // Home
+    case 2:
+        return 82; // Ins
+    case 3:
+        return 83; // Del
+    case 4:
+    case 8:
+        return 79; // End
+    case 5:
+        return 73; // PgUp
+    case 6:
+        return 81; // PgDn
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        return 59 + (n - 11); // F1-F5
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+        return 64 + (n - 17); // F6-F10
+    case 23:
+        return 133; // F11
+    case 24:
+        return 134; // F12
+    default:
+        return 0;
     }
 }
 
 // Scan codes of the keys sent as ESC [ X or ESC O X.
 int ScanCodeOfFinal(char final) {
     switch (final) {
-    case 'A': return 72; // Up
-    case 'B': return 80; // Down
-    case 'C': return 77; // Right
-    case 'D': return 75; // Left
-    case 'H': return 71; // Home
-    case 'F': return 79; // End
-    case 'P': return 59; // F1
-    case 'Q': return 60;
-    case 'R': return 61;
-    case 'S': return 62; // F4
-    default: return 0;
+    case 'A':
+        return 72; // Up
+    case 'B':
+        return 80; // Down
+    case 'C':
+        return 77; // Right
+    case 'D':
+        return 75; // Left
+    case 'H':
+        return 71; // Home
+    case 'F':
+        return 79; // End
+    case 'P':
+        return 59; // F1
+    case 'Q':
+        return 60;
+    case 'R':
+        return 61;
+    case 'S':
+        return 62; // F4
+    default:
+        return 0;
     }
 }
 
@@ -138,7 +170,9 @@ void TerminalConsole::WriteError(std::string_view line) {
 
 std::optional<int> TerminalConsole::ReadByte(int timeoutTenths) {
     if (timeoutTenths >= 0) {
-        struct pollfd p {inputFd_, POLLIN, 0};
+        struct pollfd p {
+            inputFd_, POLLIN, 0
+        };
         int ready;
         do {
             ready = ::poll(&p, 1, timeoutTenths * 100);
@@ -197,8 +231,10 @@ std::optional<int> TerminalConsole::ReadTerminalKey() {
         }
         bool firstParameter = true;
         while (c && ((*c >= '0' && *c <= '9') || *c == ';')) {
-            if (*c == ';') firstParameter = false;
-            else if (firstParameter) number = number * 10 + (*c - '0');
+            if (*c == ';')
+                firstParameter = false;
+            else if (firstParameter)
+                number = number * 10 + (*c - '0');
             c = ReadByte(kSequenceWaitTenths);
         }
         if (!c) continue;

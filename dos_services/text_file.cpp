@@ -1,5 +1,6 @@
 #include "dos_services/text_file.h"
 
+#include "dos_services/byte_scan.h"
 #include "dos_services/program.h"
 
 #include <cerrno>
@@ -13,7 +14,8 @@
 namespace dossvc {
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 20;
+constexpr std::size_t kBufferSize =
+    128 << 10; // stays in the processor cache while it is scanned and copied
 
 int OpenOrThrow(const std::string& path, int flags, unsigned mode, const char* action) {
     int fd;
@@ -77,33 +79,49 @@ bool TextReader::AtEnd() {
 }
 
 bool TextReader::ReadLine(std::string& line) {
-    line.clear();
+    std::string_view view;
+    bool got = ReadLine(view);
+    line.assign(view);
+    return got;
+}
+
+bool TextReader::ReadLine(std::string_view& line) {
+    line = {};
     if (AtEnd()) return false;
+    bool carried = false; // the line began in an earlier buffer
+    longLine_.clear();
     for (;;) {
         const char* start = buffer_.data() + pos_;
         const char* stop = buffer_.data() + end_;
-        const char* p = start;
-        while (p != stop && static_cast<unsigned char>(*p) > 0x1A) ++p;
-        while (p != stop && *p != kCR && *p != kLF && *p != kCtrlZ) {
-            ++p;
-            while (p != stop && static_cast<unsigned char>(*p) > 0x1A) ++p;
-        }
-        line.append(start, p);
+        const char* p = FindLineByte(start, stop);
         pos_ = static_cast<std::size_t>(p - buffer_.data());
         if (p != stop) {
+            if (carried) {
+                longLine_.append(start, p);
+                line = longLine_;
+            } else {
+                line = std::string_view(start, static_cast<std::size_t>(p - start));
+            }
             if (*p == kCtrlZ) {
                 textEnded_ = true; // the line before the Ctrl-Z is the last one
-                return true;
+            } else {
+                ++pos_;
+                skipLf_ = *p == kCR;
             }
-            ++pos_;
-            skipLf_ = *p == kCR;
             return true;
         }
-        if (!Fill()) return true; // a last line without a line end
+        longLine_.append(start, p);
+        carried = true;
+        if (!Fill()) { // a last line without a line end
+            line = longLine_;
+            return true;
+        }
     }
 }
 
-void TextReader::Close() { CloseOrThrow(fd_, path_); }
+void TextReader::Close() {
+    CloseOrThrow(fd_, path_);
+}
 
 // ---- TextWriter ----
 
@@ -227,6 +245,8 @@ std::size_t RawReader::Read(char* buffer, std::size_t n) {
     return total;
 }
 
-void RawReader::Close() { CloseOrThrow(fd_, path_); }
+void RawReader::Close() {
+    CloseOrThrow(fd_, path_);
+}
 
 } // namespace dossvc

@@ -20,6 +20,8 @@ public:
     // The next line without its line end; false at the end of the text (the end of the
     // file or a Ctrl-Z), leaving line empty.
     bool ReadLine(std::string& line);
+    // The same without a copy: the view holds until the next call.
+    bool ReadLine(std::string_view& line);
     // Whether no line is left.
     bool AtEnd();
     void Close();
@@ -35,7 +37,8 @@ private:
     std::size_t end_ = 0;
     bool fileEnded_ = false;
     bool textEnded_ = false;
-    bool skipLf_ = false; // the last line ended with a CR that may be followed by LF
+    bool skipLf_ = false;  // the last line ended with a CR that may be followed by LF
+    std::string longLine_; // a line that runs past the end of the buffer
 };
 
 // Writes lines, each followed by CR LF, through a large buffer.

@@ -11,8 +11,9 @@ namespace sheafer {
 
 void Sheafer::CopyPage(const std::string& pageName, dossvc::TextWriter& out) {
     dossvc::TextReader page(pageName);
-    std::string line;
-    while (page.ReadLine(line)) out.WriteLine(line);
+    std::string_view line;
+    while (page.ReadLine(line))
+        out.WriteLine(line);
     page.Close();
 }
 

@@ -53,7 +53,8 @@ void Sheafer::FailAndStop(std::string_view message) {
 
 int Sheafer::ClosingText() {
     console_.WriteLine();
-    for (std::string_view line : kClosing) console_.WriteLine(line);
+    for (std::string_view line : kClosing)
+        console_.WriteLine(line);
     console_.WriteLine();
     console_.WriteText(kPressAnyKey);
     dossvc::WaitForAnyKey(console_);

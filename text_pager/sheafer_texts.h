@@ -5,8 +5,7 @@
 
 namespace sheafer {
 
-inline constexpr std::string_view kUsage =
-    "To use enter \"Sheafer path\\filename\" at dos prompt.";
+inline constexpr std::string_view kUsage = "To use enter \"Sheafer path\\filename\" at dos prompt.";
 inline constexpr std::string_view kPressAnyKey = "Press any key to close";
 inline constexpr std::string_view kTitle = "Sheafer";
 inline constexpr std::string_view kPurpose =

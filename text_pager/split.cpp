@@ -120,7 +120,7 @@ void Sheafer::RefuseIfMainFileIsAPage(std::uint64_t maxLines) {
 void Sheafer::WritePages(std::uint64_t maxLines) {
     dossvc::TextReader text(mainFile_);
     std::uint64_t linesWritten = 0;
-    std::string line;
+    std::string_view line;
     std::size_t index = 0;
     do {
         std::string pageName = PageName(baseName_, index++);

@@ -21,7 +21,8 @@ public:
 
 class ProfileFile {
 public:
-    // Reads the file if it exists; a missing file reads as empty.
+    // Reads the file if it exists; a missing or unreadable file reads as empty. CR LF,
+    // CR-only and LF-only line ends all read.
     explicit ProfileFile(std::string path);
 
     const std::string& Path() const { return path_; }
@@ -32,11 +33,15 @@ public:
                            const std::string& defaultValue,
                            std::size_t maxLength = std::string::npos) const;
 
-    // Changes the value in memory only; Save writes the file.
+    // Changes the value in memory only; Save writes the file. An existing key keeps its
+    // line (and the spelling of its name); a new key goes after the last line of its
+    // section that is not blank. A value ends at its first line break, which would
+    // otherwise start a new line (perhaps a key) in the file.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
-    // Replaces the file atomically (temporary file beside it, then rename), CR LF line
-    // ends, following a symbolic link and keeping the permissions. Throws ProfileWriteError.
+    // Replaces the file atomically (temporary file beside it, flushed to disk, then
+    // rename), CR LF line ends, following a symbolic link and keeping the permissions (a
+    // new file gets 0666 less the umask). Throws ProfileWriteError.
     void Save() const;
 
 private:

@@ -54,8 +54,8 @@ std::string FollowLinks(const std::string& path) {
         ssize_t n = ::readlink(current.c_str(), buf.data(), PATH_MAX);
         if (n < 0) return current;
         std::string target(buf.data(), static_cast<std::size_t>(n));
-        current = (!target.empty() && target[0] == '/') ? target
-                                                        : DirectoryOf(current) + "/" + target;
+        current =
+            (!target.empty() && target[0] == '/') ? target : DirectoryOf(current) + "/" + target;
     }
     return current;
 }

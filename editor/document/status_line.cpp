@@ -9,9 +9,12 @@ namespace {
 std::string Number(int n, NumberField field) {
     std::string s = std::to_string(n);
     switch (field) {
-    case NumberField::RightAligned2: return s.size() < 2 ? std::string(2 - s.size(), ' ') + s : s;
-    case NumberField::FirstTwo: return s.substr(0, 2);
-    case NumberField::Whole: return s;
+    case NumberField::RightAligned2:
+        return s.size() < 2 ? std::string(2 - s.size(), ' ') + s : s;
+    case NumberField::FirstTwo:
+        return s.substr(0, 2);
+    case NumberField::Whole:
+        return s;
     }
     return s;
 }
@@ -26,7 +29,9 @@ std::string TabCaption(int tabs, NumberField field) {
     return status_text::kTab + Number(tabs, field);
 }
 
-std::string WindowNumberCaption(int n) { return status_text::kWindowNumber + std::to_string(n); }
+std::string WindowNumberCaption(int n) {
+    return status_text::kWindowNumber + std::to_string(n);
+}
 
 std::string WordWrapCaption(bool on, int lineEndColumn, NumberField field) {
     return on ? status_text::kWordWrap + Number(lineEndColumn, field) : status_text::kWordWrapOff;

@@ -16,15 +16,11 @@ TEST(MakeSearchMask, FromTheArgument) {
         const char* cwd;
         const char* mask;
     } cases[] = {
-        {"", "/home/ann", "/home/ann/*.*"},
-        {"", "/", "/*.*"},
-        {"/", "/home/ann", "/*.*"},
-        {"//", "/home/ann", "/*.*"},
-        {"docs/", "/home/ann", "docs"},
-        {"/usr/share/", "/home/ann", "/usr/share"},
+        {"", "/home/ann", "/home/ann/*.*"}, {"", "/", "/*.*"},
+        {"/", "/home/ann", "/*.*"},         {"//", "/home/ann", "/*.*"},
+        {"docs/", "/home/ann", "docs"},     {"/usr/share/", "/home/ann", "/usr/share"},
         {"ab", "/home/ann", "ab"}, // no drive letters: a short name is just a name
-        {"*.htm", "/home/ann", "*.htm"},
-        {"rep*2024.txt", "/x", "rep*2024.txt"},
+        {"*.htm", "/home/ann", "*.htm"},    {"rep*2024.txt", "/x", "rep*2024.txt"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(MakeSearchMask(c.argument, c.cwd), c.mask) << "'" << c.argument << "'";
@@ -36,12 +32,18 @@ TEST(DosMask, MatchingAsTheListingUsesIt) {
         const char* mask;
         bool matches;
     } cases[] = {
-        {"index.HTM", "*.htm", true},     {"index.html", "*.htm", false},
-        {"README", "*.*", true},          {".bashrc", "*.*", true},
-        {"report.txt", "rep*", false},    {"report", "rep*", true},
-        {"rep2024.txt", "rep2024.txt", true}, {"repX2024.txt", "rep?2024.txt", true},
-        {"rep2024.txt", "rep?2024.txt", false}, {"AB.TXT", "AB??.TXT", true},
-        {"a.tar.gz", "*.gz", true},       {"a.tar.gz", "a.*", false},
+        {"index.HTM", "*.htm", true},
+        {"index.html", "*.htm", false},
+        {"README", "*.*", true},
+        {".bashrc", "*.*", true},
+        {"report.txt", "rep*", false},
+        {"report", "rep*", true},
+        {"rep2024.txt", "rep2024.txt", true},
+        {"repX2024.txt", "rep?2024.txt", true},
+        {"rep2024.txt", "rep?2024.txt", false},
+        {"AB.TXT", "AB??.TXT", true},
+        {"a.tar.gz", "*.gz", true},
+        {"a.tar.gz", "a.*", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(dossvc::MatchesDosMask(c.name, c.mask), c.matches) << c.name << " " << c.mask;
@@ -63,8 +65,8 @@ struct ListingFixture : ::testing::Test {
 
 TEST_F(ListingFixture, InnerStarReachesTheLongestName) {
     system.directories["/d/"] = {File("report-final-2024.txt"), File("rep2024.txt"),
-                                 File("repA2024.txt"), File("repBB2024.txt"),
-                                 File("rep2024.doc"), File("other.txt")};
+                                 File("repA2024.txt"),          File("repBB2024.txt"),
+                                 File("rep2024.doc"),           File("other.txt")};
     // Fewest characters in the star's place first; ten of them still found.
     EXPECT_EQ(ListAll("rep*2024.txt"),
               (std::vector<std::string>{"rep2024.txt", "repA2024.txt", "repBB2024.txt",

@@ -10,14 +10,16 @@ namespace {
 using testing::Dir;
 using testing::File;
 
-std::string Text(const std::u32string& columns) { return dossvc::Utf8Text(columns); }
+std::string Text(const std::u32string& columns) {
+    return dossvc::Utf8Text(columns);
+}
 
 TEST(EntryText, TimeField) {
     struct Case {
         int hour, minute;
         const char* shown;
     } cases[] = {
-        {12, 30, "12:30 pm"}, {0, 5, " 0:05 am"}, {13, 7, " 1:07 pm"},
+        {12, 30, "12:30 pm"}, {0, 5, " 0:05 am"},  {13, 7, " 1:07 pm"},
         {11, 59, "11:59 am"}, {23, 0, "11:00 pm"}, {0, 0, " 0:00 am"},
     };
     for (const auto& c : cases)
@@ -30,7 +32,7 @@ TEST(EntryText, DateField) {
         int year, month, day;
         const char* shown;
     } cases[] = {
-        {1993, 3, 4, "  3/4/93"}, {2005, 1, 5, "   1/5/5"}, {1999, 12, 31, "12/31/99"},
+        {1993, 3, 4, "  3/4/93"}, {2005, 1, 5, "   1/5/5"},  {1999, 12, 31, "12/31/99"},
         {1980, 1, 1, "  1/1/80"}, {2019, 10, 9, " 10/9/19"}, {2107, 12, 31, " 12/31/7"},
     };
     for (const auto& c : cases)
@@ -53,7 +55,8 @@ TEST(EntryText, SizeField) {
         {4096, true, "subdirec"},
         {0, true, "subdirec"},
     };
-    for (const auto& c : cases) EXPECT_EQ(SizeField(c.size, c.directory), c.shown) << c.size;
+    for (const auto& c : cases)
+        EXPECT_EQ(SizeField(c.size, c.directory), c.shown) << c.size;
 }
 
 TEST(EntryText, AttributeField) {
@@ -67,7 +70,8 @@ TEST(EntryText, AttributeField) {
         {dossvc::kReadOnly | dossvc::kSystem, "   RS"},
         {0x3F & ~dossvc::kVolumeLabel, "ADHRS"},
     };
-    for (const auto& c : cases) EXPECT_EQ(AttributeField(c.attributes), c.shown);
+    for (const auto& c : cases)
+        EXPECT_EQ(AttributeField(c.attributes), c.shown);
 }
 
 TEST(EntryText, NameFieldAlignsTheDotAndMarksCutNames) {
@@ -80,16 +84,17 @@ TEST(EntryText, NameFieldAlignsTheDotAndMarksCutNames) {
         {"A.TXT", "A       .TXT"},
         {"AUTOEXEC.BAT", "AUTOEXEC.BAT"},
         {"README", "README      "},
-        {".bashrc", ".bashrc     "},          // a leading dot is no extension dot
-        {"a.tar.gz", "a.tar   .gz "},         // the last dot is the one aligned
+        {".bashrc", ".bashrc     "},  // a leading dot is no extension dot
+        {"a.tar.gz", "a.tar   .gz "}, // the last dot is the one aligned
         {"file.", "file    .   "},
-        {"with space.txt", "with space.~"},   // too long: cut, marked with "~"
+        {"with space.txt", "with space.~"}, // too long: cut, marked with "~"
         {"abcdefghijklm", "abcdefghijk~"},
         {"abc.html", "abc     .ht~"},
         {"ctl\x01\x1b[2J.t", "ctl??[2J.t  "}, // control codes never reach the terminal
-        {"\xff\xfe.x", "??      .x  "},        // bytes that are no UTF-8
+        {"\xff\xfe.x", "??      .x  "},       // bytes that are no UTF-8
     };
-    for (const auto& c : cases) EXPECT_EQ(Text(NameField(c.name)), c.shown) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(Text(NameField(c.name)), c.shown) << c.name;
 }
 
 TEST(EntryText, WideCharactersTakeTwoColumns) {

@@ -25,7 +25,9 @@ inline dossvc::DirEntry File(std::string name, std::uint64_t size = 0,
     return entry;
 }
 
-inline dossvc::DirEntry Dir(std::string name) { return File(std::move(name), 0, dossvc::kDirectory); }
+inline dossvc::DirEntry Dir(std::string name) {
+    return File(std::move(name), 0, dossvc::kDirectory);
+}
 
 class FakePagerSystem : public PagerSystem {
 public:
@@ -76,7 +78,8 @@ public:
     int LastError() const override { return lastError_; }
     std::size_t LongestName(const std::string& directory) override {
         std::size_t longest = 0;
-        for (const auto& entry : directories[directory]) longest = std::max(longest, entry.name.size());
+        for (const auto& entry : directories[directory])
+            longest = std::max(longest, entry.name.size());
         return longest;
     }
     std::optional<std::string> VolumeLabel(const std::string&) override { return label; }

@@ -33,14 +33,15 @@ TEST(ScreenText, UnsafeCharactersNeverReachTheTerminal) {
         {"plain", U"plain"},
         {"tab\there", U"tab?here"},
         {"\x1b]0;title\x07", U"?]0;title?"},
-        {"c1\xc2\x9b", U"c1?"},                     // C1 control (CSI)
+        {"c1\xc2\x9b", U"c1?"},                       // C1 control (CSI)
         {"rtl\xe2\x80\xaeoverride", U"rtl?override"}, // right-to-left override
-        {"e\xcc\x81", U"e?"},                       // combining mark on its own column
+        {"e\xcc\x81", U"e?"},                         // combining mark on its own column
         {"\xc3\xa9t\xc3\xa9", U"\u00e9t\u00e9"},
         {"bad\xc3", U"bad?"},
         {"\xe6\x97\xa5", std::u32string{U'\u65e5', dossvc::kWideTail}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ScreenText(c.utf8), c.columns) << c.utf8;
+    for (const auto& c : cases)
+        EXPECT_EQ(ScreenText(c.utf8), c.columns) << c.utf8;
 }
 
 struct PanelFixture : ::testing::Test {
@@ -66,13 +67,15 @@ TEST_F(PanelFixture, HeaderRows) {
     ShowVolume(panel, std::string("MYDISK12345"));
     const ScreenImage& screen = panel.Screen();
     EXPECT_EQ(screen.RowText(1, 1, 17), "kept             ");
-    EXPECT_EQ(screen.RowText(1, 18), " Foliscan  Jan 5, 2005  Pages through a directory, 20 a screen.");
+    EXPECT_EQ(screen.RowText(1, 18),
+              " Foliscan  Jan 5, 2005  Pages through a directory, 20 a screen.");
     EXPECT_EQ(screen.at(18, 1).attr, 0x3E);
     EXPECT_EQ(screen.at(40, 1).attr, 0x30); // the notice from column 40
-    DrawHeader(panel, "/", {2005, 9, 30});   // a longer date covers the notice's first space
+    DrawHeader(panel, "/", {2005, 9, 30});  // a longer date covers the notice's first space
     EXPECT_EQ(screen.RowText(1, 27, 42), "  Sep 30, 2005 P");
     EXPECT_EQ(screen.at(40, 1).attr, 0x3E);
     DrawHeader(panel, "/home/ann/*.*", {2005, 1, 5});
+    ShowVolume(panel, std::string("MYDISK12345"));
     EXPECT_EQ(screen.RowText(2, 18), " Dir: /home/ann/*.*" + std::string(44, ' '));
     EXPECT_EQ(screen.at(24, 2).attr, 0x3E);
     EXPECT_EQ(screen.RowText(3, 18),
@@ -110,8 +113,9 @@ TEST_F(PanelFixture, DiskInfoRow) {
          " Can't calc free space on drive.  RAM for load: 1024.0 K.      "},
     };
     for (const auto& c : cases) {
-        if (c.row.size() > 52 - 18 && c.freeSpace.size() < 33)
+        if (c.row.size() > 52 - 18 && c.freeSpace.size() < 33) {
             EXPECT_EQ(c.row.substr(52 - 18, 4), "RAM "); // column 52
+        }
         std::string expected = c.row;
         expected.resize(63, ' ');
         EXPECT_EQ(dossvc::Utf8Text(DiskInfoRow({c.freeSpace, c.ram})), expected);

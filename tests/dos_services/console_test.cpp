@@ -45,13 +45,13 @@ TEST(PipedConsole, KeysAndLinesShareTheBytes) {
     TerminalConsole console(input.In(), input.Out(), input.Out());
     EXPECT_FALSE(console.InputIsTerminal());
     EXPECT_EQ(console.GetKey(), 's');
-    EXPECT_EQ(console.ReadLine(5), "500");      // CR LF ends one line
-    EXPECT_EQ(console.ReadLine(5), "12345");    // characters past the maximum dropped
+    EXPECT_EQ(console.ReadLine(5), "500");   // CR LF ends one line
+    EXPECT_EQ(console.ReadLine(5), "12345"); // characters past the maximum dropped
     EXPECT_EQ(console.GetKey(), 'x');
-    EXPECT_EQ(console.GetKey(), 13);            // LF is Enter
+    EXPECT_EQ(console.GetKey(), 13); // LF is Enter
     EXPECT_EQ(console.GetKey(), 8);
     EXPECT_EQ(console.GetKey(), 127);
-    EXPECT_EQ(console.GetKey(), std::nullopt);  // end of input
+    EXPECT_EQ(console.GetKey(), std::nullopt); // end of input
     EXPECT_EQ(console.ReadLine(5), std::nullopt);
 }
 
@@ -91,7 +91,8 @@ public:
         ::fcntl(master_, F_SETFL, O_NONBLOCK);
         char buffer[256];
         ssize_t got;
-        while ((got = ::read(master_, buffer, sizeof buffer)) > 0) text.append(buffer, got);
+        while ((got = ::read(master_, buffer, sizeof buffer)) > 0)
+            text.append(buffer, got);
         return text;
     }
     int Slave() const { return slave_; }
@@ -137,14 +138,16 @@ TEST(TerminalKeys, ExtendedKeysGiveZeroThenTheScanCode) {
         TerminalConsole console(pty.Slave(), pty.Slave(), pty.Slave());
         ASSERT_TRUE(console.InputIsTerminal());
         pty.Type(c.typed);
-        for (int key : c.keys) EXPECT_EQ(console.GetKey(), key);
+        for (int key : c.keys)
+            EXPECT_EQ(console.GetKey(), key);
     }
 }
 
 TEST(TerminalKeys, LineIsEchoedEditedAndCut) {
     PseudoTerminal pty;
     TerminalConsole console(pty.Slave(), pty.Slave(), pty.Slave());
-    pty.Type("12\x7f" "3456789\x1b[A\r");
+    pty.Type("12\x7f"
+             "3456789\x1b[A\r");
     EXPECT_EQ(console.ReadLine(5), "13456");
     std::string screen = pty.Screen();
     EXPECT_NE(screen.find("12\b \b3456"), std::string::npos) << screen;
@@ -174,9 +177,8 @@ TEST(EndOfInput, AnyKeyWaitGoesOnAnAnswerStopsTheProgram) {
 
 TEST(RunDosProgram, ReportsAFileErrorAndExitsWithItsNumber) {
     MemoryConsole console;
-    int code = dossvc::RunDosProgram(console, []() -> int {
-        throw dossvc::FileError(ENOSPC, "writing", "/home/ann/BOOK.PT2");
-    });
+    int code = dossvc::RunDosProgram(
+        console, []() -> int { throw dossvc::FileError(ENOSPC, "writing", "/home/ann/BOOK.PT2"); });
     EXPECT_EQ(code, 28);
     EXPECT_EQ(console.Errors(), "Error 28 (No space left on device) writing /home/ann/BOOK.PT2\n");
     EXPECT_EQ(dossvc::RunDosProgram(console, []() -> int { dossvc::StopProgram(7); }), 7);

@@ -56,8 +56,12 @@ TEST(DosName, SplitsAtTheLastDotThatIsNotFirst) {
         const char* base;
         const char* extension;
     };
-    const Case cases[] = {{"BOOK.TXT", "BOOK", "TXT"}, {"a.b.c", "a.b", "c"}, {".bashrc", ".bashrc", ""},
-                          {".", ".", ""},             {"..", "..", ""},       {"README", "README", ""},
+    const Case cases[] = {{"BOOK.TXT", "BOOK", "TXT"},
+                          {"a.b.c", "a.b", "c"},
+                          {".bashrc", ".bashrc", ""},
+                          {".", ".", ""},
+                          {"..", "..", ""},
+                          {"README", "README", ""},
                           {"end.", "end", ""}};
     for (const Case& c : cases) {
         DosName parts = SplitDosName(c.name);
@@ -67,7 +71,8 @@ TEST(DosName, SplitsAtTheLastDotThatIsNotFirst) {
 }
 
 TEST(DirectoryOrder, DotsFirstThenWithoutRegardToCase) {
-    std::vector<std::string> names = {"b.PT2", "B.PT1", "..", "a", "B.PTA", ".", "B.PT9", "Zeta", "alpha"};
+    std::vector<std::string> names = {"b.PT2", "B.PT1", "..",   "a",    "B.PTA",
+                                      ".",     "B.PT9", "Zeta", "alpha"};
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return DirectoryOrderLess(a, b); });
     EXPECT_EQ(names, (std::vector<std::string>{".", "..", "a", "alpha", "B.PT1", "b.PT2", "B.PT9",
@@ -111,7 +116,8 @@ protected:
     }
     static std::vector<std::string> Names(const std::vector<DirEntry>& entries) {
         std::vector<std::string> names;
-        for (const DirEntry& e : entries) names.push_back(e.name);
+        for (const DirEntry& e : entries)
+            names.push_back(e.name);
         return names;
     }
     dostest::TempDir dir_;

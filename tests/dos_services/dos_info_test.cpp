@@ -22,7 +22,8 @@ TEST(ExpandPath, ResolvesStepsAndKeepsCase) {
         {"../Book.txt", (parent == "/" ? "" : parent) + "/Book.txt"},
         {".", cwd},
     };
-    for (const Case& c : cases) EXPECT_EQ(dossvc::ExpandPath(c.path), c.expanded) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(dossvc::ExpandPath(c.path), c.expanded) << c.path;
 }
 
 TEST(DosInfo, ReportsWhatTheProgramsShow) {

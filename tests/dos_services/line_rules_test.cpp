@@ -19,6 +19,17 @@ struct LineCase {
     Lines lines;
 };
 
+// The same short text many times over, so that line ends fall on every byte position of
+// the sixteen-byte scan steps.
+LineCase Repeated(const char* label, const std::string& text, const Lines& lines, int times) {
+    LineCase c{label, "", {}};
+    for (int i = 0; i < times; ++i) {
+        c.bytes += text;
+        c.lines.insert(c.lines.end(), lines.begin(), lines.end());
+    }
+    return c;
+}
+
 const std::vector<LineCase> kLineCases = {
     {"empty", "", {}},
     {"crlf", "a\r\nb\r\n", {"a", "b"}},
@@ -30,19 +41,31 @@ const std::vector<LineCase> kLineCases = {
     {"last line without end", "a\r\nb", {"a", "b"}},
     {"only a line end", "\r\n", {""}},
     {"empty lines", "\r\n\n\r", {"", "", ""}},
-    {"ctrl-z ends the text", "a\r\nb\x1a" "c\r\nd\r\n", {"a", "b"}},
-    {"ctrl-z at a line start", "a\r\n\x1a" "b\r\n", {"a"}},
-    {"ctrl-z first", "\x1a" "a\r\n", {}},
+    {"ctrl-z ends the text",
+     "a\r\nb\x1a"
+     "c\r\nd\r\n",
+     {"a", "b"}},
+    {"ctrl-z at a line start",
+     "a\r\n\x1a"
+     "b\r\n",
+     {"a"}},
+    {"ctrl-z first",
+     "\x1a"
+     "a\r\n",
+     {}},
     {"cr then ctrl-z", "a\r\x1a\n", {"a"}},
     {"other control bytes stay", "a\tb\x01\x7f\xff\r\n", {"a\tb\x01\x7f\xff"}},
     {"long line", std::string(70000, 'x') + "\r\ny", {std::string(70000, 'x'), "y"}},
+    Repeated("mixed ends over many steps", "ab\r\ncd\ref\n\r\n\n", {"ab", "cd", "ef", "", ""}, 41),
+    Repeated("crlf over many steps", "0123456789abcd\r\n", {"0123456789abcd"}, 40),
 };
 
 Lines ReadAllLines(const std::string& path) {
     TextReader reader(path);
     Lines lines;
     std::string line;
-    while (reader.ReadLine(line)) lines.push_back(line);
+    while (reader.ReadLine(line))
+        lines.push_back(line);
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_FALSE(reader.ReadLine(line));
     EXPECT_EQ(line, "");
@@ -60,7 +83,7 @@ TEST(LineRules, ReaderAndCounterAgreeOnEveryCase) {
 
         // Fed in two blocks split at every position, the count never changes (a CR LF
         // across two blocks counts once).
-        std::size_t step = c.bytes.size() > 64 ? 997 : 1;
+        std::size_t step = c.bytes.size() > 1000 ? 997 : 1;
         for (std::size_t cut = 0; cut <= c.bytes.size(); cut += step) {
             LineCounter counter;
             counter.Feed(std::string_view(c.bytes).substr(0, cut));
@@ -84,8 +107,8 @@ TEST(LineRules, ReaderCarriesLinesAcrossItsBuffer) {
     std::string path = dir / "big.txt";
     std::string first(1 << 20, 'a');
     first.back() = 'z';
-    std::string text = first.substr(0, (1 << 20) - 1) + "\r\nsecond\r\n" +
-                       std::string(3 << 20, 'b') + "\rlast";
+    std::string text =
+        first.substr(0, (1 << 20) - 1) + "\r\nsecond\r\n" + std::string(3 << 20, 'b') + "\rlast";
     dostest::WriteFile(path, text);
     Lines lines = ReadAllLines(path);
     ASSERT_EQ(lines.size(), 4u);

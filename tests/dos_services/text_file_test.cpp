@@ -137,7 +137,8 @@ TEST_F(SmallFileSystem, FullDiskIsReportedAsWritingError) {
     std::string path = dir_ / "BIG.PT1";
     try {
         TextWriter out(path, TextWriter::Mode::Create);
-        for (int i = 0; i < 200; ++i) out.WriteLine(std::string(1000, 'x'));
+        for (int i = 0; i < 200; ++i)
+            out.WriteLine(std::string(1000, 'x'));
         out.Close();
         ADD_FAILURE() << "no error";
     } catch (const FileError& e) {

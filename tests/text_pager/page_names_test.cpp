@@ -23,12 +23,14 @@ TEST(BaseName, CutsAtTheFirstDotOfTheFilesOwnName) {
         {"/home/ann/.notes.txt", "/home/ann/.notes"}, // the leading "." of a hidden name
         {"/a.b/c.d/e", "/a.b/c.d/e"},
     };
-    for (const Case& c : cases) EXPECT_EQ(BaseNameOf(c.mainFile), c.baseName) << c.mainFile;
+    for (const Case& c : cases)
+        EXPECT_EQ(BaseNameOf(c.mainFile), c.baseName) << c.mainFile;
 }
 
 TEST(PageNames, RunOnPastNineInDirectoryOrder) {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < kMaxPages; ++i) names.push_back(PageName("/d/BOOK", i));
+    for (std::size_t i = 0; i < kMaxPages; ++i)
+        names.push_back(PageName("/d/BOOK", i));
     EXPECT_EQ(names[0], "/d/BOOK.PT1");
     EXPECT_EQ(names[8], "/d/BOOK.PT9");
     EXPECT_EQ(names[9], "/d/BOOK.PTA");
@@ -60,9 +62,9 @@ TEST(PageSizeAnswer, TakesOnlyDigitsWithinTheLineCount) {
         {" 5", 100, AnswerVerdict::Refused, 0},
         {"5 ", 100, AnswerVerdict::Refused, 0},
         {"-5", 100, AnswerVerdict::Refused, 0},
-        {"", 100, AnswerVerdict::Refused, 0},  // empty reads as 0
+        {"", 100, AnswerVerdict::Refused, 0}, // empty reads as 0
         {"0", 100, AnswerVerdict::Refused, 0},
-        {"", 0, AnswerVerdict::Taken, 0},      // an empty file takes only 0
+        {"", 0, AnswerVerdict::Taken, 0}, // an empty file takes only 0
         {"0", 0, AnswerVerdict::Taken, 0},
         {"1", 0, AnswerVerdict::Refused, 0},
         {"65541", 100, AnswerVerdict::Refused, 0}, // no 16-bit wrap to 5

@@ -23,7 +23,8 @@ constexpr const char* kReenter = "Reenter Max Lines per Segment: ";
 // "a\r\nb\r\n..." with n numbered lines.
 std::string NumberedLines(int n, const char* end = "\r\n") {
     std::string text;
-    for (int i = 1; i <= n; ++i) text += "line " + std::to_string(i) + end;
+    for (int i = 1; i <= n; ++i)
+        text += "line " + std::to_string(i) + end;
     return text;
 }
 
@@ -56,8 +57,8 @@ protected:
 TEST_F(SheaferRun, WithoutArgumentShowsUsageAndExitsWithOne) {
     EXPECT_EQ(Run("", "x"), 1);
     EXPECT_EQ(console_->OutputLines(),
-              (std::vector<std::string>{"To use enter \"Sheafer path\\filename\" at dos prompt.", "",
-                                        "Press any key to close"}));
+              (std::vector<std::string>{"To use enter \"Sheafer path\\filename\" at dos prompt.",
+                                        "", "Press any key to close"}));
     EXPECT_EQ(console_->ClearCount(), 1);
     EXPECT_EQ(Run("", ""), 1); // input that ended: the wait goes on
 }
@@ -65,10 +66,14 @@ TEST_F(SheaferRun, WithoutArgumentShowsUsageAndExitsWithOne) {
 TEST_F(SheaferRun, AsksForTheActionUntilLowerCaseSOrJ) {
     WriteFile(dir_ / "a.txt", "x\r\n");
     EXPECT_EQ(Run(dir_ / "a.txt", "SJqs1\n\n"), 0);
-    const std::string ask = "Do you wish to split " + (dir_ / "a.txt") + " into pages\n\n"
+    const std::string ask = "Do you wish to split " + (dir_ / "a.txt") +
+                            " into pages\n\n"
                             "or rejoin previously split pages into whole\n\n"
                             "file again? Type s for split, j for join: \n\n";
-    EXPECT_EQ(Out().rfind("\n\nSheafer\nSplits a file into pages - or rejoins pages into a whole file\n\n\n", 0), 0u);
+    EXPECT_EQ(
+        Out().rfind(
+            "\n\nSheafer\nSplits a file into pages - or rejoins pages into a whole file\n\n\n", 0),
+        0u);
     EXPECT_EQ(CountOf(Out(), ask), 4); // S, J, q and then s
     EXPECT_EQ(ReadFile(dir_ / "a.PT1"), "x\r\n");
 }
@@ -136,8 +141,10 @@ TEST_F(SheaferRun, RefusedAnswersAskAgain) {
 TEST_F(SheaferRun, TooManyPagesIsRefusedWithTheSmallestSizeThatFits) {
     WriteFile(dir_ / "m.txt", NumberedLines(100));
     EXPECT_EQ(Run(dir_ / "m.txt", "s2\n3\n\n"), 0);
-    EXPECT_NE(Out().find(std::string(kPrompt) + "2\nThat would make more than 35 pages; the "
-                         "smallest size that fits is 3.\n" + kReenter + "3\n"),
+    EXPECT_NE(Out().find(std::string(kPrompt) +
+                         "2\nThat would make more than 35 pages; the "
+                         "smallest size that fits is 3.\n" +
+                         kReenter + "3\n"),
               std::string::npos);
     EXPECT_EQ(Files().size(), 35u); // 34 pages and the main file
 }
@@ -152,12 +159,14 @@ TEST_F(SheaferRun, InputEndingBeforeAnAnswerEndsWithOne) {
 }
 
 TEST_F(SheaferRun, LineEndsAndUnendedLastLineAreCarried) {
-    WriteFile(dir_ / "l.txt", "a\nb\rc\r\nd\x1a" "ignored\r\n");
+    WriteFile(dir_ / "l.txt", "a\nb\rc\r\nd\x1a"
+                              "ignored\r\n");
     EXPECT_EQ(Run(dir_ / "l.txt", "s3\n"), 0);
     EXPECT_NE(Out().find("There are 4 Lines in "), std::string::npos);
     EXPECT_EQ(ReadFile(dir_ / "l.PT1"), "a\r\nb\r\nc\r\n");
     EXPECT_EQ(ReadFile(dir_ / "l.PT2"), "d\r\n");
-    EXPECT_EQ(ReadFile(dir_ / "l.txt"), "a\nb\rc\r\nd\x1a" "ignored\r\n"); // never changed
+    EXPECT_EQ(ReadFile(dir_ / "l.txt"), "a\nb\rc\r\nd\x1a"
+                                        "ignored\r\n"); // never changed
 }
 
 TEST_F(SheaferRun, DotInTheDirectoryDoesNotMoveThePages) {
@@ -229,7 +238,8 @@ TEST_F(SheaferRun, JoinFollowsTheDirectoryOrderAndEndsTheLastLine) {
 class HookedConsole : public MemoryConsole {
 public:
     HookedConsole(std::string input, std::string trigger, std::function<void()> action)
-        : MemoryConsole(std::move(input)), trigger_(std::move(trigger)), action_(std::move(action)) {}
+        : MemoryConsole(std::move(input)), trigger_(std::move(trigger)),
+          action_(std::move(action)) {}
     void WriteLine(std::string_view text) override {
         MemoryConsole::WriteLine(text);
         if (text.find(trigger_) != std::string_view::npos && action_) std::exchange(action_, {})();
@@ -246,7 +256,8 @@ TEST_F(SheaferRun, PageVanishingDuringAJoinLeavesTheMainFileWhole) {
     WriteFile(dir_ / "v.txt", "the whole text\r\n");
     HookedConsole console("j\n", "adding in", [&] { fs::remove(dir_ / "v.PT2"); });
     EXPECT_EQ(sheafer::RunSheafer(console, dir_ / "v.txt"), 2);
-    EXPECT_EQ(console.Errors(), "Error 2 (No such file or directory) opening " + (dir_ / "v.PT2") + "\n");
+    EXPECT_EQ(console.Errors(),
+              "Error 2 (No such file or directory) opening " + (dir_ / "v.PT2") + "\n");
     EXPECT_EQ(ReadFile(dir_ / "v.txt"), "the whole text\r\n");
     EXPECT_EQ(Files(), (std::vector<std::string>{"v.PT1", "v.txt"})); // no temporary left
 }
@@ -255,7 +266,8 @@ TEST_F(SheaferRun, UnreadablePageFailsTheJoinWithItsErrorNumber) {
     WriteFile(dir_ / "u.PT1", "one\r\n");
     fs::create_symlink("/proc/self/mem", dir_ / "u.PT2"); // opens, but reading fails (EIO)
     EXPECT_EQ(Run(dir_ / "u.txt", "j\n"), 5);
-    EXPECT_EQ(console_->Errors(), "Error 5 (Input/output error) reading " + (dir_ / "u.PT2") + "\n");
+    EXPECT_EQ(console_->Errors(),
+              "Error 5 (Input/output error) reading " + (dir_ / "u.PT2") + "\n");
     EXPECT_FALSE(fs::exists(dir_ / "u.txt"));
     EXPECT_EQ(Files(), (std::vector<std::string>{"u.PT1", "u.PT2"}));
 }
@@ -341,7 +353,8 @@ TEST_F(SheaferRun, FullDiskEndsTheSplitWithTheErrorNumber) {
     ::umount(mount.c_str());
     EXPECT_EQ(code, 28);
     EXPECT_NE(errors.find("Error 28 (No space left on device) writing " + mount + "/BOOK.PT"),
-              std::string::npos) << errors;
+              std::string::npos)
+        << errors;
     EXPECT_TRUE(pageOneWritten);
     EXPECT_TRUE(mainAfter == text);
 }

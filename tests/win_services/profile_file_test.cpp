@@ -171,6 +171,17 @@ TEST_F(ProfileFileTest, SaveFollowsASymbolicLinkAndKeepsPermissions) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+TEST_F(ProfileFileTest, NewFileGetsTheModeTheUmaskAllows) {
+    const mode_t old = ::umask(027);
+    ProfileFile file(PathOf("NEW.INI"));
+    file.WriteString("S", "k", "v");
+    file.Save();
+    ::umask(old);
+    struct stat st {};
+    ASSERT_EQ(::stat(PathOf("NEW.INI").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
 TEST_F(ProfileFileTest, WriteIntoAPathThatIsNoDirectoryFails) {
     WriteFile("plainfile", "x");
     std::string path = PathOf("plainfile") + "/SET.INI";

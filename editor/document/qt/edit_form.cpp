@@ -8,8 +8,8 @@
 
 #include "editor/document/clean_spaces.h"
 #include "editor/document/document_file.h"
-#include "editor/document/frame_commands.h"
 #include "editor/document/editor_keys.h"
+#include "editor/document/frame_commands.h"
 #include "editor/document/key_commands.h"
 #include "editor/document/qt/edit_form_texts.h"
 #include "editor/document/qt/qsci_text_control.h"
@@ -153,11 +153,17 @@ void TEditForm::BuildMenus() {
     WordWrap1->setCheckable(true);
 }
 
-QList<QMenu*> TEditForm::EditorMenus() const { return {file1_, edit1_, character1_}; }
+QList<QMenu*> TEditForm::EditorMenus() const {
+    return {file1_, edit1_, character1_};
+}
 
-std::string TEditForm::Caption() const { return ToPath(windowTitle()); }
+std::string TEditForm::Caption() const {
+    return ToPath(windowTitle());
+}
 
-void TEditForm::SetCaption(const std::string& caption) { setWindowTitle(FromPath(caption)); }
+void TEditForm::SetCaption(const std::string& caption) {
+    setWindowTitle(FromPath(caption));
+}
 
 void TEditForm::SetNewChildPanels(int n) {
     tag_ = n;
@@ -169,7 +175,9 @@ void TEditForm::SetNewChildPanels(int n) {
     ShowDirtySpaces();
 }
 
-void TEditForm::ShowInsertMode() { Panel1->Panel5->SetCaption(InsertCaption(state_.OverwriteMode)); }
+void TEditForm::ShowInsertMode() {
+    Panel1->Panel5->SetCaption(InsertCaption(state_.OverwriteMode));
+}
 
 void TEditForm::ShowDirtySpaces() {
     Panel1->Panel8->SetCaption(DirtySpacesCaption(state_.DirtySpaces));
@@ -252,7 +260,9 @@ bool TEditForm::IsReadOnlyFile(const std::string& name) {
     return true;
 }
 
-void TEditForm::MakeBackup(const std::string& name) { quillbox::MakeBackup(name); }
+void TEditForm::MakeBackup(const std::string& name) {
+    quillbox::MakeBackup(name);
+}
 
 void TEditForm::SetBackUpClick() {
     state_.AutoBackup = !state_.AutoBackup;
@@ -266,15 +276,21 @@ bool TEditForm::FormCloseQuery() {
     state_.DialogCaption = edit_text::kClosingModifiedCaption;
     switch (dialogs_.ShowMessageBox(Fill(edit_text::kSaveChangesText, Caption()),
                                     MsgKind::Confirmation, mbYesNoCancel)) {
-    case MsgResult::Yes: Save1Click(); return true;
-    case MsgResult::No: return true;
-    default: return false;
+    case MsgResult::Yes:
+        Save1Click();
+        return true;
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
     }
 }
 
 void TEditForm::FormClose() {
-    if (state_.RenumberOnClose) frame_.RenumberAbove(tag_);
-    else state_.RenumberOnClose = true;
+    if (state_.RenumberOnClose)
+        frame_.RenumberAbove(tag_);
+    else
+        state_.RenumberOnClose = true;
 }
 
 void TEditForm::closeEvent(QCloseEvent* e) {
@@ -316,7 +332,9 @@ void TEditForm::FormActivate() {
     state_.CurrentFileName = fileName_;
 }
 
-void TEditForm::ChkLnCol() { Panel1->Panel2->SetCaption(quillbox::ChkLnCol(*Memo1, state_)); }
+void TEditForm::ChkLnCol() {
+    Panel1->Panel2->SetCaption(quillbox::ChkLnCol(*Memo1, state_));
+}
 
 void TEditForm::Memo1KeyUp(int key, ShiftState) {
     if (key != vk::Shift && key != vk::Control) ChkLnCol();
@@ -327,13 +345,21 @@ void TEditForm::Memo1Click() {
     ChkLnCol();
 }
 
-void TEditForm::Memo1MouseDown() { state_.CaretMark = Memo1->GetSelStart(); }
+void TEditForm::Memo1MouseDown() {
+    state_.CaretMark = Memo1->GetSelStart();
+}
 
-void TEditForm::Panel2Click() { Memo1Click(); }
+void TEditForm::Panel2Click() {
+    Memo1Click();
+}
 
-void TEditForm::Panel4Click() { frame_.ActivatePreviousChild(); }
+void TEditForm::Panel4Click() {
+    frame_.ActivatePreviousChild();
+}
 
-void TEditForm::Panel5Click() { Memo1->SendKey(vk::Insert); }
+void TEditForm::Panel5Click() {
+    Memo1->SendKey(vk::Insert);
+}
 
 void TEditForm::SetWordWrap() {
     state_.WrdWrapOn = !state_.WrdWrapOn;
@@ -345,15 +371,21 @@ void TEditForm::SetWordWrap() {
 
 // Edit menu.
 
-void TEditForm::Danger1Click() { Danger1->setChecked(quillbox::Danger1Click(state_)); }
+void TEditForm::Danger1Click() {
+    Danger1->setChecked(quillbox::Danger1Click(state_));
+}
 
 void TEditForm::SetDirtySpaces() {
     DirtySpaces1->setChecked(quillbox::SetDirtySpaces(state_));
     ShowDirtySpaces();
 }
 
-void TEditForm::InsertLine1Click() { quillbox::InsertLine1Click(*Memo1); }
+void TEditForm::InsertLine1Click() {
+    quillbox::InsertLine1Click(*Memo1);
+}
 
-void TEditForm::DeleteLine1Click() { quillbox::DeleteLine1Click(*Memo1); }
+void TEditForm::DeleteLine1Click() {
+    quillbox::DeleteLine1Click(*Memo1);
+}
 
 } // namespace quillbox

@@ -1,5 +1,7 @@
 #include "editor/document/qt/qsci_text_control.h"
 
+#include "editor/document/qt/key_pipeline.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,90 +13,6 @@
 #include <algorithm>
 
 namespace quillbox {
-
-namespace {
-
-// Characters and key-downs queued by PostChar / PostKey.
-const QEvent::Type kPostedCharEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-const QEvent::Type kPostedKeyEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-class PostedInput : public QEvent {
-public:
-    PostedInput(QEvent::Type type, int code) : QEvent(type), code(code) {}
-    int code;
-};
-
-ShiftState ShiftOf(Qt::KeyboardModifiers m) {
-    ShiftState s = 0;
-    if (m & Qt::ShiftModifier) s |= ssShift;
-    if (m & Qt::AltModifier) s |= ssAlt;
-    if (m & Qt::ControlModifier) s |= ssCtrl;
-    return s;
-}
-
-// The virtual-key code of a Qt key; 0 for keys the editor does not know.
-int VirtualKeyOf(int qtKey) {
-    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return vk::LetterA + (qtKey - Qt::Key_A);
-    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return vk::Digit0 + (qtKey - Qt::Key_0);
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return vk::F1 + (qtKey - Qt::Key_F1);
-    switch (qtKey) {
-    case Qt::Key_Backspace: return vk::Back;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return vk::Tab;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return vk::Return;
-    case Qt::Key_Shift: return vk::Shift;
-    case Qt::Key_Control: return vk::Control;
-    case Qt::Key_Alt: return vk::Menu;
-    case Qt::Key_Escape: return vk::Escape;
-    case Qt::Key_Space: return vk::Space;
-    case Qt::Key_PageUp: return vk::Prior;
-    case Qt::Key_PageDown: return vk::Next;
-    case Qt::Key_End: return vk::End;
-    case Qt::Key_Home: return vk::Home;
-    case Qt::Key_Left: return vk::Left;
-    case Qt::Key_Up: return vk::Up;
-    case Qt::Key_Right: return vk::Right;
-    case Qt::Key_Down: return vk::Down;
-    case Qt::Key_Insert: return vk::Insert;
-    case Qt::Key_Delete: return vk::Delete;
-    case Qt::Key_Minus: return vk::Hyphen;
-    case Qt::Key_BracketLeft: return vk::LeftBracket;
-    case Qt::Key_BracketRight: return vk::RightBracket;
-    case Qt::Key_Apostrophe: return vk::Quote;
-    default: return 0;
-    }
-}
-
-// The character a key-down gives, or -1 for none.
-int CharOf(int key, ShiftState shift, const QString& text) {
-    if ((shift & ssAlt) && !(shift & ssCtrl)) return -1;
-    switch (key) {
-    case vk::Back: return 8;
-    case vk::Tab: return 9;
-    case vk::Return: return 13;
-    case vk::Escape: return 27;
-    default: break;
-    }
-    if ((shift & ssCtrl) && key >= vk::LetterA && key < vk::LetterA + 26)
-        return 1 + (key - vk::LetterA);
-    if (shift & ssCtrl) return -1;
-    if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 256)
-        return text[0].unicode();
-    return -1;
-}
-
-// The character a queued key-down gives on a US keyboard, or -1.
-int UsCharOf(int key, ShiftState shift) {
-    bool upper = shift & ssShift;
-    if (key >= vk::LetterA && key < vk::LetterA + 26)
-        return CharOf(key, shift, QString(QChar(upper ? key : key + 32)));
-    if (key >= vk::Digit0 && key <= vk::Digit0 + 9 && !upper && !(shift & ssCtrl)) return key;
-    if (key == vk::Space && !(shift & ssCtrl)) return ' ';
-    return CharOf(key, shift, QString());
-}
-
-} // namespace
 
 QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(false);
@@ -109,7 +27,8 @@ QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
     QFont font("Courier New");
     font.setPixelSize(13);
     setFont(font);
-    for (int margin = 0; margin < 5; ++margin) setMarginWidth(margin, 0);
+    for (int margin = 0; margin < 5; ++margin)
+        setMarginWidth(margin, 0);
 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -144,7 +63,9 @@ bool QsciTextControl::FitsAfterReplacing(int removed, std::size_t inserted) cons
            kMaxDocumentBytes;
 }
 
-void QsciTextControl::Refuse() const { QApplication::beep(); }
+void QsciTextControl::Refuse() const {
+    QApplication::beep();
+}
 
 bool QsciTextControl::ReplaceRange(int from, int to, const std::string& s) {
     if (!FitsAfterReplacing(to - from, s.size())) {
@@ -173,7 +94,9 @@ void QsciTextControl::OnModified(int, int type, const char*, int length, int, in
 
 // Selection and caret.
 
-int QsciTextControl::GetSelStart() const { return static_cast<int>(Send(SCI_GETSELECTIONSTART)); }
+int QsciTextControl::GetSelStart() const {
+    return static_cast<int>(Send(SCI_GETSELECTIONSTART));
+}
 
 int QsciTextControl::GetSelLength() const {
     return static_cast<int>(Send(SCI_GETSELECTIONEND) - Send(SCI_GETSELECTIONSTART));
@@ -205,7 +128,9 @@ void QsciTextControl::SetSelection(int a, int b) {
     Send(SCI_SETSEL, static_cast<unsigned long>(a), b);
 }
 
-void QsciTextControl::SelectAll() { Send(SCI_SELECTALL); }
+void QsciTextControl::SelectAll() {
+    Send(SCI_SELECTALL);
+}
 
 void QsciTextControl::ReplaceSelection(const std::string& s) {
     int start = GetSelStart();
@@ -247,7 +172,9 @@ std::string QsciTextControl::GetLine(int line) const {
     return Range(start, std::min(end, start + 255));
 }
 
-int QsciTextControl::GetLineCount() const { return static_cast<int>(Send(SCI_GETLINECOUNT)); }
+int QsciTextControl::GetLineCount() const {
+    return static_cast<int>(Send(SCI_GETLINECOUNT));
+}
 
 int QsciTextControl::LinesCount() const {
     int count = GetLineCount();
@@ -258,8 +185,10 @@ void QsciTextControl::LinesDelete(int line) {
     int start = LineIndex(line);
     if (start < 0) return;
     int next = LineIndex(line + 1);
-    int end = next >= 0 ? next : static_cast<int>(Send(SCI_GETLINEENDPOSITION,
-                                                       static_cast<unsigned long>(line)));
+    int end =
+        next >= 0
+            ? next
+            : static_cast<int>(Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
     ReplaceRange(start, end, {});
 }
 
@@ -279,9 +208,13 @@ void QsciTextControl::LinesInsert(int line, const std::string& s) {
 
 // Whole text.
 
-int QsciTextControl::GetTextLength() const { return static_cast<int>(Send(SCI_GETLENGTH)); }
+int QsciTextControl::GetTextLength() const {
+    return static_cast<int>(Send(SCI_GETLENGTH));
+}
 
-std::string QsciTextControl::GetTextBuffer() const { return Range(0, GetTextLength()); }
+std::string QsciTextControl::GetTextBuffer() const {
+    return Range(0, GetTextLength());
+}
 
 void QsciTextControl::SetTextBuffer(const std::string& text) {
     if (ReplaceRange(0, GetTextLength(), text)) Send(SCI_GOTOPOS, 0);
@@ -298,14 +231,18 @@ void QsciTextControl::LoadText(const std::string& bytes) {
     forcedModified_ = false;
 }
 
-bool QsciTextControl::Modified() const { return forcedModified_ || Send(SCI_GETMODIFY) != 0; }
+bool QsciTextControl::Modified() const {
+    return forcedModified_ || Send(SCI_GETMODIFY) != 0;
+}
 
 void QsciTextControl::SetModified(bool modified) {
     forcedModified_ = modified;
     if (!modified) Send(SCI_SETSAVEPOINT);
 }
 
-bool QsciTextControl::CanUndo() const { return Send(SCI_CANUNDO) != 0; }
+bool QsciTextControl::CanUndo() const {
+    return Send(SCI_CANUNDO) != 0;
+}
 
 void QsciTextControl::UndoLast() {
     ownEdit_ = true;
@@ -332,8 +269,8 @@ void QsciTextControl::CutToClipboard() {
 void QsciTextControl::PasteFromClipboard() {
     QByteArray bytes = QGuiApplication::clipboard()->text().toLatin1();
     if (bytes.isEmpty()) return;
-    ReplaceSelection(
-        NormaliseLineEnds(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    ReplaceSelection(NormaliseLineEnds(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
 void QsciTextControl::SetFormatRect(const FormatRect& r) {
@@ -350,8 +287,12 @@ void QsciTextControl::ResumeUpdates() {
     if (suspendDepth_ > 0 && --suspendDepth_ == 0) setUpdatesEnabled(true);
 }
 
-void QsciTextControl::BeginUndoAction() { Send(SCI_BEGINUNDOACTION); }
-void QsciTextControl::EndUndoAction() { Send(SCI_ENDUNDOACTION); }
+void QsciTextControl::BeginUndoAction() {
+    Send(SCI_BEGINUNDOACTION);
+}
+void QsciTextControl::EndUndoAction() {
+    Send(SCI_ENDUNDOACTION);
+}
 
 // Default actions.
 
@@ -383,16 +324,24 @@ void QsciTextControl::DefaultKeyAction(int key, ShiftState shift) {
     case vk::Right:
         ctrl ? move(SCI_WORDRIGHT, SCI_WORDRIGHTEXTEND) : move(SCI_CHARRIGHT, SCI_CHARRIGHTEXTEND);
         break;
-    case vk::Up: move(SCI_LINEUP, SCI_LINEUPEXTEND); break;
-    case vk::Down: move(SCI_LINEDOWN, SCI_LINEDOWNEXTEND); break;
+    case vk::Up:
+        move(SCI_LINEUP, SCI_LINEUPEXTEND);
+        break;
+    case vk::Down:
+        move(SCI_LINEDOWN, SCI_LINEDOWNEXTEND);
+        break;
     case vk::Home:
         ctrl ? move(SCI_DOCUMENTSTART, SCI_DOCUMENTSTARTEXTEND) : move(SCI_HOME, SCI_HOMEEXTEND);
         break;
     case vk::End:
         ctrl ? move(SCI_DOCUMENTEND, SCI_DOCUMENTENDEXTEND) : move(SCI_LINEEND, SCI_LINEENDEXTEND);
         break;
-    case vk::Prior: move(SCI_PAGEUP, SCI_PAGEUPEXTEND); break;
-    case vk::Next: move(SCI_PAGEDOWN, SCI_PAGEDOWNEXTEND); break;
+    case vk::Prior:
+        move(SCI_PAGEUP, SCI_PAGEUPEXTEND);
+        break;
+    case vk::Next:
+        move(SCI_PAGEDOWN, SCI_PAGEDOWNEXTEND);
+        break;
     case vk::Delete: {
         if (ext) {
             CutToClipboard();
@@ -406,18 +355,21 @@ void QsciTextControl::DefaultKeyAction(int key, ShiftState shift) {
         break;
     }
     case vk::Insert:
-        if (ext) PasteFromClipboard();
-        else if (ctrl) CopyToClipboard();
+        if (ext)
+            PasteFromClipboard();
+        else if (ctrl)
+            CopyToClipboard();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 ShiftState QsciTextControl::CurrentShiftState() {
-    return ShiftOf(QGuiApplication::keyboardModifiers());
+    return keys::KeyboardState::Shift();
 }
 
-// Synthetic input.
+// Synthetic input and key events: the key pipeline.
 
 void QsciTextControl::SendChar(int c) {
     int ch = c;
@@ -425,68 +377,37 @@ void QsciTextControl::SendChar(int c) {
     if (ch != 0) DefaultCharAction(ch);
 }
 
+// A key-down delivered at once is a plain key: the commands that send one (a Left step,
+// the Right of Ctrl+0, the Insert of the INS/OVR panel) mean the key alone.
 void QsciTextControl::SendKey(int key) {
-    int k = key;
-    ShiftState shift = CurrentShiftState();
-    if (handlers_) handlers_->Memo1KeyDown(k, shift);
-    if (k != 0) DefaultKeyAction(k, shift);
+    keys::RunKeyDown(*this, key, 0);
 }
 
 void QsciTextControl::PostChar(int c) {
-    QCoreApplication::postEvent(this, new PostedInput(kPostedCharEvent, c));
+    keys::QueueChar(this, c);
 }
 
 void QsciTextControl::PostKey(int key) {
-    QCoreApplication::postEvent(this, new PostedInput(kPostedKeyEvent, key));
+    keys::QueueKey(this, key, false);
 }
 
-// Key events.
-
 bool QsciTextControl::event(QEvent* e) {
-    if (e->type() == kPostedCharEvent) {
-        SendChar(static_cast<PostedInput*>(e)->code);
-        return true;
-    }
-    if (e->type() == kPostedKeyEvent) {
-        int key = static_cast<PostedInput*>(e)->code;
-        ShiftState shift = CurrentShiftState();
-        SendKey(key);
-        if (int ch = UsCharOf(key, shift); ch >= 0) SendChar(ch);
-        return true;
-    }
-    if (e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
-            keyPressEvent(k);
-            return true;
-        }
-    }
+    if (keys::ControlEvent(*this, e)) return true;
     return QsciScintilla::event(e);
 }
 
 void QsciTextControl::keyPressEvent(QKeyEvent* e) {
-    const int key = VirtualKeyOf(e->key());
-    const ShiftState shift = ShiftOf(e->modifiers());
-    e->accept();
-    if (key == 0) return;
-    int k = key;
-    if (handlers_) handlers_->Memo1KeyDown(k, shift);
-    if (k != 0) DefaultKeyAction(k, shift);
-    int ch = CharOf(key, shift, e->text());
-    if (ch < 0) return;
-    if (handlers_) handlers_->Memo1KeyPress(ch);
-    if (ch != 0) DefaultCharAction(ch);
+    keys::KeyDown(*this, e);
 }
 
 void QsciTextControl::keyReleaseEvent(QKeyEvent* e) {
-    e->accept();
-    const int key = VirtualKeyOf(e->key());
-    if (key != 0 && handlers_) handlers_->Memo1KeyUp(key, ShiftOf(e->modifiers()));
+    keys::KeyUp(*this, e);
 }
 
 void QsciTextControl::inputMethodEvent(QInputMethodEvent* e) {
     QByteArray bytes = e->commitString().toLatin1();
-    for (char c : bytes) SendChar(static_cast<unsigned char>(c));
+    for (char c : bytes)
+        SendChar(static_cast<unsigned char>(c));
     e->accept();
 }
 
@@ -503,6 +424,8 @@ void QsciTextControl::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 // The editor window supplies its own pop-up menu; QScintilla's would edit behind its back.
-void QsciTextControl::contextMenuEvent(QContextMenuEvent* e) { e->ignore(); }
+void QsciTextControl::contextMenuEvent(QContextMenuEvent* e) {
+    e->ignore();
+}
 
 } // namespace quillbox

@@ -107,8 +107,8 @@ private:
     bool ReplaceRange(int from, int to, const std::string& s);
     bool FitsAfterReplacing(int removed, std::size_t inserted) const;
     void Refuse() const;
-    void OnModified(int position, int type, const char* text, int length, int, int, int, int,
-                    int, int);
+    void OnModified(int position, int type, const char* text, int length, int, int, int, int, int,
+                    int);
 
     KeyHandlers* handlers_ = nullptr;
     int suspendDepth_ = 0; // nested SuspendUpdates calls

@@ -40,7 +40,9 @@ void StatusPanel::SetCaption(const std::string& caption) {
     setText(QString::fromLatin1(caption.data(), static_cast<qsizetype>(caption.size())));
 }
 
-std::string StatusPanel::Caption() const { return text().toLatin1().toStdString(); }
+std::string StatusPanel::Caption() const {
+    return text().toLatin1().toStdString();
+}
 
 void StatusPanel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);

@@ -213,6 +213,8 @@ void TFrameForm::RunFirstActivation() {
 TEditForm* TFrameForm::CreateEditor() {
     auto* editor = new TEditForm(state_, *dialogs_, *this, input_);
     mdi_->addSubWindow(editor);
+    // Maximised only once inside the area, so that it takes the area's size.
+    editor->setWindowState(Qt::WindowNoState);
     editor->showMaximized();
     return editor;
 }

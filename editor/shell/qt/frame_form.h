@@ -42,6 +42,8 @@ public:
 
     AppState& State() { return state_; }
     DialogService& Dialogs() { return *dialogs_; }
+    // Replaces the dialogs for editors made from now on (tests script them over State()).
+    void SetDialogs(DialogService& dialogs) { dialogs_ = &dialogs; }
     ToolBoxLists& ToolBox() { return toolBox_; }
     QMdiArea* MdiArea() const { return mdi_; }
     // The editors in the window system's child order (front to back).

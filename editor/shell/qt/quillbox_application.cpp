@@ -8,12 +8,18 @@ namespace quillbox {
 QuillboxApplication::QuillboxApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool QuillboxApplication::notify(QObject* receiver, QEvent* event) {
+    return Deliver([&] { return QApplication::notify(receiver, event); },
+                   [this](const std::string& message) { ReportError(message); });
+}
+
+bool QuillboxApplication::Deliver(const std::function<bool()>& deliver,
+                                  const ExceptionHookFn& hook) {
     try {
-        return QApplication::notify(receiver, event);
+        return deliver();
     } catch (const std::exception& e) {
-        ReportError(e.what());
+        hook(e.what());
     } catch (...) {
-        ReportError("Unknown error");
+        hook("Unknown error");
     }
     return false;
 }

@@ -19,6 +19,10 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // Runs deliver; an exception escaping it goes to hook with its message, and the
+    // answer is then false (not handled).
+    static bool Deliver(const std::function<bool()>& deliver, const ExceptionHookFn& hook);
+
     // Shows an error as an escaped exception would be shown.
     void ReportError(const std::string& message);
 

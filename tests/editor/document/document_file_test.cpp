@@ -73,7 +73,8 @@ TEST(NormaliseLineEnds, EveryLoneBreakBecomesCrLfAndEveryOtherByteStays) {
         {"\xEC\r\nz", "\xEC\r\nz"},
         {"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(NormaliseLineEnds(c.in), c.out) << c.in;
+    for (const auto& c : cases)
+        EXPECT_EQ(NormaliseLineEnds(c.in), c.out) << c.in;
 }
 
 TEST_F(TempDir, LoadKeepsEveryByteAndNormalisesLineEnds) {
@@ -102,8 +103,10 @@ TEST_F(TempDir, LoadLimitCountsTheTextAsTheEditorHoldsIt) {
         Write(Path("f.txt"), c.bytes);
         LoadResult r = LoadDocument(Path("f.txt"));
         EXPECT_EQ(r.status, c.expected) << c.what;
-        if (c.expected == LoadStatus::Loaded) EXPECT_LE(r.text.size(), kMaxDocumentSize);
-        else EXPECT_TRUE(r.text.empty()) << c.what;
+        if (c.expected == LoadStatus::Loaded)
+            EXPECT_LE(r.text.size(), kMaxDocumentSize);
+        else
+            EXPECT_TRUE(r.text.empty()) << c.what;
     }
 }
 
@@ -123,14 +126,12 @@ TEST(BackupName, ReplacesTheExtensionOfTheNameOnly) {
         const char* name;
         const char* backup;
     } cases[] = {
-        {"/work/notes.txt", "/work/notes.BAK"},
-        {"/work/readme", "/work/readme.BAK"},
-        {"/work.d/readme", "/work.d/readme.BAK"},
-        {"/work/a.b.c", "/work/a.b.BAK"},
-        {"/home/ann/.profile", "/home/ann/.profile.BAK"},
-        {"Notes.TXT", "Notes.BAK"},
+        {"/work/notes.txt", "/work/notes.BAK"},           {"/work/readme", "/work/readme.BAK"},
+        {"/work.d/readme", "/work.d/readme.BAK"},         {"/work/a.b.c", "/work/a.b.BAK"},
+        {"/home/ann/.profile", "/home/ann/.profile.BAK"}, {"Notes.TXT", "Notes.BAK"},
     };
-    for (const auto& c : cases) EXPECT_EQ(BackupName(c.name), c.backup) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(BackupName(c.name), c.backup) << c.name;
 }
 
 TEST_F(TempDir, MakeBackupReplacesAnOldBackupAndIgnoresFailures) {
@@ -252,8 +253,10 @@ TEST_F(TempDir, AFileWithSeveralNamesIsRewrittenInPlace) {
         SaveDocument(Path("a.txt"), "rewritten", autoBackup);
         EXPECT_EQ(Stat(Path("a.txt")).st_ino, inode);
         EXPECT_EQ(Read(Path("b.txt")), "rewritten");
-        if (autoBackup) EXPECT_EQ(Read(Path("a.BAK")), "shared");
-        else EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "b.txt"}));
+        if (autoBackup)
+            EXPECT_EQ(Read(Path("a.BAK")), "shared");
+        else
+            EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "b.txt"}));
     }
 }
 

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"BeforeLastKeepsLastCharacter", true, "ab   |c", "ab|c"},
         CleanCase{"BeforeLastCaretAtEndKeepsItsPlace", true, "ab   c|", "abc|"},
         CleanCase{"BeforeLastCaretBeforeRunStays", true, "a|b   c", "a|bc"},
-        CleanCase{"BeforeLastLeavesTrailingSpaces", true, "ab  c  |", "ab  c  |"},
+        CleanCase{"BeforeLastOnlyTouchesSpacesBeforeLast", true, "ab  c  |", "ab  c |"},
         CleanCase{"LongLineIsLeftAlone", false, Rep('a', 255) + " |", Rep('a', 255) + " |"},
         CleanCase{"LineOf255IsCleaned", false, Rep('a', 253) + "  |", Rep('a', 253) + "|"}));
 
@@ -74,6 +74,7 @@ TEST_F(EngineFixture, LeavingALineByArrowCleansIt) {
     Load("word   |\r\nnext");
     Type("{S-Down}");
     EXPECT_EQ(memo.GetTextBuffer(), "word   \r\nnext");
+    EXPECT_EQ(QsciTextControl::CurrentShiftState(), 0u);
 }
 
 // ---- Insert Line and Delete Line -------------------------------------------------------------

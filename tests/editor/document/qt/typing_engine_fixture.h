@@ -3,11 +3,12 @@
 #pragma once
 
 #include "editor/document/clean_spaces.h"
-#include "editor/document/input_queue.h"
-#include "editor/document/key_handlers.h"
+#include "editor/document/editor_keys.h"
+#include "editor/document/key_commands.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/typing_engine.h"
 #include "editor/shell/app_state.h"
+#include "editor/shell/qt/qt_input_queue.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
 
@@ -17,51 +18,25 @@
 
 namespace quillbox::testing {
 
-// The input queue: queued keys go to the control as posted key-downs.
-class EngineTestInput : public InputQueue {
+// What the key commands ask of their window: the trailing-space cleaner, nothing else.
+class EngineTestSite : public KeyCommandSite {
 public:
-    explicit EngineTestInput(TextControl& memo) : memo_(memo) {}
-    void PressKey(int key, bool up) override {
-        if (!up) memo_.PostKey(key);
-    }
-    void MarkKeyUp(int key) override {
-        if (key == vk::Control) ++ctrlMarkedUp;
-    }
-    void Beep() override {}
-    bool KeyIsDown(int key) const override { return key == vk::Shift && (shift & ssShift); }
-
-    ShiftState shift = 0; // of the key being handled
-    int ctrlMarkedUp = 0;
-
-private:
-    TextControl& memo_;
-};
-
-// The key-down side the engine relies on: a plain navigation key cleans the line it
-// leaves, a plain Delete or Backspace first empties the selection.
-class EngineTestKeys : public KeyHandlers {
-public:
-    EngineTestKeys(TextControl& memo, AppState& state, TypingEngine& engine, EngineTestInput& input)
-        : memo_(memo), state_(state), engine_(engine), input_(input) {}
-    void Memo1KeyDown(int& key, ShiftState shift) override {
-        input_.shift = shift;
-        const bool navigation = key >= vk::Prior && key <= vk::Down;
-        if (navigation && shift == 0) CleanSpaces(memo_, state_, false);
-        if ((key == vk::Delete || key == vk::Back) && shift == 0) memo_.SetSelection(-1, -1);
-    }
-    void Memo1KeyPress(int& ch) override { engine_.Memo1KeyPress(ch); }
-    void Memo1KeyUp(int, ShiftState) override { input_.shift = 0; }
+    EngineTestSite(TextControl& memo, AppState& state) : memo_(memo), state_(state) {}
+    void CleanSpaces() override { quillbox::CleanSpaces(memo_, state_, false); }
+    void ShowInsertMode() override {}
+    void ShowHelp(bool) override {}
 
 private:
     TextControl& memo_;
     AppState& state_;
-    TypingEngine& engine_;
-    EngineTestInput& input_;
 };
 
 class EngineFixture : public ::testing::Test {
 protected:
-    EngineFixture() { memo.SetKeyHandlers(&keys); }
+    EngineFixture() {
+        memo.SetKeyHandlers(&keys);
+        test::TypeKeys(&memo, {}); // shown and focused: queued keys go to it
+    }
 
     // Loads a document written with "|" for the caret.
     void Load(const std::string& shown) {
@@ -93,9 +68,11 @@ protected:
     AppState state;
     ScriptedDialogs dialogs{state};
     QsciTextControl memo;
-    EngineTestInput input{memo};
+    QtInputQueue input;
     TypingEngine engine{memo, state, dialogs, input};
-    EngineTestKeys keys{memo, state, engine, input};
+    EngineTestSite site{memo, state};
+    KeyCommands commands{memo, state, dialogs, input, site};
+    EditorKeys keys{commands, engine, nullptr};
 };
 
 inline std::string Rep(char c, int n) {

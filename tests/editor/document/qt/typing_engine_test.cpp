@@ -238,25 +238,38 @@ TEST_F(EngineFixture, NextTabAfterOneThatWrappedBehavesNormally) {
 
 struct InsertCase {
     int code;
+    const char* keys;  // the key typed with Ctrl held
     std::string after; // from "x|y"
 };
 
 class ControlInserts : public EngineFixture, public ::testing::WithParamInterface<InsertCase> {};
 
-TEST_P(ControlInserts, TypeTheirCharactersAndPlaceTheCaret) {
+TEST_P(ControlInserts, TypedWithCtrlHeld) {
+    Load("x|y");
+    Type(GetParam().keys);
+    EXPECT_EQ(Shown(), GetParam().after);
+}
+
+TEST_P(ControlInserts, SentByACommand) {
     Load("x|y");
     Send(std::string(1, static_cast<char>(GetParam().code)));
     EXPECT_EQ(Shown(), GetParam().after);
-    EXPECT_EQ(input.ctrlMarkedUp, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ControlInserts,
-                         ::testing::Values(InsertCase{1, "x*|*y"}, InsertCase{2, "x[|]y"},
-                                           InsertCase{3, "x{|}y"}, InsertCase{4, "x--|y"},
-                                           InsertCase{5, "x...|y"}, InsertCase{16, "x(|)y"},
-                                           InsertCase{17, "x\"|\"y"}, InsertCase{19, "x<|>y"},
-                                           InsertCase{21, "x--|--y"}, InsertCase{24, "x</|>y"}),
-                         [](const auto& info) { return "Code" + std::to_string(info.param.code); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlInserts,
+    ::testing::Values(InsertCase{1, "{C-a}", "x*|*y"}, InsertCase{2, "{C-b}", "x[|]y"},
+                      InsertCase{3, "{C-c}", "x{|}y"}, InsertCase{4, "{C-d}", "x--|y"},
+                      InsertCase{5, "{C-e}", "x...|y"}, InsertCase{16, "{C-p}", "x(|)y"},
+                      InsertCase{17, "{C-q}", "x\"|\"y"}, InsertCase{19, "{C-s}", "x<|>y"},
+                      InsertCase{21, "{C-u}", "x--|--y"}, InsertCase{24, "{C-x}", "x</|>y"}),
+    [](const auto& info) { return "Code" + std::to_string(info.param.code); });
+
+TEST_F(EngineFixture, CtrlHeldOverSeveralInsertsKeepsWorking) {
+    Load("|");
+    Type("{+C}ab{-C}z");
+    EXPECT_EQ(Shown(), "*[z|]*");
+}
 
 TEST_F(EngineFixture, OtherControlCodesPassToTheControl) {
     Load("x|");

@@ -1,0 +1,103 @@
+// The plain-text listing (standard output not a terminal), on the fake and on a real
+// directory.
+#include "directory_pager/dos_pager_system.h"
+#include "directory_pager/plain_listing.h"
+#include "fake_pager_system.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(PlainListing, EveryEntryWithHeaderAndDiskLine) {
+    testing::FakePagerSystem system;
+    for (int n = 0; n < 250; ++n)
+        system.directories["/d/"].push_back(testing::File("f" + std::to_string(1000 + n)));
+    system.label = "DATA";
+    std::ostringstream out;
+    EXPECT_EQ(RunPlainListing("", system, out), 0);
+    const auto lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 252u); // no paging: every entry, not only 180
+    EXPECT_EQ(lines[0], " Foliscan  Jan 5, 2005  Dir: /d/*.*  Volume Label: DATA");
+    EXPECT_EQ(lines[1], "     1: f1000               0     1/5/5   1:07 pm  [A    ]");
+    EXPECT_EQ(lines[250].substr(0, 13), "   250: f1249");
+    EXPECT_EQ(lines[251], " Free disk space: 512000 bytes.   RAM for load: 567.0 K.");
+}
+
+TEST(PlainListing, NoMatch) {
+    testing::FakePagerSystem system;
+    system.directories["/d/"] = {testing::File("a.txt")};
+    std::ostringstream out;
+    EXPECT_EQ(RunPlainListing("*.htm", system, out), 0);
+    EXPECT_EQ(Lines(out.str()).at(1), "  No Directory entries that match /d/*.htm");
+}
+
+class RealDirectory : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/fs_plain_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void Make(const std::string& name, std::size_t bytes = 0) {
+        std::ofstream(dir_ / name) << std::string(bytes, 'x');
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(RealDirectory, NamesShowSafelyAndMasksMatchTheWholeName) {
+    Make("report-final-2024.txt", 12);
+    Make("rep2024.txt");
+    Make("with space.TXT", 3);
+    Make("esc\x1b[31mred.txt");
+    std::filesystem::create_directory(dir_ / "sub.txt");
+    DosPagerSystem system;
+    std::ostringstream out;
+    RunPlainListing((dir_ / "rep*2024.txt").string(), system, out);
+    auto lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 4u) << out.str();
+    EXPECT_EQ(lines[1].substr(0, 29), "     1: rep2024 .txt        0");
+    EXPECT_EQ(lines[2].substr(0, 29), "     2: report-fina~       12");
+
+    out.str("");
+    RunPlainListing((dir_ / "*.txt").string(), system, out);
+    lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 7u) << out.str();
+    EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
+    EXPECT_EQ(lines[1].substr(8, 12), "esc?[31mred~");
+    EXPECT_EQ(lines[4].substr(8, 21), "sub     .txt subdirec");
+    EXPECT_EQ(lines[5].substr(8, 21), "with space.~        3");
+
+    // Naming the directory with a trailing "/" lists its contents, "." and ".." first.
+    out.str("");
+    RunPlainListing(dir_.string() + "/", system, out);
+    lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 9u) << out.str();
+    EXPECT_EQ(lines[1].substr(8, 12), "        .   ");
+    EXPECT_EQ(lines[2].substr(8, 12), "        ..  ");
+}
+
+TEST_F(RealDirectory, AMissingPathMatchesNothing) {
+    DosPagerSystem system;
+    std::ostringstream out;
+    RunPlainListing((dir_ / "missing" / "x").string(), system, out);
+    EXPECT_EQ(Lines(out.str()).at(1),
+              "  No Directory entries that match " + (dir_ / "missing" / "x").string());
+}
+
+} // namespace
+} // namespace fs

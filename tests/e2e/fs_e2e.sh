@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Foliscan on a real terminal (tmux): the panel rows, paging with "/", review, the start
+# screen coming back; a SIGTERM during a wait leaving the terminal usable; and a
+# terminal smaller than 80 x 25 getting a message instead of the panel.
+# Usage: fs_e2e.sh FS_BINARY WORK_DIR
+set -euo pipefail
+fs_bin=$1
+work=$(mktemp -d "${2:-/tmp}/fs_e2e.XXXXXX")
+socket="fs-e2e-$$-$RANDOM"
+tmuxs() { tmux -L "$socket" "$@"; }
+cleanup() { tmuxs kill-server 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- screen ---" >&2
+    tmuxs capture-pane -p -t fs >&2 || true
+    exit 1
+}
+screen() { tmuxs capture-pane -p -t fs; }
+row() { screen | sed -n "${1}p"; }
+# Waits (up to about 10 s) until the screen shows the text.
+wait_for() {
+    for _ in $(seq 100); do
+        screen | grep -qF -- "$1" && return 0
+        sleep 0.1
+    done
+    fail "never showed: $1"
+}
+
+mkdir "$work/dir"
+for n in $(seq 1001 1025); do : >"$work/dir/file$n.txt"; done
+
+tmuxs new-session -d -s fs -x 80 -y 25 "env -i PATH=$PATH TERM=screen-256color LANG=C.UTF-8 bash --norc --noprofile"
+tmuxs send-keys -t fs "PS1='$ '; clear; echo START-MARK" Enter
+wait_for "START-MARK"
+
+tmuxs send-keys -t fs "$fs_bin $work/dir; echo EXIT=\$?" Enter
+wait_for "For Next Page, type / :"
+screen | grep -qF "START-MARK" && fail "the panel is not in the alternate screen"
+[[ "$(row 1)" == "                  Foliscan  "* ]] || fail "title row: $(row 1)"
+[[ "$(row 2)" == *" Dir: $work/dir"* ]] || fail "dir row"
+[[ "$(row 3)" == *"Page: 1   [Arch,Dir,Hid,R/o,Sys]"* ]] || fail "page row"
+[[ "$(row 4)" == "                      1:         .    subdirec"* ]] || fail "row 4: $(row 4)"
+[[ "$(row 6)" == "                      3: file1001.txt        0"* ]] || fail "row 6: $(row 6)"
+[[ "$(row 23)" == *"20: file1018.txt"* ]] || fail "row 23"
+
+tmuxs send-keys -t fs -l "/"
+wait_for "To reVIEW a page"
+[[ "$(row 4)" == *"21: file1019.txt"* ]] || fail "page 2 row 4"
+[[ "$(row 10)" == *"27: file1025.txt"* ]] || fail "page 2 last entry"
+[[ "$(row 24)" == *"Free disk space:"*"RAM for load:"* ]] || fail "row 24: $(row 24)"
+
+tmuxs send-keys -t fs -l "1"
+wait_for "Page: 1 "
+[[ "$(row 4)" == *"1:         ."* ]] || fail "review of page 1"
+
+tmuxs send-keys -t fs -l "/"
+wait_for "EXIT=0"
+screen | grep -qF "START-MARK" || fail "the start screen did not come back"
+screen | grep -qF "Foliscan" && fail "the panel stayed on the screen"
+
+# SIGTERM while fs waits for a key: the terminal is given back, with echo on.
+tmuxs send-keys -t fs "clear; echo SECOND-MARK; $fs_bin $work/dir & echo \$! >$work/pid; fg" Enter
+wait_for "For Next Page"
+kill -TERM "$(cat "$work/pid")"
+wait_for "SECOND-MARK"
+tmuxs send-keys -t fs "echo TYPED-BACK" Enter
+wait_for "TYPED-BACK"
+[ "$(screen | grep -c 'TYPED-BACK')" -ge 2 ] || fail "typed text is not echoed after SIGTERM"
+
+# A terminal that is too small.
+tmuxs resize-window -t fs -x 60 -y 20 2>/dev/null || tmuxs resize-pane -t fs -x 60 -y 20
+tmuxs send-keys -t fs "clear; $fs_bin $work/dir; echo SMALL-EXIT=\$?" Enter
+wait_for "SMALL-EXIT="
+screen | grep -qF "80 x 25 are needed" || fail "no message for the small terminal"
+screen | grep -qF "SMALL-EXIT=1" || fail "small terminal exit code"
+echo "fs e2e: ok"

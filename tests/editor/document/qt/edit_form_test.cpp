@@ -1,0 +1,429 @@
+// The editor window on the real widgets, offscreen: loading, saving, the close query,
+// renumbering, the status bar and activation.
+#include "editor/document/qt/edit_form.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <sstream>
+
+#include "editor/document/frame_commands.h"
+#include "editor/document/input_queue.h"
+#include "editor/document/qt/qsci_text_control.h"
+#include "editor/document/qt/status_bar.h"
+#include "editor/shell/app_state.h"
+#include "tests/editor/support/scripted_dialogs.h"
+
+namespace quillbox {
+namespace {
+
+class FakeFrame : public FrameCommands {
+public:
+    void NewChild() override {}
+    void OpenChild() override {}
+    void Exit() override {}
+    std::optional<std::string> RePromptOpen() override {
+        ++reprompts;
+        if (picks.empty()) return std::nullopt;
+        auto pick = picks.front();
+        picks.pop_front();
+        return pick;
+    }
+    int EditorCount() const override { return editors; }
+    void RenumberAbove(int n) override { renumbered.push_back(n); }
+    void ActivatePreviousChild() override { ++previous; }
+
+    int editors = 1;
+    int reprompts = 0;
+    int previous = 0;
+    std::deque<std::optional<std::string>> picks;
+    std::vector<int> renumbered;
+};
+
+class QuietInput : public InputQueue {
+public:
+    void PressKey(int, bool) override {}
+    void MarkKeyUp(int) override {}
+    void Beep() override {}
+};
+
+class EditFormTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/quillbox-editform-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        dir = tmpl;
+        NewForm();
+    }
+    void NewForm() {
+        form = new TEditForm(state, dialogs, frame, input);
+        form->SetSaveDialog([this](const std::string& name, int filterIndex) {
+            saveDialogCalls.push_back({name, filterIndex});
+            std::optional<std::string> pick;
+            if (!savePicks.empty()) {
+                pick = savePicks.front();
+                savePicks.pop_front();
+            }
+            return pick;
+        });
+    }
+    void TearDown() override {
+        delete form.data();
+        ASSERT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
+    }
+
+    std::string Path(const std::string& name) const { return dir + "/" + name; }
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    static bool Exists(const std::string& path) {
+        struct stat st;
+        return ::stat(path.c_str(), &st) == 0;
+    }
+    std::string Panel(StatusPanel* p) const { return p->Caption(); }
+    void Type(const std::string& text) {
+        form->Memo1->SetSelStart(form->Memo1->GetTextLength());
+        form->Memo1->ReplaceSelection(text);
+    }
+
+    AppState state;
+    testing::ScriptedDialogs dialogs{state};
+    FakeFrame frame;
+    QuietInput input;
+    QPointer<TEditForm> form;
+    std::string dir;
+    std::vector<std::pair<std::string, int>> saveDialogCalls;
+    std::deque<std::string> savePicks;
+};
+
+TEST_F(EditFormTest, ANewWindowIsUntitledWithTheDesignCaptions) {
+    EXPECT_EQ(form->Caption(), "Untitled");
+    EXPECT_EQ(form->FileName(), "");
+    EXPECT_EQ(Panel(form->Panel1->Panel2), " 1 : 1");
+    state.Tabs = 8;
+    state.WrdWrapOn = true;
+    state.LineEndColumn = 5;
+    form->SetNewChildPanels(3);
+    EXPECT_EQ(form->WindowNumber(), 3);
+    EXPECT_EQ(Panel(form->Panel1->Panel4), "  W #: 3");
+    EXPECT_EQ(Panel(form->Panel1->Panel3), " Tab:  8");
+    EXPECT_EQ(Panel(form->Panel1->Panel6), " WW:  5");
+    EXPECT_EQ(Panel(form->Panel1->Panel5), " INS");
+    EXPECT_EQ(Panel(form->Panel1->Panel8), " DS: OFF");
+    EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(EditFormTest, TheMenusCarryTheirItemsAndShortcuts) {
+    QList<QMenu*> menus = form->EditorMenus();
+    ASSERT_EQ(menus.size(), 3);
+    EXPECT_EQ(menus[0]->title(), "&File");
+    EXPECT_EQ(menus[1]->title(), "&Edit");
+    EXPECT_EQ(menus[2]->title(), "F&ormat");
+    QStringList file;
+    for (QAction* a : menus[0]->actions())
+        if (!a->isSeparator()) file << a->text() + "|" + a->shortcut().toString();
+    EXPECT_EQ(file, (QStringList{"&New|F4", "&Open...|F3", "&Close|", "&Save|F2",
+                                 "Save &As...|Shift+F2", "Auto &Backup|Ctrl+F2", "E&xit|"}));
+}
+
+TEST_F(EditFormTest, OpenLoadsTheFileAndSetsTheWindowUp) {
+    Write(Path("Notes File.txt"), "one\ntwo\rthree");
+    frame.editors = 2;
+    state.DangerMode = true;
+    form->Open(Path("Notes File.txt"));
+    EXPECT_EQ(form->Memo1->GetTextBuffer(), "one\r\ntwo\r\nthree");
+    EXPECT_EQ(form->Caption(), "Notes File.txt");
+    EXPECT_FALSE(form->Memo1->Modified());
+    EXPECT_EQ(form->Memo1->GetSelStart(), 0);
+    EXPECT_EQ(form->WindowNumber(), 2);
+    EXPECT_EQ(Panel(form->Panel1->Panel4), "  W #: 2");
+    EXPECT_FALSE(state.DangerMode);
+    EXPECT_EQ(state.CurrentFileName, Path("Notes File.txt"));
+    EXPECT_TRUE(dialogs.Boxes().empty());
+}
+
+TEST_F(EditFormTest, AFailedLoadDuringAMultiplePickDestroysTheWindowAtOnce) {
+    for (bool commandLine : {false, true}) {
+        if (!form) NewForm();
+        state.MultiOpen = !commandLine;
+        state.CommandLineOpen = commandLine;
+        dialogs.Clear();
+        Write(Path("big.txt"), std::string(32759, 'x'));
+        form->Open(Path("big.txt"));
+        ASSERT_EQ(dialogs.Boxes().size(), 1u);
+        const auto& box = dialogs.Boxes()[0];
+        EXPECT_EQ(box.text, Path("big.txt") + "\r\nexceeds 32KB");
+        EXPECT_EQ(box.caption, "Unable to Open");
+        EXPECT_TRUE(box.plainButtons);
+        EXPECT_EQ(box.kind, MsgKind::Warning);
+        EXPECT_EQ(box.buttons, mbOKOnly);
+        EXPECT_FALSE(state.OpenSucceeded);
+        EXPECT_EQ(frame.reprompts, 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(form.isNull());
+        EXPECT_TRUE(frame.renumbered.empty());
+        state.OpenSucceeded = true;
+    }
+}
+
+TEST_F(EditFormTest, AFailedLoadAsksAgainAndLoadsThePick) {
+    Write(Path("good.txt"), "fine");
+    frame.picks.push_back(Path("good.txt"));
+    form->Open(Path("missing.txt"));
+    ASSERT_EQ(dialogs.Boxes().size(), 1u);
+    EXPECT_EQ(dialogs.Boxes()[0].text, "Can't open " + Path("missing.txt"));
+    EXPECT_EQ(frame.reprompts, 1);
+    EXPECT_FALSE(state.RetryOpen);
+    EXPECT_EQ(form->FileName(), Path("good.txt"));
+    EXPECT_EQ(form->Memo1->GetTextBuffer(), "fine");
+}
+
+TEST_F(EditFormTest, AFailedLoadThenCancelClosesWithoutRenumbering) {
+    QMdiArea area;
+    area.addSubWindow(form);
+    form->show();
+    form->Open(Path("missing.txt"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(frame.renumbered.empty());
+    EXPECT_TRUE(state.RenumberOnClose);    // set again for the next close
+    EXPECT_EQ(dialogs.Boxes().size(), 1u); // no close query
+}
+
+TEST_F(EditFormTest, SaveWritesTheTextAndClearsModified) {
+    Write(Path("doc.txt"), "a\nb");
+    form->Open(Path("doc.txt"));
+    Type("c");
+    state.AutoBackup = true;
+    form->Save1Click();
+    EXPECT_EQ(Read(Path("doc.txt")), "a\r\nbc");
+    EXPECT_EQ(Read(Path("doc.BAK")), "a\nb");
+    EXPECT_FALSE(form->Memo1->Modified());
+}
+
+TEST_F(EditFormTest, SaveOfANewWindowAsksForANameFirst) {
+    state.FilterIndex = 6;
+    Type("text");
+    form->Save1Click(); // cancelled
+    ASSERT_EQ(saveDialogCalls.size(), 1u);
+    EXPECT_EQ(saveDialogCalls[0], (std::pair<std::string, int>{"", 6}));
+    EXPECT_TRUE(form->Memo1->Modified());
+    EXPECT_EQ(form->Caption(), "Untitled");
+
+    savePicks.push_back(Path("named.htm"));
+    form->Save1Click();
+    EXPECT_EQ(Read(Path("named.htm")), "text");
+    EXPECT_EQ(form->Caption(), "named.htm");
+    EXPECT_EQ(form->FileName(), Path("named.htm"));
+    EXPECT_EQ(state.CurrentFileName, Path("named.htm"));
+    EXPECT_FALSE(form->Memo1->Modified());
+}
+
+TEST_F(EditFormTest, SavingAReadOnlyFileSaysSoAndOffersSaveAs) {
+    Write(Path("NOTES.TXT"), "old");
+    form->Open(Path("NOTES.TXT"));
+    ::chmod(Path("NOTES.TXT").c_str(), 0444);
+    Type("!");
+    form->Save1Click();
+    ASSERT_EQ(dialogs.Boxes().size(), 1u);
+    EXPECT_EQ(dialogs.Boxes()[0].text, "NOTES.TXT is read only.");
+    EXPECT_EQ(dialogs.Boxes()[0].caption, "Unable to Save");
+    EXPECT_TRUE(dialogs.Boxes()[0].plainButtons);
+    ASSERT_EQ(saveDialogCalls.size(), 1u);
+    EXPECT_EQ(saveDialogCalls[0].first, Path("NOTES.TXT"));
+    EXPECT_EQ(Read(Path("NOTES.TXT")), "old");
+}
+
+TEST_F(EditFormTest, AFailedSaveKeepsTheTextModified) {
+    Write(Path("plain"), "not a directory");
+    savePicks.push_back(Path("plain/doc.txt"));
+    Type("keep me");
+    EXPECT_THROW(form->SaveAs1Click(), SaveError);
+    EXPECT_TRUE(form->Memo1->Modified());
+    EXPECT_EQ(form->Memo1->GetTextBuffer(), "keep me");
+}
+
+TEST_F(EditFormTest, TheCloseQueryAnswers) {
+    struct Case {
+        bool modified;
+        std::optional<MsgResult> answer;
+        bool mayClose, saved;
+    } cases[] = {
+        {false, std::nullopt, true, false},
+        {true, MsgResult::Yes, true, true},
+        {true, MsgResult::No, true, false},
+        {true, MsgResult::Cancel, false, false},
+    };
+    Write(Path("q.txt"), "start");
+    form->Open(Path("q.txt"));
+    for (const auto& c : cases) {
+        Write(Path("q.txt"), "on disk");
+        form->Memo1->SetModified(c.modified);
+        dialogs.Clear();
+        if (c.answer) dialogs.AnswerBox(*c.answer);
+        EXPECT_EQ(form->FormCloseQuery(), c.mayClose);
+        EXPECT_EQ(Read(Path("q.txt")), c.saved ? "start" : "on disk");
+        if (!c.modified) {
+            EXPECT_TRUE(dialogs.Boxes().empty());
+            continue;
+        }
+        ASSERT_EQ(dialogs.Boxes().size(), 1u);
+        const auto& box = dialogs.Boxes()[0];
+        EXPECT_EQ(box.text, "Save Changes to 'q.txt'?");
+        EXPECT_EQ(box.caption, "Closing Modified File");
+        EXPECT_EQ(box.kind, MsgKind::Confirmation);
+        EXPECT_EQ(box.buttons, mbYesNoCancel);
+        EXPECT_TRUE(box.plainButtons);
+    }
+}
+
+TEST_F(EditFormTest, YesThenACancelledSaveDialogStillCloses) {
+    Type("new text");
+    dialogs.AnswerBox(MsgResult::Yes);
+    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_EQ(saveDialogCalls.size(), 1u);
+}
+
+TEST_F(EditFormTest, ClosingRenumbersTheWindowsAbove) {
+    QMdiArea area;
+    area.addSubWindow(form);
+    form->SetNewChildPanels(2);
+    form->show();
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(frame.renumbered, std::vector<int>{2});
+
+    NewForm();
+    area.addSubWindow(form);
+    form->show();
+    Type("x");
+    dialogs.AnswerBox(MsgResult::Cancel);
+    EXPECT_FALSE(form->close());
+    EXPECT_FALSE(form.isNull());
+    EXPECT_EQ(frame.renumbered, std::vector<int>{2});
+}
+
+TEST_F(EditFormTest, AutoBackupTogglesWithItsCheckMark) {
+    form->SetBackUpClick();
+    EXPECT_TRUE(state.AutoBackup);
+    EXPECT_TRUE(form->SetBackUp->isChecked());
+    form->SetBackUpClick();
+    EXPECT_FALSE(state.AutoBackup);
+    EXPECT_FALSE(form->SetBackUp->isChecked());
+}
+
+TEST_F(EditFormTest, LineAndColumnShowTheMovingEndOfASelection) {
+    struct Case {
+        int anchor, caret, caretMark;
+        const char* shown;
+    } cases[] = {
+        {3, 3, -1, " 1 : 4"},                        // caret after three letters
+        {0, 3, 0, " 1 : 4"},                         // grown to the right from the mark: its end
+        {4, 1, 4, " 1 : 2"},                         // grown to the left: its start
+        {8, 10, -1, " 2 : 1"},                       // no mark: the start
+        {8, 11, 8, " 2 : 4"},  {7, 7, -1, " 1 : 8"}, // between CR and LF
+    };
+    Type("abcdef\r\nxyz");
+    for (const auto& c : cases) {
+        form->Memo1->SetSelection(c.anchor, c.caret);
+        state.CaretMark = c.caretMark;
+        form->ChkLnCol();
+        EXPECT_EQ(Panel(form->Panel1->Panel2), c.shown) << c.anchor << "," << c.caret;
+        EXPECT_EQ(state.CaretMark, -1);
+    }
+}
+
+TEST_F(EditFormTest, ReleasingShiftOrCtrlAloneLeavesTheLinePanel) {
+    Type("abc");
+    form->Memo1KeyUp(vk::Shift, ssShift);
+    form->Memo1KeyUp(vk::Control, ssCtrl);
+    EXPECT_EQ(Panel(form->Panel1->Panel2), " 1 : 1");
+    form->Memo1KeyUp(vk::LetterA + 2, 0);
+    EXPECT_EQ(Panel(form->Panel1->Panel2), " 1 : 4");
+}
+
+TEST_F(EditFormTest, ActivationRefreshesThePanelsAndSwitchesDangerOff) {
+    Write(Path("act.txt"), "x");
+    form->Open(Path("act.txt"));
+    state.Tabs = 100;
+    state.OverwriteMode = true;
+    state.WrdWrapOn = true;
+    state.LineEndColumn = 72;
+    state.DirtySpaces = true;
+    state.AutoBackup = true;
+    form->Danger1Click();
+    EXPECT_TRUE(state.DangerMode);
+    EXPECT_TRUE(form->Danger1->isChecked());
+    form->SetWindowNumber(4);
+    state.CurrentFileName = "other";
+    form->FormActivate();
+    EXPECT_EQ(Panel(form->Panel1->Panel4), "  W #: 4");
+    EXPECT_EQ(Panel(form->Panel1->Panel3), " Tab: 10");
+    EXPECT_EQ(Panel(form->Panel1->Panel5), " OVR");
+    EXPECT_EQ(Panel(form->Panel1->Panel6), " WW: 72");
+    EXPECT_EQ(Panel(form->Panel1->Panel8), " DS: ON");
+    EXPECT_FALSE(state.DangerMode);
+    EXPECT_FALSE(form->Danger1->isChecked());
+    EXPECT_TRUE(form->SetBackUp->isChecked());
+    EXPECT_TRUE(form->WordWrap1->isChecked());
+    EXPECT_TRUE(form->DirtySpaces1->isChecked());
+    EXPECT_EQ(state.CurrentFileName, Path("act.txt"));
+}
+
+TEST_F(EditFormTest, BecomingTheActiveSubWindowActivates) {
+    QMdiArea area;
+    area.addSubWindow(form);
+    area.show();
+    state.DangerMode = true;
+    area.setActiveSubWindow(nullptr);
+    area.setActiveSubWindow(form);
+    EXPECT_FALSE(state.DangerMode);
+}
+
+TEST_F(EditFormTest, Panel5TogglesLikeTheInsertKey) {
+    form->Panel5Click();
+    EXPECT_TRUE(state.OverwriteMode);
+    EXPECT_EQ(Panel(form->Panel1->Panel5), " OVR");
+    form->Panel5Click();
+    EXPECT_FALSE(state.OverwriteMode);
+    EXPECT_EQ(Panel(form->Panel1->Panel5), " INS");
+}
+
+TEST_F(EditFormTest, Panel4AsksForThePreviousWindow) {
+    QTest::mouseClick(form->Panel1->Panel4, Qt::LeftButton);
+    EXPECT_EQ(frame.previous, 1);
+}
+
+TEST_F(EditFormTest, WordWrapTogglesWithItsPanel) {
+    state.LineEndColumn = 123;
+    form->SetWordWrap();
+    EXPECT_TRUE(state.WrdWrapOn);
+    EXPECT_TRUE(form->WordWrap1->isChecked());
+    EXPECT_EQ(Panel(form->Panel1->Panel6), " WW: 123");
+    form->SetWordWrap();
+    EXPECT_EQ(Panel(form->Panel1->Panel6), " WW: OFF");
+}
+
+TEST_F(EditFormTest, DirtySpacesShowsInItsPanel) {
+    form->SetDirtySpaces();
+    EXPECT_TRUE(state.DirtySpaces);
+    EXPECT_TRUE(form->DirtySpaces1->isChecked());
+    EXPECT_EQ(Panel(form->Panel1->Panel8), " DS: ON");
+}
+
+} // namespace
+} // namespace quillbox

@@ -1,0 +1,145 @@
+// The key commands and the application-wide hook, typed through the real key events.
+#include "tests/editor/document/qt/key_fixture.h"
+
+#include <QClipboard>
+
+namespace quillbox::testing {
+namespace {
+
+struct KeyCase {
+    const char* name;
+    std::string before;
+    QString keys;
+    std::string after;
+};
+
+class KeyCommandsTest : public KeyFixture {};
+
+TEST_F(KeyCommandsTest, KeysTypedIntoTheText) {
+    const KeyCase cases[] = {
+        {"Ctrl+[ types a bracket pair", "x|", "{C-[}", "x[|]"},
+        {"Ctrl+' types a quote pair without Shift", "x|", "{C-'}", "x\"|\""},
+        {"Ctrl stays down after Ctrl+[", "|", "{+C}[9{-C}", "[(|)]"},
+        {"Ctrl stays down after Ctrl+'", "|", "{+C}'-{-C}", "\"- |\""},
+        {"Ctrl+9 types parentheses", "a|b", "{C-9}", "a(|)b"},
+        {"Ctrl+( is Ctrl+9", "|", "{C-(}", "(|)"},
+        {"Ctrl+0 steps over the closing one", "|", "{C-9}{C-0}", "()|"},
+        {"Ctrl+hyphen types a hyphen and a space", "a|", "{C--}", "a- |"},
+        {"Shift+Enter indents like the line", "    abc|", "{S-Enter}", "    abc\r\n    |"},
+        {"Enter cleans and does not indent", "    abc  |", "{Enter}", "    abc\r\n|"},
+        {"Shift+Enter without indentation keeps the spaces", "abc  |", "{S-Enter}",
+         "abc  \r\n|"},
+        {"Enter breaks a line in the middle", "ab|cd", "{Enter}", "ab\r\n|cd"},
+        {"Insert switches to overwrite", "|xyz", "{Insert}ab", "ab|z"},
+        {"Shift+Insert does not switch", "|xyz", "{S-Insert}ab", "ab|xyz"},
+        {"Left cleans the line it leaves", "abc   |", "{Left}", "ab|c"},
+        {"Down cleans the line it leaves", "ab  |\r\ncd", "{Down}", "ab\r\ncd|"},
+        {"Ctrl+Tab runs Tab Insert", "ab|", "{C-Tab}", "ab     |"},
+        {"Ctrl+V is not paste", "ab|", "{C-V}", "ab|"},
+        {"Backspace deletes before the caret", "abc|", "{Backspace}", "ab|"},
+        {"Delete deletes after the caret", "a|bc", "{Delete}", "a|c"},
+    };
+    QGuiApplication::clipboard()->setText("PASTED");
+    for (const KeyCase& c : cases) {
+        state.OverwriteMode = false;
+        Load(c.before);
+        Type(c.keys);
+        EXPECT_EQ(Shown(), c.after) << c.name;
+    }
+}
+
+TEST_F(KeyCommandsTest, ShiftEnterInOverwriteModeOverwritesTheMovedText) {
+    state.OverwriteMode = true;
+    Load("  ab|cdef");
+    Type("{S-Enter}");
+    EXPECT_EQ(Shown(), "  ab\r\n  |ef");
+    EXPECT_FALSE(state.PendingEnter);
+}
+
+TEST_F(KeyCommandsTest, InsertTogglesTheModeAndItsPanel) {
+    Load("|");
+    Type("{Insert}");
+    EXPECT_TRUE(state.OverwriteMode);
+    EXPECT_EQ(panel5, " OVR");
+    Type("{Insert}");
+    EXPECT_FALSE(state.OverwriteMode);
+    EXPECT_EQ(panel5, " INS");
+}
+
+TEST_F(KeyCommandsTest, DirtySpacesKeepTrailingSpacesOnLeft) {
+    state.DirtySpaces = true;
+    Load("abc  |");
+    Type("{Left}");
+    EXPECT_EQ(Shown(), "abc | ");
+}
+
+TEST_F(KeyCommandsTest, ShiftArrowKeepsSpacesAndNotesTheCaret) {
+    Load("abc  |");
+    Type("{S-Left}");
+    EXPECT_EQ(memo->GetTextBuffer(), "abc  ");
+    EXPECT_EQ(memo->GetSelLength(), 1);
+    EXPECT_EQ(state.CaretMark, 5);
+}
+
+TEST_F(KeyCommandsTest, AltZeroShowsTheKeyingWindowsBox) {
+    Type("{A-0}");
+    ASSERT_EQ(dialogs.Boxes().size(), 1u);
+    const ShownBox& box = dialogs.Boxes()[0];
+    EXPECT_EQ(box.caption, "Keying Windows");
+    EXPECT_EQ(box.text, "Alt+1..Alt+9 obtains window 1..9\r\n     Alt+W gets list of windows");
+    EXPECT_EQ(box.kind, MsgKind::Warning);
+    EXPECT_EQ(box.buttons, mbOK);
+    EXPECT_TRUE(box.plainButtons);
+}
+
+TEST_F(KeyCommandsTest, F1AsksForHelp) {
+    Type("{F1}{S-F1}");
+    EXPECT_EQ(help, (std::vector<bool>{false, true}));
+}
+
+TEST_F(KeyCommandsTest, BoilerplateKeysDefineTypeAndChange) {
+    Load("|");
+    dialogs.AnswerPrompt("Dear Sir");
+    Type("{C-3}"); // empty: defines it
+    ASSERT_EQ(dialogs.Prompts().size(), 1u);
+    EXPECT_EQ(dialogs.Prompts()[0].caption, "Boilerplate");
+    EXPECT_EQ(dialogs.Prompts()[0].prompt, "Use: Ctrl+3 types | Ctrl+Shift+3 changes.");
+    EXPECT_EQ(dialogs.Prompts()[0].value, "");
+    EXPECT_EQ(dialogs.Prompts()[0].maxLength, 255);
+    EXPECT_TRUE(dialogs.Prompts()[0].plainButtons);
+    EXPECT_EQ(state.BPlate[2], "Dear Sir");
+    EXPECT_EQ(Shown(), "|");
+
+    Type("{C-3}"); // defined: types it
+    EXPECT_EQ(Shown(), "Dear Sir|");
+    EXPECT_EQ(dialogs.Prompts().size(), 1u);
+
+    dialogs.AnswerPrompt("");
+    Type("{C-S-3}"); // always the prompt, preset to the text; cleared undefines it
+    ASSERT_EQ(dialogs.Prompts().size(), 2u);
+    EXPECT_EQ(dialogs.Prompts()[1].value, "Dear Sir");
+    EXPECT_EQ(state.BPlate[2], "");
+
+    dialogs.CancelPrompt();
+    Type("{C-3}");
+    EXPECT_EQ(dialogs.Prompts().size(), 3u);
+    EXPECT_EQ(state.BPlate[2], "");
+}
+
+TEST_F(KeyCommandsTest, TypedBoilerplateUndoesAsOneStep) {
+    state.BPlate[0] = "one two";
+    Load("x|");
+    Type("{C-1}");
+    EXPECT_EQ(Shown(), "xone two|");
+    memo->UndoLast();
+    EXPECT_EQ(memo->GetTextBuffer(), "x");
+}
+
+TEST_F(KeyCommandsTest, EveryKeyReleaseReachesTheKeyUpHandler) {
+    Load("|");
+    Type("a{Left}");
+    EXPECT_EQ(keyUps, (std::vector<int>{'A', vk::Left}));
+}
+
+} // namespace
+} // namespace quillbox::testing

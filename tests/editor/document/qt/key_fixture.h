@@ -1,0 +1,80 @@
+// An editor's text control offscreen with the whole keyboard behind it: key commands,
+// typing engine, the application-wide hook, the Qt input queue and one menu shortcut
+// (F8, Tab Insert), in a window of its own. Documents are written with "|" for the caret.
+#pragma once
+
+#include "editor/document/clean_spaces.h"
+#include "editor/document/editor_keys.h"
+#include "editor/document/key_commands.h"
+#include "editor/document/qt/key_pipeline.h"
+#include "editor/document/qt/qsci_text_control.h"
+#include "editor/document/status_line.h"
+#include "editor/document/typing_engine.h"
+#include "editor/shell/app_state.h"
+#include "editor/shell/qt/app_message.h"
+#include "editor/shell/qt/qt_input_queue.h"
+#include "tests/editor/support/scripted_dialogs.h"
+#include "tests/editor/support/type_keys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace quillbox::testing {
+
+class KeyFixture : public ::testing::Test, public KeyCommandSite {
+protected:
+    KeyFixture() {
+        window.setCentralWidget(memo);
+        auto* tabInsert = new QAction("Tab Insert", &window);
+        tabInsert->setShortcut(Qt::Key_F8);
+        window.addAction(tabInsert);
+        QObject::connect(tabInsert, &QAction::triggered, [this] { engine.CtrlTab(); });
+        memo->SetKeyHandlers(&keys);
+        hook = InstallAppMessage(*qApp, input);
+        window.resize(600, 300);
+    }
+    ~KeyFixture() override {
+        qApp->removeEventFilter(hook);
+        delete hook;
+        test::DrainEvents();
+    }
+
+    // KeyCommandSite.
+    void CleanSpaces() override { quillbox::CleanSpaces(*memo, state, false); }
+    void ShowInsertMode() override { panel5 = InsertCaption(state.OverwriteMode); }
+    void ShowHelp(bool search) override { help.push_back(search); }
+
+    void Load(const std::string& shown) {
+        std::string text = shown;
+        const auto caret = text.find('|');
+        if (caret != std::string::npos) text.erase(caret, 1);
+        memo->LoadText(text);
+        memo->SetSelStart(caret == std::string::npos ? 0 : static_cast<int>(caret));
+    }
+    std::string Shown() const {
+        std::string text = memo->GetTextBuffer();
+        text.insert(static_cast<std::size_t>(memo->GetSelStart()), "|");
+        return text;
+    }
+    void Type(const QString& keys) { test::TypeKeys(memo, keys); }
+
+    AppState state;
+    ScriptedDialogs dialogs{state};
+    QMainWindow window;
+    QsciTextControl* memo = new QsciTextControl;
+    QtInputQueue input;
+    TypingEngine engine{*memo, state, dialogs, input};
+    KeyCommands commands{*memo, state, dialogs, input, *this};
+    std::vector<int> keyUps;
+    EditorKeys keys{commands, engine, [this](int key, ShiftState) { keyUps.push_back(key); }};
+    AppMessageFilter* hook = nullptr;
+    std::string panel5;
+    std::vector<bool> help;
+};
+
+} // namespace quillbox::testing

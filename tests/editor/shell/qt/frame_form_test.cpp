@@ -1,0 +1,353 @@
+#include "editor/shell/qt/frame_form.h"
+
+#include "editor/document/input_queue.h"
+#include "editor/document/qt/edit_form.h"
+#include "editor/document/qt/qsci_text_control.h"
+#include "editor/shell/qt/except_window.h"
+#include "editor/shell/settings.h"
+#include "tests/editor/support/scripted_dialogs.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace quillbox {
+namespace {
+
+class NoInput : public InputQueue {
+public:
+    void PressKey(int, bool) override {}
+    void MarkKeyUp(int) override {}
+    void Beep() override {}
+};
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+QStringList MenuBarTitles(QMainWindow& w) {
+    QStringList titles;
+    for (QAction* a : w.menuBar()->actions())
+        titles << a->text();
+    return titles;
+}
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("frame_form_test_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        settings_ = dir_ / "QUILLBOX.SET";
+    }
+    void TearDown() override {
+        frame_.reset();
+        fs::remove_all(dir_);
+    }
+
+    fs::path Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        return dir_ / name;
+    }
+
+    TFrameForm& MakeFrame(std::vector<std::string> parameters = {}, fs::path settings = {}) {
+        TFrameForm::Options o;
+        o.settingsPath = (settings.empty() ? settings_ : settings).string();
+        o.parameters = std::move(parameters);
+        frame_ = std::make_unique<TFrameForm>(o, input_);
+        dialogs_ = std::make_unique<testing::ScriptedDialogs>(frame_->State());
+        frame_->SetDialogs(*dialogs_);
+        except2_ = std::make_unique<TExcept2>();
+        frame_->SetExceptWindow(except2_.get());
+        return *frame_;
+    }
+
+    // The open dialog answers with these files, recording what it was run with.
+    void ScriptOpenDialog(std::vector<std::vector<std::string>> picks) {
+        frame_->SetOpenDialogRunner(
+            [this, picks](const OpenDialogState& s,
+                          QWidget*) mutable -> std::optional<OpenDialogResult> {
+                dialogRuns_.push_back(s);
+                if (picks.empty()) return std::nullopt;
+                OpenDialogResult r{picks.front(), s.filterIndex};
+                picks.erase(picks.begin());
+                if (r.files.empty()) return std::nullopt;
+                return r;
+            });
+    }
+
+    std::vector<std::string> FileNames() const {
+        std::vector<std::string> names;
+        for (TEditForm* e : frame_->Editors())
+            names.push_back(e->FileName());
+        return names;
+    }
+
+    fs::path dir_, settings_;
+    NoInput input_;
+    std::unique_ptr<TFrameForm> frame_;
+    std::unique_ptr<testing::ScriptedDialogs> dialogs_;
+    std::unique_ptr<TExcept2> except2_;
+    std::vector<OpenDialogState> dialogRuns_;
+};
+
+TEST_F(FrameTest, CaptionAndMenusWithoutEditor) {
+    TFrameForm& f = MakeFrame();
+    EXPECT_EQ(f.windowTitle(), "Quillbox");
+    EXPECT_EQ(MenuBarTitles(f), (QStringList{"&File", "&Window", "&Help"}));
+    EXPECT_EQ(f.New1->text(), "&New");
+    EXPECT_EQ(f.New1->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(f.Open1->text(), "&Open...");
+    EXPECT_EQ(f.Open1->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(f.Exit1->text(), "E&xit");
+    QStringList windowItems;
+    for (QAction* a : f.Window1->actions())
+        windowItems << a->text();
+    EXPECT_EQ(windowItems, (QStringList{"&Tile", "&Cascade", "&Arrange Icons"}));
+    ASSERT_EQ(f.Help1->actions().size(), 1);
+    EXPECT_EQ(f.Help1->actions()[0]->text(), "&About ");
+}
+
+TEST_F(FrameTest, ActiveEditorsMenusStandBeforeWindowAndHelp) {
+    TFrameForm& f = MakeFrame();
+    f.show();
+    f.NewChild();
+    QApplication::processEvents();
+    TEditForm* editor = f.ActiveEditor();
+    ASSERT_NE(editor, nullptr);
+    QStringList expected;
+    for (QMenu* m : editor->EditorMenus())
+        expected << m->title();
+    expected << "&Window"
+             << "&Help";
+    EXPECT_EQ(MenuBarTitles(f), expected);
+    EXPECT_EQ(editor->WindowNumber(), 1);
+    EXPECT_TRUE(editor->isMaximized());
+
+    editor->close();
+    QApplication::processEvents();
+    EXPECT_EQ(MenuBarTitles(f), (QStringList{"&File", "&Window", "&Help"}));
+}
+
+TEST_F(FrameTest, WindowMenuListsTheEditors) {
+    const fs::path a = Write("a.txt", "a"), b = Write("b.txt", "b");
+    TFrameForm& f = MakeFrame();
+    f.show();
+    f.OpenNamedFile(a.string());
+    f.OpenNamedFile(b.string());
+    QApplication::processEvents();
+    emit f.Window1->aboutToShow();
+    QStringList items;
+    for (QAction* act : f.Window1->actions())
+        if (!act->isSeparator()) items << act->text();
+    EXPECT_EQ(items, (QStringList{"&Tile", "&Cascade", "&Arrange Icons", "&1 a.txt", "&2 b.txt"}));
+}
+
+TEST_F(FrameTest, FirstActivationLoadsSettingsThenOpensTheFirstParameter) {
+    const fs::path a = Write("First.TXT", "one"), b = Write("second.txt", "two");
+    Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=4\r\n[Location]\r\nTop=50\r\nLeft=60\r\n"
+                          "Height=300\r\nWidth=500\r\n");
+    TFrameForm& f = MakeFrame({a.string(), b.string()});
+    f.FormActivate();
+    EXPECT_EQ(f.State().Tabs, 4);
+    EXPECT_EQ(f.Bounds(), (FrameBounds{50, 60, 300, 500}));
+    EXPECT_EQ(FileNames(), std::vector<std::string>{a.string()}); // case kept
+    EXPECT_EQ(f.State().OpenHistory, std::vector<std::string>{a.string()});
+    EXPECT_EQ(f.State().FilterIndex, 1);
+
+    // A second activation neither rereads the settings nor reopens files.
+    Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=2\r\n");
+    f.FormActivate();
+    EXPECT_EQ(f.State().Tabs, 4);
+    EXPECT_EQ(f.EditorCount(), 1);
+}
+
+TEST_F(FrameTest, WildcardOpensMatchesInDirectoryOrder) {
+    Write("ch2.txt", "2");
+    Write("CH1.TXT", "1");
+    Write("notes.doc", "n");
+    fs::create_directories(dir_ / "ch3.txt");
+    TFrameForm& f = MakeFrame({(dir_ / "ch?.txt").string()});
+    f.State().FilterIndex = 5;
+    f.FormActivate();
+    std::vector<std::string> names = FileNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{(dir_ / "CH1.TXT").string(), (dir_ / "ch2.txt").string()}));
+    EXPECT_EQ(f.State().OpenHistory,
+              (std::vector<std::string>{(dir_ / "ch2.txt").string(), (dir_ / "CH1.TXT").string()}));
+    EXPECT_FALSE(f.State().CommandLineOpen);
+    EXPECT_EQ(f.State().FilterIndex, 5);
+}
+
+TEST_F(FrameTest, ParameterNamingNothingOpensNothingSilently) {
+    for (const std::string p : {"*.none", "missing.txt"}) {
+        TFrameForm& f = MakeFrame({(dir_ / p).string()});
+        f.FormActivate();
+        EXPECT_EQ(f.EditorCount(), 0) << p;
+        EXPECT_TRUE(dialogs_->Boxes().empty()) << p;
+        EXPECT_FALSE(f.State().CommandLineOpen);
+    }
+}
+
+TEST_F(FrameTest, ConversionErrorSkipsTheCommandLine) {
+    const fs::path a = Write("a.txt", "a");
+    Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=x\r\n[Location]\r\nTop=99\r\n");
+    TFrameForm& f = MakeFrame({a.string()});
+    const FrameBounds designed = f.Bounds();
+    EXPECT_THROW(f.FormActivate(), ConversionError);
+    EXPECT_EQ(f.State().Tabs, 8);
+    EXPECT_EQ(f.State().LineEndColumn, 72);
+    EXPECT_EQ(f.Bounds(), designed);
+    EXPECT_EQ(f.EditorCount(), 0);
+}
+
+TEST_F(FrameTest, OpenChildSetsFilterIndexAndHistory) {
+    const fs::path html = Write("NOTES.HTML", "<p>");
+    TFrameForm& f = MakeFrame();
+    f.State().OpenHistory = {"/x/b.txt", html.string()};
+    ScriptOpenDialog({{html.string()}});
+    f.State().FilterIndex = 3;
+    f.OpenChild();
+    ASSERT_EQ(dialogRuns_.size(), 1u);
+    EXPECT_EQ(dialogRuns_[0].filterIndex, 3);
+    EXPECT_EQ(f.State().FilterIndex, 6);
+    EXPECT_EQ(f.State().OpenHistory, (std::vector<std::string>{html.string(), "/x/b.txt"}));
+    EXPECT_EQ(f.OpenFileDialog().history, f.State().OpenHistory);
+    EXPECT_EQ(FileNames(), std::vector<std::string>{html.string()});
+}
+
+TEST_F(FrameTest, CancelledOpenDialogOpensNothing) {
+    TFrameForm& f = MakeFrame();
+    ScriptOpenDialog({});
+    f.OpenChild();
+    EXPECT_EQ(f.EditorCount(), 0);
+    EXPECT_TRUE(f.State().OpenHistory.empty());
+}
+
+TEST_F(FrameTest, MultiplePickSkipsTheFileTooLarge) {
+    const fs::path a = Write("a.txt", "a"), big = Write("big.txt", std::string(32759, 'x')),
+                   c = Write("c.pt3", "c");
+    TFrameForm& f = MakeFrame();
+    ScriptOpenDialog({{a.string(), big.string(), c.string()}});
+    f.OpenChild();
+    QApplication::processEvents();
+    std::vector<std::string> names = FileNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{a.string(), c.string()}));
+    EXPECT_EQ(f.State().OpenHistory, (std::vector<std::string>{c.string(), a.string()}));
+    EXPECT_EQ(f.State().FilterIndex, 3);
+    EXPECT_FALSE(f.State().MultiOpen);
+    EXPECT_TRUE(f.State().OpenSucceeded);
+    ASSERT_EQ(dialogs_->Boxes().size(), 1u);
+    EXPECT_EQ(dialogs_->Boxes()[0].caption, "Unable to Open");
+}
+
+TEST_F(FrameTest, FailedLoadRunsTheOpenDialogAgain) {
+    const fs::path good = Write("good.txt", "g");
+    TFrameForm& f = MakeFrame();
+    ScriptOpenDialog({{(dir_ / "gone.txt").string()}, {good.string()}});
+    f.OpenChild();
+    QApplication::processEvents();
+    EXPECT_EQ(dialogRuns_.size(), 2u);
+    EXPECT_EQ(FileNames(), std::vector<std::string>{good.string()});
+    EXPECT_EQ(f.State().OpenHistory.front(), good.string());
+}
+
+TEST_F(FrameTest, CloseCancelledKeepsSettingsUnwritten) {
+    TFrameForm& f = MakeFrame();
+    f.show();
+    f.FormActivate();
+    f.NewChild();
+    f.ActiveEditor()->Memo1->ReplaceSelection("changed");
+    dialogs_->AnswerBox(MsgResult::Cancel);
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(fs::exists(settings_));
+    ASSERT_EQ(dialogs_->Boxes().size(), 1u);
+    EXPECT_EQ(dialogs_->Boxes()[0].caption, "Closing Modified File");
+
+    dialogs_->AnswerBox(MsgResult::No);
+    EXPECT_TRUE(f.close());
+    EXPECT_NE(ReadAll(settings_).find("[Location]\r\n"), std::string::npos);
+}
+
+TEST_F(FrameTest, CloseAsksEveryEditorFrontToBack) {
+    TFrameForm& f = MakeFrame();
+    f.show();
+    for (const char* text : {"one", "two"}) {
+        f.NewChild();
+        QApplication::processEvents();
+        f.ActiveEditor()->Memo1->ReplaceSelection(text);
+    }
+    const std::vector<TEditForm*> editors = f.Editors();
+    ASSERT_EQ(editors.size(), 2u);
+    EXPECT_EQ(editors[0], f.ActiveEditor());
+    dialogs_->AnswerBox(MsgResult::No);
+    dialogs_->AnswerBox(MsgResult::Cancel);
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(dialogs_->Boxes().size(), 2u);
+    EXPECT_FALSE(fs::exists(settings_));
+}
+
+TEST_F(FrameTest, UnwritableSettingsKeepTheFrameOpen) {
+    Write("plain", "a file, not a directory");
+    const fs::path bad = dir_ / "plain" / "QUILLBOX.SET";
+    TFrameForm& f = MakeFrame({}, bad);
+    f.show();
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(except2_->isVisible());
+    EXPECT_EQ(except2_->Label3->text().toStdString(), "Unable to write to " + bad.string());
+}
+
+TEST_F(FrameTest, SavedPlaceComesBackOnTheNextRun) {
+    {
+        TFrameForm& f = MakeFrame();
+        f.FormActivate();
+        f.SetBounds({70, 80, 333, 555});
+        f.State().OpenHistory = {"/a", "/b"};
+        ASSERT_TRUE(f.close());
+    }
+    TFrameForm& f = MakeFrame();
+    f.FormActivate();
+    EXPECT_EQ(f.Bounds(), (FrameBounds{70, 80, 333, 555}));
+    EXPECT_EQ(f.OpenFileDialog().history, (std::vector<std::string>{"/a", "/b"}));
+    EXPECT_EQ(f.OpenFileDialog().fileName, "/a");
+}
+
+TEST_F(FrameTest, WindowNumbersCloseUpWhenOneCloses) {
+    TFrameForm& f = MakeFrame();
+    f.show();
+    for (int i = 0; i < 3; ++i)
+        f.NewChild();
+    QApplication::processEvents();
+    std::vector<TEditForm*> byNumber = f.Editors();
+    std::sort(byNumber.begin(), byNumber.end(),
+              [](TEditForm* x, TEditForm* y) { return x->WindowNumber() < y->WindowNumber(); });
+    ASSERT_EQ(byNumber.back()->WindowNumber(), 3);
+    byNumber.front()->close();
+    QApplication::processEvents();
+    std::vector<int> numbers;
+    for (TEditForm* e : f.Editors())
+        numbers.push_back(e->WindowNumber());
+    std::sort(numbers.begin(), numbers.end());
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2}));
+}
+
+} // namespace
+} // namespace quillbox

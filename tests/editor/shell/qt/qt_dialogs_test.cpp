@@ -1,0 +1,257 @@
+#include "editor/shell/qt/qt_dialogs.h"
+
+#include "editor/shell/qt/about_box.h"
+#include "editor/shell/qt/except_window.h"
+#include "editor/shell/qt/open_dialog.h"
+#include "editor/shell/qt/quillbox_application.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace quillbox {
+namespace {
+
+// Runs action on the modal window once the nested loop of the call below has started.
+void WhenModal(std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, [action] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        action(modal);
+    });
+}
+
+void Press(QWidget* w, Qt::Key key) {
+    QTest::keyClick(w, key);
+}
+
+TEST(MessageBox, WarningWithoutOverride) {
+    AppState state;
+    QtDialogs dialogs(state);
+    QString caption;
+    bool hasPicture = false, hasIcon = false;
+    WhenModal([&](QWidget* w) {
+        auto* box = qobject_cast<MessageBoxWindow*>(w);
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        hasPicture = !box->Button(mbOK)->icon().isNull();
+        hasIcon = box->IconLabel() != nullptr;
+        Press(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialogs.ShowMessageBox("Disk full", MsgKind::Warning, mbOKOnly), MsgResult::OK);
+    EXPECT_EQ(caption, "Warning");
+    EXPECT_TRUE(hasPicture);
+    EXPECT_TRUE(hasIcon);
+}
+
+TEST(MessageBox, OverrideServesOneBoxOnly) {
+    AppState state;
+    QtDialogs dialogs(state);
+    state.PlainDialogButtons = state.UseDialogCaption = true;
+    state.DialogCaption = "Window call";
+    std::vector<std::pair<QString, bool>> seen;
+    auto look = [&](QWidget* w) {
+        auto* box = qobject_cast<MessageBoxWindow*>(w);
+        seen.emplace_back(box->windowTitle(), box->Button(mbOK)->icon().isNull());
+        Press(box, Qt::Key_Return);
+    };
+    WhenModal(look);
+    EXPECT_EQ(dialogs.ShowMessageBox("a", MsgKind::Warning, mbOKOnly), MsgResult::OK);
+    WhenModal(look);
+    dialogs.ShowMessageBox("b", MsgKind::Warning, mbOKOnly);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (std::pair<QString, bool>{"Window call", true}));
+    EXPECT_EQ(seen[1], (std::pair<QString, bool>{"Warning", false}));
+    EXPECT_FALSE(state.UseDialogCaption);
+    EXPECT_TRUE(state.DialogCaption.empty());
+}
+
+struct KeyCase {
+    const char* name;
+    MsgButtons buttons;
+    Qt::Key key;
+    MsgResult result;
+};
+
+class MessageBoxKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(MessageBoxKeys, AnswerOfKey) {
+    const KeyCase& c = GetParam();
+    AppState state;
+    QtDialogs dialogs(state);
+    WhenModal([&](QWidget* w) { Press(w, c.key); });
+    EXPECT_EQ(dialogs.ShowMessageBox("Save Changes to 'a.txt'?", MsgKind::Confirmation, c.buttons),
+              c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessageBoxKeys,
+    ::testing::Values(KeyCase{"YesNoCancelEnter", mbYesNoCancel, Qt::Key_Return, MsgResult::Yes},
+                      KeyCase{"YesNoCancelEsc", mbYesNoCancel, Qt::Key_Escape, MsgResult::Cancel},
+                      KeyCase{"OKCancelEnter", mbOKCancel, Qt::Key_Enter, MsgResult::OK},
+                      KeyCase{"OKCancelEsc", mbOKCancel, Qt::Key_Escape, MsgResult::Cancel},
+                      KeyCase{"OKEsc", mbOKOnly, Qt::Key_Escape, MsgResult::OK}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MessageBox, ClosedByItsCloseButtonIsCancel) {
+    AppState state;
+    QtDialogs dialogs(state);
+    WhenModal([](QWidget* w) { w->close(); });
+    EXPECT_EQ(dialogs.ShowMessageBox("x", MsgKind::Information, mbOKOnly), MsgResult::Cancel);
+}
+
+TEST(MessageBox, ButtonsInOrderWithCaptions) {
+    MessageBoxWindow box("Save?", MsgKind::Confirmation, mbYesNoCancel, {"Confirm", true});
+    QStringList captions;
+    for (QPushButton* b : box.Buttons())
+        captions << b->text();
+    EXPECT_EQ(captions, (QStringList{"&Yes", "&No", "&Cancel"}));
+    for (QPushButton* b : box.Buttons())
+        EXPECT_TRUE(b->icon().isNull());
+    EXPECT_TRUE(box.Button(mbYes)->isDefault());
+}
+
+TEST(MessageBox, WidgetsSitWhereTheLayoutSays) {
+    MessageBoxWindow box("Short", MsgKind::Warning, mbOKOnly, {"Warning", false});
+    const MessageBoxLayout& l = box.Layout();
+    EXPECT_GE(box.width(), 150);
+    EXPECT_GE(box.height(), 55);
+    EXPECT_EQ(box.width(), l.clientWidth);
+    EXPECT_EQ(box.height(), l.clientHeight);
+    const QRect text = box.TextLabel()->geometry();
+    EXPECT_EQ(text, QRect(l.text.left, l.text.top, l.text.width, l.text.height));
+    ASSERT_NE(box.IconLabel(), nullptr);
+    EXPECT_EQ(box.IconLabel()->x(), 10);
+    const QRect ok = box.Button(mbOK)->geometry();
+    EXPECT_EQ(ok.size(), QSize(77, 27));
+    EXPECT_LE(std::abs((ok.left() + ok.right() + 1) - box.width()), 1); // centred
+    EXPECT_GE(ok.top(), std::max(text.bottom(), box.IconLabel()->geometry().bottom()) + 10);
+}
+
+TEST(MessageBox, LongTextWrapsAtHalfTheScreen) {
+    std::string text;
+    for (int i = 0; i < 60; ++i)
+        text += "word ";
+    MessageBoxWindow box(text, MsgKind::Custom, mbOKOnly, {"quillbox", false});
+    const int half = QApplication::primaryScreen()->geometry().width() / 2;
+    EXPECT_LE(box.TextLabel()->width(), half);
+    EXPECT_GT(box.TextLabel()->height(), box.TextLabel()->fontMetrics().height());
+    EXPECT_EQ(box.IconLabel(), nullptr);
+}
+
+TEST(Prompt, AnswerIsCutToMaxLength) {
+    AppState state;
+    QtDialogs dialogs(state);
+    std::string value = "old";
+    WhenModal([](QWidget* w) {
+        auto* prompt = qobject_cast<PromptWindow*>(w);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->Edit()->selectedText(), "old");
+        QTest::keyClicks(prompt->Edit(), "12");
+        Press(prompt->Edit(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(dialogs.PromptForText("Heading", "&Level:", value, 1));
+    EXPECT_EQ(value, "1");
+}
+
+TEST(Prompt, CancelKeepsValueAndPlainButtonsLeaveCaptionAlone) {
+    AppState state;
+    QtDialogs dialogs(state);
+    state.PlainDialogButtons = state.UseDialogCaption = true;
+    state.DialogCaption = "For a box";
+    std::string value = "keep";
+    bool plain = false;
+    QRect ok, cancel;
+    int width = 0;
+    WhenModal([&](QWidget* w) {
+        auto* prompt = qobject_cast<PromptWindow*>(w);
+        plain = prompt->OKButton()->icon().isNull() && prompt->CancelButton()->icon().isNull();
+        ok = prompt->OKButton()->geometry();
+        cancel = prompt->CancelButton()->geometry();
+        width = prompt->width();
+        QTest::keyClicks(prompt->Edit(), "new");
+        Press(prompt->Edit(), Qt::Key_Escape);
+    });
+    EXPECT_FALSE(dialogs.PromptForText("Caption", "Text:", value, 255));
+    EXPECT_EQ(value, "keep");
+    EXPECT_TRUE(plain);
+    EXPECT_FALSE(state.PlainDialogButtons);
+    EXPECT_TRUE(state.UseDialogCaption);
+    EXPECT_EQ(state.DialogCaption, "For a box");
+    EXPECT_EQ(ok.left(), width - 1 - cancel.right()); // the pair is centred, OK on the left
+    EXPECT_EQ(cancel.left() - ok.right() - 1, 10);
+}
+
+TEST(ExceptWindow, ShowsTheMessageModelessAndHidesOnOK) {
+    TExcept2 except2;
+    EXPECT_EQ(except2.windowTitle(), "Default Global Exception-Handler");
+    EXPECT_EQ(except2.size(), QSize(427, 265));
+    EXPECT_EQ(except2.Label2->text(), "This was in an  un-trapped area? One-run anomoly?");
+    except2.ShowError("first");
+    except2.ShowError("'x' is not a valid integer value");
+    EXPECT_TRUE(except2.isVisible());
+    EXPECT_FALSE(except2.isModal());
+    EXPECT_EQ(except2.Label3->text(), "'x' is not a valid integer value");
+    QTest::mouseClick(except2.Button1, Qt::LeftButton);
+    EXPECT_FALSE(except2.isVisible());
+}
+
+TEST(AboutBox, LabelsAfterActivation) {
+    auto* box = new TAboutBox;
+    box->show();
+    EXPECT_EQ(box->windowTitle(), "About Quillbox");
+    EXPECT_EQ(box->ProductName->text(), "     Quillbox");
+    EXPECT_EQ(box->Version->text(), "          Version 1.3");
+    EXPECT_FALSE(box->Comments->text().isEmpty());
+    QPointer<TAboutBox> alive(box);
+    QTest::mouseClick(box->OKButton, Qt::LeftButton);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull()); // frees itself when closed
+}
+
+TEST(OpenDialog, TitleFiltersAndHistoryDropDown) {
+    OpenDialogState state{"/tmp/x.txt", 6, {"/tmp/a.txt", "/home/B.TXT"}};
+    std::unique_ptr<QFileDialog> dialog(BuildOpenDialog(state, nullptr));
+    EXPECT_EQ(dialog->windowTitle(), "Open Disk File");
+    EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    EXPECT_EQ(
+        dialog->nameFilters(),
+        (QStringList{"Text Files (*.txt) ", "All Files (*.*) ", "Pages (*.pt?)",
+                     "ASCII Files (*.asc)", "Rich Txt Fmt (*.rtf)", "HTML files (*.htm)",
+                     "Basic src Files (*.bas)", "Pascal Files (*.pas)", "C++ Src Files (*.cpp)"}));
+    EXPECT_EQ(dialog->selectedNameFilter(), "HTML files (*.htm)");
+    auto* combo = dialog->findChild<QComboBox*>("historyCombo");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(combo->isEditable());
+    ASSERT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(1), "/home/B.TXT");
+    // Picking a history entry puts it in the name the dialog reads.
+    combo->setCurrentIndex(1);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "/home/B.TXT");
+}
+
+TEST(Application, EscapingExceptionReachesTheHook) {
+    // The widget tests run under a plain QApplication: the guard is checked on its own,
+    // with an event handler that throws.
+    struct Thrower : QObject {
+        bool event(QEvent*) override { throw std::runtime_error("boom"); }
+    } thrower;
+    std::string reported;
+    const bool handled = QuillboxApplication::Deliver([&] { return thrower.event(nullptr); },
+                                                      [&](const std::string& m) { reported = m; });
+    EXPECT_FALSE(handled);
+    EXPECT_EQ(reported, "boom");
+}
+
+} // namespace
+} // namespace quillbox
