@@ -1,5 +1,7 @@
 #include "editor/shell/qt/win_get.h"
 
+#include "editor/document/qt/edit_form.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -31,6 +33,20 @@ QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools, std::function<vo
         items.append(item);
     }
     return items;
+}
+
+QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, AppState& state,
+                         std::function<DialogService&()> dialogs, InputQueue& input) {
+    auto* tools = new QMenu(QString::fromLatin1(kToolsMenuCaption), &frame);
+    tools->setObjectName(QStringLiteral("Tools1"));
+    AddWindowKeys(frame, *tools, [&area, &state, dialogs, &input](int n) {
+        MdiWindowSwitcher windows(area, [](QMdiSubWindow* w) {
+            auto* editor = qobject_cast<TEditForm*>(w);
+            return editor ? editor->WindowNumber() : 0;
+        });
+        WinGet_1Click(n, windows, state, dialogs(), input);
+    });
+    return tools;
 }
 
 int MdiWindowSwitcher::EditorCount() const {

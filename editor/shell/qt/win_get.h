@@ -18,11 +18,22 @@ class QMenu;
 
 namespace quillbox {
 
+struct AppState;
+class DialogService;
+class InputQueue;
+
 inline constexpr int kWindowKeys = 9;
+// The frame's Tools menu, which the window keys come with.
+inline constexpr const char* kToolsMenuCaption = "&Tools";
 
 // Adds the hidden items to `tools` and their twins to `frame`; a triggered item calls
 // onWinGet with its Tag (1..9). Returns the hidden items in order.
 QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools, std::function<void(int)> onWinGet);
+
+// Makes the frame's Tools menu with the window keys: Alt+n runs WinGet_1Click over the
+// editors of `area`. The dialogs are looked up at each use (tests replace them).
+QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, AppState& state,
+                         std::function<DialogService&()> dialogs, InputQueue& input);
 
 // The MDI area's editor windows, numbered by numberOf (0: not an editor).
 class MdiWindowSwitcher final : public WindowSwitcher {

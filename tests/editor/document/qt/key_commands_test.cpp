@@ -31,7 +31,7 @@ TEST_F(KeyCommandsTest, KeysTypedIntoTheText) {
          "abc  \r\n|"},
         {"Enter breaks a line in the middle", "ab|cd", "{Enter}", "ab\r\n|cd"},
         {"Insert switches to overwrite", "|xyz", "{Insert}ab", "ab|z"},
-        {"Shift+Insert does not switch", "|xyz", "{S-Insert}ab", "ab|xyz"},
+        {"Shift+Insert pastes and does not switch", "|xyz", "{S-Insert}ab", "PASTEDab|xyz"},
         {"Left cleans the line it leaves", "abc   |", "{Left}", "ab|c"},
         {"Down cleans the line it leaves", "ab  |\r\ncd", "{Down}", "ab\r\ncd|"},
         {"Ctrl+Tab runs Tab Insert", "ab|", "{C-Tab}", "ab     |"},

@@ -224,11 +224,16 @@ TEST(OpenDialog, TitleFiltersAndHistoryDropDown) {
     EXPECT_EQ(dialog->windowTitle(), "Open Disk File");
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
-    EXPECT_EQ(
-        dialog->nameFilters(),
-        (QStringList{"Text Files (*.txt) ", "All Files (*.*) ", "Pages (*.pt?)",
-                     "ASCII Files (*.asc)", "Rich Txt Fmt (*.rtf)", "HTML files (*.htm)",
-                     "Basic src Files (*.bas)", "Pascal Files (*.pas)", "C++ Src Files (*.cpp)"}));
+    const QStringList texts{
+        "Text Files (*.txt) ",     "All Files (*.*) ",     "Pages (*.pt?)",
+        "ASCII Files (*.asc)",     "Rich Txt Fmt (*.rtf)", "HTML files (*.htm)",
+        "Basic src Files (*.bas)", "Pascal Files (*.pas)", "C++ Src Files (*.cpp)"};
+    EXPECT_EQ(OpenFilterTexts().join('|').toStdString(), texts.join('|').toStdString());
+    // The dialog shows them without the trailing blanks, which it drops.
+    QStringList shown;
+    for (const QString& t : texts)
+        shown << t.trimmed();
+    EXPECT_EQ(dialog->nameFilters().join('|').toStdString(), shown.join('|').toStdString());
     EXPECT_EQ(dialog->selectedNameFilter(), "HTML files (*.htm)");
     auto* combo = dialog->findChild<QComboBox*>("historyCombo");
     ASSERT_NE(combo, nullptr);

@@ -1,0 +1,61 @@
+// Loading and safely saving a full-size (32 KB) document, and putting it into the real
+// text control (offscreen).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+#include <fstream>
+#include <unistd.h>
+
+#include "editor/document/document_file.h"
+#include "editor/document/qt/qsci_text_control.h"
+
+namespace {
+
+std::string Document() {
+    std::string line(70, 'w');
+    std::string text;
+    while (text.size() + line.size() + 1 <= quillbox::kMaxDocumentSize)
+        text += line + "\n";
+    return text; // LF line ends: the load normalises every one
+}
+
+std::string TempPath() {
+    char tmpl[] = "/tmp/quillbox-docbench-XXXXXX";
+    return std::string(::mkdtemp(tmpl)) + "/doc.txt";
+}
+
+void BM_LoadDocument(benchmark::State& state) {
+    const std::string path = TempPath();
+    std::ofstream(path, std::ios::binary) << Document().substr(0, 31000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quillbox::LoadDocument(path));
+}
+BENCHMARK(BM_LoadDocument);
+
+void BM_SaveDocument(benchmark::State& state) {
+    const std::string path = TempPath();
+    const std::string text = quillbox::NormaliseLineEnds(Document().substr(0, 31000));
+    for (auto _ : state)
+        quillbox::SaveDocument(path, text, state.range(0) != 0);
+}
+BENCHMARK(BM_SaveDocument)->Arg(0)->Arg(1);
+
+void BM_LoadIntoControl(benchmark::State& state) {
+    quillbox::QsciTextControl memo;
+    const std::string text = quillbox::NormaliseLineEnds(Document().substr(0, 31000));
+    for (auto _ : state)
+        memo.LoadText(text);
+}
+BENCHMARK(BM_LoadIntoControl);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
