@@ -31,14 +31,31 @@ std::optional<dossvc::DirEntry> DosPagerSystem::FirstMatch(const std::string& pa
         lastError_ = errno;
         return std::nullopt;
     }
+    // Directory order, with each name's sort key made once rather than at every
+    // comparison: "." and ".." first, then the names without regard to case.
+    struct Keyed {
+        int rank;
+        std::string key;
+        std::string name;
+    };
+    std::vector<Keyed> found;
     while (const dirent* d = ::readdir(dir)) {
         std::string_view name = d->d_name;
-        if (dossvc::MatchesDosMask(name, mask)) names_.emplace_back(name);
+        if (!dossvc::MatchesDosMask(name, mask)) continue;
+        Keyed keyed{name == "." ? 0 : name == ".." ? 1 : 2, std::string(name), std::string(name)};
+        for (char& c : keyed.key)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        found.push_back(std::move(keyed));
     }
     ::closedir(dir);
-    std::sort(names_.begin(), names_.end(), [](const std::string& a, const std::string& b) {
-        return dossvc::DirectoryOrderLess(a, b);
+    std::sort(found.begin(), found.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        if (int order = a.key.compare(b.key); order != 0) return order < 0;
+        return a.name < b.name;
     });
+    names_.reserve(found.size());
+    for (auto& keyed : found)
+        names_.push_back(std::move(keyed.name));
     return NextMatch();
 }
 

@@ -8,6 +8,7 @@
 #include "editor/shell/qt/except_window.h"
 #include "editor/shell/qt/qt_text.h"
 #include "editor/shell/qt/quillbox_application.h"
+#include "editor/shell/qt/win_get.h"
 #include "editor/shell/shell_texts.h"
 #include "win_services/profile_file.h"
 
@@ -103,6 +104,9 @@ void TFrameForm::BuildMenus() {
 
     Help1 = new QMenu(Latin(kHelpMenu), this);
     AboutQuillbox1 = item(Help1, kAboutItem, nullptr, [this] { AboutQuillbox1Click(); });
+    // The Tools menu, with the hidden window keys Alt+1..9.
+    tools_ = InstallWindowKeys(*this, *mdi_, state_, [this]() -> DialogService& { return *dialogs_; },
+                               input_);
     MergeMenus();
 }
 

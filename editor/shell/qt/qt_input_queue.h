@@ -6,7 +6,7 @@
 
 namespace quillbox {
 
-class QtInputQueue final : public InputQueue {
+class QtInputQueue : public InputQueue {
 public:
     void PressKey(int key, bool up) override;
     void MarkKeyUp(int key) override;

@@ -16,7 +16,7 @@
 namespace quillbox {
 namespace {
 
-class TempDir : public ::testing::Test {
+class DocumentFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         char tmpl[] = "/tmp/quillbox-docfile-XXXXXX";
@@ -77,7 +77,7 @@ TEST(NormaliseLineEnds, EveryLoneBreakBecomesCrLfAndEveryOtherByteStays) {
         EXPECT_EQ(NormaliseLineEnds(c.in), c.out) << c.in;
 }
 
-TEST_F(TempDir, LoadKeepsEveryByteAndNormalisesLineEnds) {
+TEST_F(DocumentFileTest, LoadKeepsEveryByteAndNormalisesLineEnds) {
     std::string raw("one\ntwo\rthree\r\n\0four\xEC\nend", 25);
     Write(Path("mixed.txt"), raw);
     LoadResult r = LoadDocument(Path("mixed.txt"));
@@ -85,7 +85,7 @@ TEST_F(TempDir, LoadKeepsEveryByteAndNormalisesLineEnds) {
     EXPECT_EQ(r.text, std::string("one\r\ntwo\r\nthree\r\n\0four\xEC\r\nend", 28));
 }
 
-TEST_F(TempDir, LoadLimitCountsTheTextAsTheEditorHoldsIt) {
+TEST_F(DocumentFileTest, LoadLimitCountsTheTextAsTheEditorHoldsIt) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -110,7 +110,7 @@ TEST_F(TempDir, LoadLimitCountsTheTextAsTheEditorHoldsIt) {
     }
 }
 
-TEST_F(TempDir, LoadRefusesWhatCannotBeRead) {
+TEST_F(DocumentFileTest, LoadRefusesWhatCannotBeRead) {
     EXPECT_EQ(LoadDocument(Path("missing.txt")).status, LoadStatus::CannotOpen);
     EXPECT_EQ(LoadDocument(dir).status, LoadStatus::CannotOpen);
     EXPECT_EQ(LoadDocument(Path("missing/x.txt")).status, LoadStatus::CannotOpen);
@@ -134,7 +134,7 @@ TEST(BackupName, ReplacesTheExtensionOfTheNameOnly) {
         EXPECT_EQ(BackupName(c.name), c.backup) << c.name;
 }
 
-TEST_F(TempDir, MakeBackupReplacesAnOldBackupAndIgnoresFailures) {
+TEST_F(DocumentFileTest, MakeBackupReplacesAnOldBackupAndIgnoresFailures) {
     Write(Path("notes.txt"), "new");
     Write(Path("notes.BAK"), "old backup");
     MakeBackup(Path("notes.txt"));
@@ -144,7 +144,7 @@ TEST_F(TempDir, MakeBackupReplacesAnOldBackupAndIgnoresFailures) {
     EXPECT_FALSE(Exists(Path("missing.BAK")));
 }
 
-TEST_F(TempDir, ReadOnlyIsTheOwnerWriteBit) {
+TEST_F(DocumentFileTest, ReadOnlyIsTheOwnerWriteBit) {
     Write(Path("ro.txt"), "x");
     ::chmod(Path("ro.txt").c_str(), 0444);
     Write(Path("rw.txt"), "x");
@@ -154,7 +154,7 @@ TEST_F(TempDir, ReadOnlyIsTheOwnerWriteBit) {
     EXPECT_FALSE(IsReadOnly(Path("missing.txt")));
 }
 
-TEST_F(TempDir, SaveWritesTheTextExactlyAndKeepsPermissions) {
+TEST_F(DocumentFileTest, SaveWritesTheTextExactlyAndKeepsPermissions) {
     std::string text("line 1\r\nline\0 2\r\n\xFF", 18);
     SaveDocument(Path("new.txt"), text, false);
     EXPECT_EQ(Read(Path("new.txt")), text);
@@ -167,7 +167,7 @@ TEST_F(TempDir, SaveWritesTheTextExactlyAndKeepsPermissions) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"new.txt", "old.txt"})); // no temp left
 }
 
-TEST_F(TempDir, SaveWithAutoBackupKeepsThePreviousCopy) {
+TEST_F(DocumentFileTest, SaveWithAutoBackupKeepsThePreviousCopy) {
     Write(Path("notes.txt"), "first");
     Write(Path("notes.BAK"), "ancient");
     SaveDocument(Path("notes.txt"), "second", true);
@@ -182,13 +182,13 @@ TEST_F(TempDir, SaveWithAutoBackupKeepsThePreviousCopy) {
     EXPECT_FALSE(Exists(Path("fresh.BAK")));
 }
 
-TEST_F(TempDir, SaveWithoutAutoBackupMakesNoBackup) {
+TEST_F(DocumentFileTest, SaveWithoutAutoBackupMakesNoBackup) {
     Write(Path("notes.txt"), "first");
     SaveDocument(Path("notes.txt"), "second", false);
     EXPECT_FALSE(Exists(Path("notes.BAK")));
 }
 
-TEST_F(TempDir, SaveIntoAPathThatCannotExistFailsAndNamesIt) {
+TEST_F(DocumentFileTest, SaveIntoAPathThatCannotExistFailsAndNamesIt) {
     Write(Path("plain"), "a file, not a directory");
     const std::string bad = Path("plain/doc.txt");
     try {
@@ -220,7 +220,7 @@ private:
     int calls_ = 0;
 };
 
-TEST_F(TempDir, AFailedWriteLeavesFileAndBackupAsTheyWere) {
+TEST_F(DocumentFileTest, AFailedWriteLeavesFileAndBackupAsTheyWere) {
     Write(Path("notes.txt"), "precious");
     Write(Path("notes.BAK"), "older");
     FailingWriter writer(1);
@@ -230,7 +230,7 @@ TEST_F(TempDir, AFailedWriteLeavesFileAndBackupAsTheyWere) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"notes.BAK", "notes.txt"}));
 }
 
-TEST_F(TempDir, ASymbolicLinkIsFollowedAndStays) {
+TEST_F(DocumentFileTest, ASymbolicLinkIsFollowedAndStays) {
     ASSERT_EQ(::mkdir(Path("real").c_str(), 0755), 0);
     Write(Path("real/doc.txt"), "old");
     ASSERT_EQ(::symlink("real/doc.txt", Path("link.txt").c_str()), 0);
@@ -243,7 +243,7 @@ TEST_F(TempDir, ASymbolicLinkIsFollowedAndStays) {
     EXPECT_FALSE(Exists(Path("link.BAK")));
 }
 
-TEST_F(TempDir, AFileWithSeveralNamesIsRewrittenInPlace) {
+TEST_F(DocumentFileTest, AFileWithSeveralNamesIsRewrittenInPlace) {
     for (bool autoBackup : {false, true}) {
         Write(Path("a.txt"), "shared");
         ::unlink(Path("b.txt").c_str());
@@ -260,7 +260,7 @@ TEST_F(TempDir, AFileWithSeveralNamesIsRewrittenInPlace) {
     }
 }
 
-TEST_F(TempDir, AFailedRewriteInPlaceRestoresTheOldContent) {
+TEST_F(DocumentFileTest, AFailedRewriteInPlaceRestoresTheOldContent) {
     Write(Path("a.txt"), "shared content");
     ASSERT_EQ(::link(Path("a.txt").c_str(), Path("b.txt").c_str()), 0);
     FailingWriter writer(2); // the copy succeeds, the rewrite runs out of space

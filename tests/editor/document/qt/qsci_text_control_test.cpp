@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -262,6 +263,12 @@ TEST_F(TextControlTest, SettingsOfTheEditor) {
     EXPECT_EQ(memo.wrapMode(), QsciScintilla::WrapNone);
     EXPECT_EQ(memo.font().family(), "Courier New");
     EXPECT_EQ(memo.font().pixelSize(), 13);
+    memo.resize(300, 200);
+    memo.show();
+    memo.LoadText(std::string(2000, 'x'));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(memo.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(memo.verticalScrollBar()->isVisible());
 }
 
 } // namespace

@@ -108,7 +108,7 @@ protected:
 TEST_F(FrameTest, CaptionAndMenusWithoutEditor) {
     TFrameForm& f = MakeFrame();
     EXPECT_EQ(f.windowTitle(), "Quillbox");
-    EXPECT_EQ(MenuBarTitles(f), (QStringList{"&File", "&Window", "&Help"}));
+    EXPECT_EQ(MenuBarTitles(f), (QStringList{"&File", "&Window", "&Tools", "&Help"}));
     EXPECT_EQ(f.New1->text(), "&New");
     EXPECT_EQ(f.New1->shortcut(), QKeySequence(Qt::Key_F4));
     EXPECT_EQ(f.Open1->text(), "&Open...");
@@ -133,6 +133,7 @@ TEST_F(FrameTest, ActiveEditorsMenusStandBeforeWindowAndHelp) {
     for (QMenu* m : editor->EditorMenus())
         expected << m->title();
     expected << "&Window"
+             << "&Tools"
              << "&Help";
     EXPECT_EQ(MenuBarTitles(f), expected);
     EXPECT_EQ(editor->WindowNumber(), 1);
@@ -140,7 +141,7 @@ TEST_F(FrameTest, ActiveEditorsMenusStandBeforeWindowAndHelp) {
 
     editor->close();
     QApplication::processEvents();
-    EXPECT_EQ(MenuBarTitles(f), (QStringList{"&File", "&Window", "&Help"}));
+    EXPECT_EQ(MenuBarTitles(f), (QStringList{"&File", "&Window", "&Tools", "&Help"}));
 }
 
 TEST_F(FrameTest, WindowMenuListsTheEditors) {

@@ -1,0 +1,26 @@
+// Quillbox's start-up as the program does it (application, frame, error window, first
+// activation with the settings and the command-line file), offscreen, ending as soon as
+// the first activation is done. bench/quillbox_startup.sh times the whole process.
+#include "editor/shell/qt/except_window.h"
+#include "editor/shell/qt/frame_form.h"
+#include "editor/shell/qt/qt_input_queue.h"
+#include "editor/shell/qt/quillbox_application.h"
+
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    quillbox::QuillboxApplication app(argc, argv);
+    quillbox::TFrameForm::Options options;
+    options.settingsPath = argc > 2 ? argv[2] : "/dev/null";
+    if (argc > 1) options.parameters.emplace_back(argv[1]);
+    quillbox::QtInputQueue input;
+    quillbox::TFrameForm frame(std::move(options), input);
+    quillbox::TExcept2 except2;
+    frame.SetExceptWindow(&except2);
+    QObject::connect(&frame, &quillbox::TFrameForm::FirstActivationDone, &app,
+                     [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
+    frame.show();
+    const int rc = app.exec();
+    return frame.EditorCount() == 1 ? rc : 2;
+}

@@ -1,0 +1,129 @@
+// Alt+1..9 and Ctrl+Tab in the real frame, typed through the real key events.
+#include "editor/document/qt/edit_form.h"
+#include "editor/document/qt/qsci_text_control.h"
+#include "editor/shell/qt/frame_form.h"
+#include "editor/shell/qt/qt_input_queue.h"
+#include "tests/editor/support/scripted_dialogs.h"
+#include "tests/editor/support/type_keys.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace quillbox {
+namespace {
+
+// The real queue, counting beeps.
+class CountingInput : public QtInputQueue {
+public:
+    void Beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class WindowKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TFrameForm::Options o;
+        o.settingsPath = (std::filesystem::temp_directory_path() /
+                          ("window_keys_test_" + std::to_string(::getpid()) + ".SET"))
+                             .string();
+        frame = std::make_unique<TFrameForm>(o, input);
+        dialogs = std::make_unique<testing::ScriptedDialogs>(frame->State());
+        frame->SetDialogs(*dialogs);
+        frame->show();
+    }
+    void TearDown() override {
+        frame.reset();
+        test::DrainEvents();
+    }
+    void OpenEditors(int n) {
+        for (int i = 0; i < n; ++i) frame->NewChild();
+        test::DrainEvents();
+    }
+    int ActiveNumber() const {
+        TEditForm* e = frame->ActiveEditor();
+        return e ? e->WindowNumber() : 0;
+    }
+    QMenu* Tools() const {
+        for (QAction* a : frame->menuBar()->actions())
+            if (a->text() == "&Tools") return a->menu();
+        return nullptr;
+    }
+    // Types into whatever has the focus in the frame.
+    void Type(const QString& keys) {
+        TEditForm* e = frame->ActiveEditor();
+        test::TypeKeys(e ? static_cast<QWidget*>(e->Memo1) : frame.get(), keys);
+    }
+
+    CountingInput input;
+    std::unique_ptr<TFrameForm> frame;
+    std::unique_ptr<testing::ScriptedDialogs> dialogs;
+};
+
+TEST_F(WindowKeysTest, ToolsMenuHoldsNineHiddenItems) {
+    QMenu* tools = Tools();
+    ASSERT_NE(tools, nullptr);
+    int n = 0;
+    for (QAction* a : tools->actions()) {
+        if (!a->objectName().startsWith("WinGet_")) continue;
+        ++n;
+        EXPECT_EQ(a->objectName(), QString("WinGet_%1").arg(n));
+        EXPECT_EQ(a->data().toInt(), n);
+        EXPECT_EQ(a->shortcut(), QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_0 + n)));
+        EXPECT_FALSE(a->isVisible());
+    }
+    EXPECT_EQ(n, 9);
+}
+
+TEST_F(WindowKeysTest, AltNumberBringsThatWindowToTheFront) {
+    OpenEditors(3);
+    ASSERT_EQ(ActiveNumber(), 3);
+    Type("{A-2}");
+    EXPECT_EQ(ActiveNumber(), 2);
+    Type("{A-2}");
+    EXPECT_EQ(ActiveNumber(), 2);
+    Type("{A-1}");
+    EXPECT_EQ(ActiveNumber(), 1);
+    Type("{A-3}");
+    EXPECT_EQ(ActiveNumber(), 3);
+    EXPECT_TRUE(dialogs->Boxes().empty());
+    EXPECT_EQ(input.beeps, 0);
+}
+
+TEST_F(WindowKeysTest, AltNumberWithoutThatWindowBeepsAndTells) {
+    struct Case {
+        int editors;
+        QString keys;
+        std::string text;
+    } cases[] = {{4, "{A-5}", "No Win # 5 Exists."}, {0, "{A-1}", "No Win # 1 Exists."}};
+    for (const Case& c : cases) {
+        SetUp();
+        OpenEditors(c.editors);
+        Type(c.keys);
+        ASSERT_EQ(dialogs->Boxes().size(), 1u) << c.text;
+        const testing::ShownBox& box = dialogs->Boxes()[0];
+        EXPECT_EQ(box.text, c.text);
+        EXPECT_EQ(box.caption, "Window call");
+        EXPECT_EQ(box.kind, MsgKind::Warning);
+        EXPECT_EQ(box.buttons, mbOK);
+        EXPECT_TRUE(box.plainButtons);
+        EXPECT_EQ(input.beeps, 1);
+        input.beeps = 0;
+    }
+}
+
+TEST_F(WindowKeysTest, CtrlTabDoesNotCycleTheWindows) {
+    OpenEditors(2);
+    ASSERT_EQ(ActiveNumber(), 2);
+    Type("{C-Tab}{C-S-Tab}");
+    EXPECT_EQ(ActiveNumber(), 2);
+}
+
+} // namespace
+} // namespace quillbox
