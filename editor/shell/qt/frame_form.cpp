@@ -105,8 +105,8 @@ void TFrameForm::BuildMenus() {
     Help1 = new QMenu(Latin(kHelpMenu), this);
     AboutQuillbox1 = item(Help1, kAboutItem, nullptr, [this] { AboutQuillbox1Click(); });
     // The Tools menu, with the hidden window keys Alt+1..9.
-    tools_ = InstallWindowKeys(*this, *mdi_, state_, [this]() -> DialogService& { return *dialogs_; },
-                               input_);
+    tools_ = InstallWindowKeys(
+        *this, *mdi_, state_, [this]() -> DialogService& { return *dialogs_; }, input_);
     MergeMenus();
 }
 

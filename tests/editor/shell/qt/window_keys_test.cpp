@@ -1,12 +1,14 @@
 // Alt+1..9 and Ctrl+Tab in the real frame, typed through the real key events.
 #include "editor/document/qt/edit_form.h"
 #include "editor/document/qt/qsci_text_control.h"
+#include "editor/shell/qt/app_message.h"
 #include "editor/shell/qt/frame_form.h"
 #include "editor/shell/qt/qt_input_queue.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,8 +39,11 @@ protected:
         dialogs = std::make_unique<testing::ScriptedDialogs>(frame->State());
         frame->SetDialogs(*dialogs);
         frame->show();
+        if (!hook) hook = InstallAppMessage(*qApp, input);
     }
     void TearDown() override {
+        qApp->removeEventFilter(hook);
+        delete hook;
         frame.reset();
         test::DrainEvents();
     }
@@ -64,6 +69,7 @@ protected:
     CountingInput input;
     std::unique_ptr<TFrameForm> frame;
     std::unique_ptr<testing::ScriptedDialogs> dialogs;
+    AppMessageFilter* hook = nullptr;
 };
 
 TEST_F(WindowKeysTest, ToolsMenuHoldsNineHiddenItems) {
