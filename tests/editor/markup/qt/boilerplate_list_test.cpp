@@ -1,0 +1,71 @@
+// The Boilerplates List on the real dialog, and the change prompt a pick leads to
+// through the queued Ctrl+Shift+digit.
+#include "editor/markup/qt/bp_dialog.h"
+#include "tests/editor/document/qt/key_fixture.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace quillbox::testing {
+namespace {
+
+class BoilerplateListTest : public KeyFixture {
+protected:
+    // Runs the "BP" panel's click; once the list is up, `act` works it.
+    void ClickBP(std::function<void(TBPDialog&)> act) {
+        QTimer::singleShot(0, [act] {
+            auto* dialog = qobject_cast<TBPDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog);
+        });
+        BPlatesClick(state, input, &window);
+        test::DrainEvents();
+    }
+};
+
+TEST_F(BoilerplateListTest, ShowsTheBeginningOfEachText) {
+    state.BPlate[1] = std::string(40, 'x');
+    state.BPlate[4] = "five";
+    TBPDialog dialog(state);
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Boilerplates List");
+    EXPECT_EQ(dialog.Labels[0]->text(), "CTRL+1: ");
+    EXPECT_EQ(dialog.Labels[1]->text(), "CTRL+2: " + QString(30, 'x') + "...");
+    EXPECT_EQ(dialog.Labels[4]->text(), "CTRL+5: five");
+    EXPECT_EQ(dialog.Labels[1]->y() - dialog.Labels[0]->y(), 32);
+    EXPECT_EQ(dialog.Button1->text(), "&OK");
+}
+
+TEST_F(BoilerplateListTest, PickingALabelOpensItsChangePrompt) {
+    state.BPlate[4] = "five";
+    window.show();
+    memo->setFocus();
+    Load("ab|");
+    dialogs.AnswerPrompt("FIVE");
+    ClickBP([](TBPDialog& d) { QTest::mouseClick(d.Labels[4], Qt::LeftButton); });
+    ASSERT_EQ(dialogs.Prompts().size(), 1u);
+    EXPECT_EQ(dialogs.Prompts()[0].caption, "Boilerplate");
+    EXPECT_EQ(dialogs.Prompts()[0].prompt, "Use: Ctrl+5 types | Ctrl+Shift+5 changes.");
+    EXPECT_EQ(dialogs.Prompts()[0].value, "five");
+    EXPECT_EQ(state.BPlate[4], "FIVE");
+    EXPECT_EQ(state.BoilerplateChoice, -1);
+    EXPECT_EQ(Shown(), "ab|"); // the queued keystroke typed nothing
+    // The queued Ctrl and Shift came up again: the next key is plain.
+    Type("c");
+    EXPECT_EQ(Shown(), "abc|");
+}
+
+TEST_F(BoilerplateListTest, OkOrCloseQueuesNothing) {
+    state.BPlate[0] = "one";
+    window.show();
+    memo->setFocus();
+    ClickBP([](TBPDialog& d) { QTest::mouseClick(d.Button1, Qt::LeftButton); });
+    ClickBP([](TBPDialog& d) { d.close(); });
+    EXPECT_TRUE(dialogs.Prompts().empty());
+    EXPECT_EQ(state.BoilerplateChoice, -1);
+}
+
+} // namespace
+} // namespace quillbox::testing
