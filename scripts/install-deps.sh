@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   xvfb xdotool x11-apps xterm x11-utils tmux
-  poppler-utils hyperfine imagemagick time
+  poppler-utils hyperfine imagemagick time python3
 )
 
 missing=()

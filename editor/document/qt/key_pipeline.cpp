@@ -175,14 +175,6 @@ public:
     bool up;
 };
 
-QWidget* FocusedReceiver() {
-    if (QWidget* popup = QApplication::activePopupWidget())
-        return popup->focusWidget() ? popup->focusWidget() : popup;
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal->focusWidget() ? modal->focusWidget() : modal;
-    return QApplication::focusWidget();
-}
-
 // Delivers a queued key as the window system delivers a real one: shortcuts first, then
 // the application's filters and the receiver.
 void DeliverQueuedKey(QWidget* receiver, int key, bool up) {
@@ -199,16 +191,34 @@ void DeliverQueuedKey(QWidget* receiver, int key, bool up) {
     QCoreApplication::sendEvent(receiver, &event);
 }
 
-// Receives the queued keys that go to whichever widget has the focus.
+// Receives the queued keys that go to whichever widget has the focus. It remembers the
+// last widget that had it: when a modal dialog closes, the window system hands the focus
+// back only later, and the keys queued meanwhile go where it is going back to.
 class QueueDispatcher : public QObject {
 public:
-    using QObject::QObject;
+    explicit QueueDispatcher(QObject* parent) : QObject(parent) {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now) lastFocus_ = now;
+        });
+        lastFocus_ = QApplication::focusWidget();
+    }
     bool event(QEvent* e) override {
         if (e->type() != kQueuedKey) return QObject::event(e);
         auto* q = static_cast<QueuedInput*>(e);
-        DeliverQueuedKey(FocusedReceiver(), q->code, q->up);
+        DeliverQueuedKey(Receiver(), q->code, q->up);
         return true;
     }
+
+private:
+    QWidget* Receiver() const {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup->focusWidget() ? popup->focusWidget() : popup;
+        if (QWidget* modal = QApplication::activeModalWidget())
+            return modal->focusWidget() ? modal->focusWidget() : modal;
+        if (QWidget* focus = QApplication::focusWidget()) return focus;
+        return lastFocus_ && lastFocus_->isVisible() ? lastFocus_.data() : nullptr;
+    }
+    QPointer<QWidget> lastFocus_;
 };
 
 QObject* Dispatcher() {
@@ -323,6 +333,8 @@ ShiftState KeyboardState::Shift() {
     if (table[vk::Menu]) s |= ssAlt;
     return s;
 }
+
+void FollowFocus() { Dispatcher(); }
 
 void QueueKey(QWidget* target, int key, bool up) {
     QObject* receiver = target ? static_cast<QObject*>(target) : Dispatcher();

@@ -55,6 +55,9 @@ public:
 };
 bool IsSynthetic(const QKeyEvent& e);
 
+// Starts following the focus for the queued keys (done by the input queue when it is made).
+void FollowFocus();
+
 // Queues a key-down or key-up for `target`, or for the focused widget at the time it is
 // handled when target is null.
 void QueueKey(QWidget* target, int key, bool up);

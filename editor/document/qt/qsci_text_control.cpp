@@ -24,8 +24,9 @@ QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
     setAutoIndent(false);
     setFrameShape(QFrame::NoFrame);
 
+    // Scintilla sizes its fonts in points: 13 pixels at the screen's resolution.
     QFont font("Courier New");
-    font.setPixelSize(13);
+    font.setPointSizeF(13.0 * 72.0 / logicalDpiY());
     setFont(font);
     for (int margin = 0; margin < 5; ++margin)
         setMarginWidth(margin, 0);

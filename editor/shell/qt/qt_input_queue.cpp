@@ -6,6 +6,8 @@
 
 namespace quillbox {
 
+QtInputQueue::QtInputQueue() { keys::FollowFocus(); }
+
 void QtInputQueue::PressKey(int key, bool up) {
     keys::QueueKey(nullptr, key & 0xFF, up);
 }

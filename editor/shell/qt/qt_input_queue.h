@@ -8,6 +8,7 @@ namespace quillbox {
 
 class QtInputQueue : public InputQueue {
 public:
+    QtInputQueue();
     void PressKey(int key, bool up) override;
     void MarkKeyUp(int key) override;
     bool KeyIsDown(int key) const override;

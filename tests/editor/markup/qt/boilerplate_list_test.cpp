@@ -21,6 +21,7 @@ protected:
             act(*dialog);
         });
         BPlatesClick(state, input, &window);
+        fprintf(stderr, "DBG choice=%d focus=%p memo=%p\n", state.BoilerplateChoice, (void*)QApplication::focusWidget(), (void*)memo);
         test::DrainEvents();
     }
 };
@@ -40,8 +41,7 @@ TEST_F(BoilerplateListTest, ShowsTheBeginningOfEachText) {
 
 TEST_F(BoilerplateListTest, PickingALabelOpensItsChangePrompt) {
     state.BPlate[4] = "five";
-    window.show();
-    memo->setFocus();
+    Type(""); // the window active, the text control focused
     Load("ab|");
     dialogs.AnswerPrompt("FIVE");
     ClickBP([](TBPDialog& d) { QTest::mouseClick(d.Labels[4], Qt::LeftButton); });
@@ -59,8 +59,7 @@ TEST_F(BoilerplateListTest, PickingALabelOpensItsChangePrompt) {
 
 TEST_F(BoilerplateListTest, OkOrCloseQueuesNothing) {
     state.BPlate[0] = "one";
-    window.show();
-    memo->setFocus();
+    Type("");
     ClickBP([](TBPDialog& d) { QTest::mouseClick(d.Button1, Qt::LeftButton); });
     ClickBP([](TBPDialog& d) { d.close(); });
     EXPECT_TRUE(dialogs.Prompts().empty());
