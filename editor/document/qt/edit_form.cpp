@@ -16,6 +16,7 @@
 #include "editor/document/qt/save_dialog.h"
 #include "editor/document/qt/status_bar.h"
 #include "editor/document/status_line.h"
+#include "editor/markup/qt/bp_dialog.h"
 #include "editor/document/typing_engine.h"
 #include "editor/shell/app_state.h"
 #include "editor/shell/dialog_service.h"
@@ -86,6 +87,7 @@ TEditForm::TEditForm(AppState& state, DialogService& dialogs, FrameCommands& fra
 
     keys_ = std::make_unique<Keys>(*this);
     Memo1->SetKeyHandlers(&keys_->handlers);
+    BPlatesClick = [this] { quillbox::BPlatesClick(state_, input_, this); };
     Memo1->onMouseDown = [this] { Memo1MouseDown(); };
     Memo1->onClick = [this] { Memo1Click(); };
     Memo1->installEventFilter(this);

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 // Qt's own entry into the shortcut map for a key event that does not come from the window
 // system (the same one QTest uses); true when a shortcut took the key.
@@ -192,15 +193,14 @@ void DeliverQueuedKey(QWidget* receiver, int key, bool up) {
 }
 
 // Receives the queued keys that go to whichever widget has the focus. It remembers the
-// last widget that had it: when a modal dialog closes, the window system hands the focus
-// back only later, and the keys queued meanwhile go where it is going back to.
+// widgets that had it: when a modal dialog closes, the window system hands the focus back
+// only later, and the keys queued meanwhile go where it is going back to.
 class QueueDispatcher : public QObject {
 public:
     explicit QueueDispatcher(QObject* parent) : QObject(parent) {
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now) lastFocus_ = now;
-        });
-        lastFocus_ = QApplication::focusWidget();
+        Remember(QApplication::focusWidget());
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now) { Remember(now); });
     }
     bool event(QEvent* e) override {
         if (e->type() != kQueuedKey) return QObject::event(e);
@@ -210,15 +210,25 @@ public:
     }
 
 private:
+    static constexpr std::size_t kRemembered = 8;
+
+    void Remember(QWidget* w) {
+        if (!w) return;
+        std::erase_if(focusHistory_, [w](const QPointer<QWidget>& p) { return !p || p == w; });
+        if (focusHistory_.size() == kRemembered) focusHistory_.erase(focusHistory_.begin());
+        focusHistory_.emplace_back(w);
+    }
     QWidget* Receiver() const {
         if (QWidget* popup = QApplication::activePopupWidget())
             return popup->focusWidget() ? popup->focusWidget() : popup;
         if (QWidget* modal = QApplication::activeModalWidget())
             return modal->focusWidget() ? modal->focusWidget() : modal;
         if (QWidget* focus = QApplication::focusWidget()) return focus;
-        return lastFocus_ && lastFocus_->isVisible() ? lastFocus_.data() : nullptr;
+        for (auto it = focusHistory_.rbegin(); it != focusHistory_.rend(); ++it)
+            if (*it && (*it)->isVisible()) return it->data();
+        return nullptr;
     }
-    QPointer<QWidget> lastFocus_;
+    std::vector<QPointer<QWidget>> focusHistory_;
 };
 
 QObject* Dispatcher() {

@@ -2,6 +2,7 @@
 #include "editor/document/qt/qsci_text_control.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTest>
@@ -262,7 +263,10 @@ TEST_F(TextControlTest, SettingsOfTheEditor) {
     EXPECT_EQ(memo.eolMode(), QsciScintilla::EolWindows);
     EXPECT_EQ(memo.wrapMode(), QsciScintilla::WrapNone);
     EXPECT_EQ(memo.font().family(), "Courier New");
-    EXPECT_EQ(memo.font().pixelSize(), 13);
+    // 13 pixels as drawn: Scintilla takes its size in points, so a pixel-sized font
+    // alone would come out as the smallest size.
+    EXPECT_EQ(QFontInfo(memo.font()).pixelSize(), 13);
+    EXPECT_GE(memo.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L), 13);
     memo.resize(300, 200);
     memo.show();
     memo.LoadText(std::string(2000, 'x'));

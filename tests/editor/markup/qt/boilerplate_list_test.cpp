@@ -21,7 +21,6 @@ protected:
             act(*dialog);
         });
         BPlatesClick(state, input, &window);
-        fprintf(stderr, "DBG choice=%d focus=%p memo=%p\n", state.BoilerplateChoice, (void*)QApplication::focusWidget(), (void*)memo);
         test::DrainEvents();
     }
 };
