@@ -8,14 +8,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace dossvc {
 namespace {
 
-constexpr std::size_t kBufferSize =
-    128 << 10; // stays in the processor cache while it is scanned and copied
+// The writer's buffer for lines that need their line end changed or added: it stays in
+// the processor cache while it fills.
+constexpr std::size_t kBufferSize = 128 << 10;
 
 int OpenOrThrow(const std::string& path, int flags, unsigned mode, const char* action) {
     int fd;
@@ -33,22 +35,12 @@ void CloseOrThrow(int& fd, const std::string& path) {
     if (result != 0 && errno != EINTR) ThrowFileError("closing", path);
 }
 
-std::size_t ReadSome(int fd, char* buffer, std::size_t n, const std::string& path) {
-    for (;;) {
-        ssize_t got = ::read(fd, buffer, n);
-        if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) ThrowFileError("reading", path);
-    }
-}
-
 } // namespace
 
 // ---- TextReader ----
 
-TextReader::TextReader(std::string path) : path_(std::move(path)) {
-    fd_ = OpenOrThrow(path_, O_RDONLY, 0, "opening");
-    buffer_.resize(kBufferSize);
-}
+TextReader::TextReader(std::string path)
+    : path_(std::move(path)), fd_(OpenOrThrow(path_, O_RDONLY, 0, "opening")), bytes_(fd_, path_) {}
 
 TextReader::~TextReader() {
     if (fd_ >= 0) ::close(fd_);
@@ -56,24 +48,24 @@ TextReader::~TextReader() {
 
 bool TextReader::Fill() {
     if (fileEnded_) return false;
-    end_ = ReadSome(fd_, buffer_.data(), buffer_.size(), path_);
+    window_ = bytes_.Next(std::numeric_limits<std::size_t>::max());
     pos_ = 0;
-    if (end_ == 0) fileEnded_ = true;
-    return end_ > 0;
+    if (window_.empty()) fileEnded_ = true;
+    return !window_.empty();
 }
 
 bool TextReader::AtEnd() {
     if (textEnded_) return true;
     for (;;) {
-        if (pos_ == end_ && !Fill()) return textEnded_ = true;
+        if (pos_ == window_.size() && !Fill()) return textEnded_ = true;
         if (skipLf_) {
             skipLf_ = false;
-            if (buffer_[pos_] == kLF) {
+            if (window_[pos_] == kLF) {
                 ++pos_;
                 continue;
             }
         }
-        if (buffer_[pos_] == kCtrlZ) return textEnded_ = true;
+        if (window_[pos_] == kCtrlZ) return textEnded_ = true;
         return false;
     }
 }
@@ -91,10 +83,10 @@ bool TextReader::ReadLine(std::string_view& line) {
     bool carried = false; // the line began in an earlier buffer
     longLine_.clear();
     for (;;) {
-        const char* start = buffer_.data() + pos_;
-        const char* stop = buffer_.data() + end_;
+        const char* start = window_.data() + pos_;
+        const char* stop = window_.data() + window_.size();
         const char* p = FindLineByte(start, stop);
-        pos_ = static_cast<std::size_t>(p - buffer_.data());
+        pos_ = static_cast<std::size_t>(p - window_.data());
         if (p != stop) {
             if (carried) {
                 longLine_.append(start, p);
@@ -119,6 +111,34 @@ bool TextReader::ReadLine(std::string_view& line) {
     }
 }
 
+std::uint64_t TextReader::CopyLines(std::uint64_t count, TextWriter& out) {
+    std::uint64_t copied = 0;
+    while (copied < count) {
+        // A run of lines ended by CR LF within the window needs no change.
+        const char* run = window_.data() + pos_;
+        const char* stop = window_.data() + window_.size();
+        const char* p = run;
+        if (!skipLf_ && !textEnded_) {
+            for (; copied < count; ++copied) {
+                const char* end = FindLineByte(p, stop);
+                if (stop - end < 2 || end[0] != kCR || end[1] != kLF) break;
+                p = end + 2;
+            }
+        }
+        if (p != run) {
+            out.WriteEndedLines(std::string_view(run, static_cast<std::size_t>(p - run)));
+            pos_ += static_cast<std::size_t>(p - run);
+        }
+        if (copied == count) break;
+        // Any other line end, a Ctrl-Z, or the end of the window: one line by the rules.
+        std::string_view line;
+        if (!ReadLine(line)) break;
+        out.WriteLine(line);
+        ++copied;
+    }
+    return copied;
+}
+
 void TextReader::Close() {
     CloseOrThrow(fd_, path_);
 }
@@ -141,8 +161,13 @@ TextWriter::~TextWriter() {
 }
 
 void TextWriter::FlushBuffer() {
-    const char* p = buffer_.data();
-    std::size_t left = buffer_.size();
+    WriteAll(buffer_);
+    buffer_.clear();
+}
+
+void TextWriter::WriteAll(std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
     while (left > 0) {
         ssize_t put = ::write(fd_, p, left);
         if (put < 0) {
@@ -152,7 +177,6 @@ void TextWriter::FlushBuffer() {
         p += put;
         left -= static_cast<std::size_t>(put);
     }
-    buffer_.clear();
 }
 
 void TextWriter::WriteLine(std::string_view line) {
@@ -167,6 +191,14 @@ void TextWriter::WriteLine(std::string_view line) {
     }
     buffer_.append(line);
     buffer_.append(kLineEnd);
+}
+
+void TextWriter::WriteEndedLines(std::string_view lines) {
+    if (buffer_.size() + lines.size() > kBufferSize) {
+        FlushBuffer();
+        if (lines.size() > kBufferSize) return WriteAll(lines); // straight from the source
+    }
+    buffer_.append(lines);
 }
 
 void TextWriter::Close() {
@@ -227,9 +259,8 @@ void ReplacementTextFile::Commit() {
 
 // ---- RawReader ----
 
-RawReader::RawReader(std::string path) : path_(std::move(path)) {
-    fd_ = OpenOrThrow(path_, O_RDONLY, 0, "opening");
-}
+RawReader::RawReader(std::string path)
+    : path_(std::move(path)), fd_(OpenOrThrow(path_, O_RDONLY, 0, "opening")), bytes_(fd_, path_) {}
 
 RawReader::~RawReader() {
     if (fd_ >= 0) ::close(fd_);
@@ -238,9 +269,10 @@ RawReader::~RawReader() {
 std::size_t RawReader::Read(char* buffer, std::size_t n) {
     std::size_t total = 0;
     while (total < n) {
-        std::size_t got = ReadSome(fd_, buffer + total, n - total, path_);
-        if (got == 0) break;
-        total += got;
+        std::string_view got = bytes_.Next(n - total);
+        if (got.empty()) break;
+        std::memcpy(buffer + total, got.data(), got.size());
+        total += got.size();
     }
     return total;
 }

@@ -2,14 +2,18 @@
 // (errno, the action, the path).
 #pragma once
 
+#include "dos_services/file_bytes.h"
 #include "dos_services/line_rules.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace dossvc {
 
-// Reads lines by the line rules.
+class TextWriter;
+
+// Reads lines by the line rules; a file that can be mapped is read without a copy.
 class TextReader {
 public:
     explicit TextReader(std::string path); // opens for reading
@@ -22,6 +26,10 @@ public:
     bool ReadLine(std::string& line);
     // The same without a copy: the view holds until the next call.
     bool ReadLine(std::string_view& line);
+    // Reads up to count lines into out as ReadLine and WriteLine would, one after the
+    // other; a run of lines that already end with CR LF goes out as it stands, in one
+    // write. Gives the count copied: fewer only at the end of the text.
+    std::uint64_t CopyLines(std::uint64_t count, TextWriter& out);
     // Whether no line is left.
     bool AtEnd();
     void Close();
@@ -32,9 +40,9 @@ private:
 
     std::string path_;
     int fd_ = -1;
-    std::string buffer_;
+    FileBytes bytes_;
+    std::string_view window_; // the bytes at hand: the whole mapping, or a buffer's worth
     std::size_t pos_ = 0;
-    std::size_t end_ = 0;
     bool fileEnded_ = false;
     bool textEnded_ = false;
     bool skipLf_ = false;  // the last line ended with a CR that may be followed by LF
@@ -51,6 +59,8 @@ public:
     TextWriter& operator=(const TextWriter&) = delete;
 
     void WriteLine(std::string_view line);
+    // Lines that already end with CR LF, written as they stand (large runs at once).
+    void WriteEndedLines(std::string_view lines);
     void Close();
     const std::string& Path() const { return path_; }
 
@@ -60,6 +70,7 @@ protected:
 
 private:
     void FlushBuffer();
+    void WriteAll(std::string_view bytes);
 
     std::string path_;
     int fd_ = -1;
@@ -84,7 +95,7 @@ private:
     bool committed_ = false;
 };
 
-// Raw reading in blocks.
+// Raw reading in blocks; a file that can be mapped is read without a copy.
 class RawReader {
 public:
     explicit RawReader(std::string path);
@@ -94,11 +105,15 @@ public:
 
     // Reads up to n bytes (fewer only at the end of the file); gives the count read.
     std::size_t Read(char* buffer, std::size_t n);
+    // The next bytes without a copy, at most n: fewer where a mapping or buffer ends
+    // (call again for more); empty only at the end. The view holds until the next read.
+    std::string_view ReadView(std::size_t n) { return bytes_.Next(n); }
     void Close();
 
 private:
     std::string path_;
     int fd_ = -1;
+    FileBytes bytes_;
 };
 
 } // namespace dossvc

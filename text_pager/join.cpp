@@ -5,15 +5,14 @@
 #include "text_pager/sheafer.h"
 #include "text_pager/sheafer_texts.h"
 
+#include <limits>
 #include <vector>
 
 namespace sheafer {
 
 void Sheafer::CopyPage(const std::string& pageName, dossvc::TextWriter& out) {
     dossvc::TextReader page(pageName);
-    std::string_view line;
-    while (page.ReadLine(line))
-        out.WriteLine(line);
+    page.CopyLines(std::numeric_limits<std::uint64_t>::max(), out);
     page.Close();
 }
 

@@ -7,7 +7,6 @@
 #include "text_pager/sheafer_texts.h"
 
 #include <sys/stat.h>
-#include <vector>
 
 namespace sheafer {
 namespace {
@@ -52,7 +51,6 @@ int Sheafer::Split() {
 void Sheafer::Measure(std::uint64_t size) {
     dossvc::RawReader raw(mainFile_);
     dossvc::LineCounter counter;
-    std::vector<char> buffer(kMeasureBlock);
     const bool inPlace = console_.OutputIsTerminal();
     if (inPlace) { // a large file must not flood the screen
         console_.WriteLine(kReadingBytes);
@@ -69,13 +67,16 @@ void Sheafer::Measure(std::uint64_t size) {
             console_.WriteLine(kReadingBytes);
             console_.WriteLine();
         }
-        std::size_t got = raw.Read(buffer.data(), block);
+        // The block is counted where it lies (the file's mapping), without a copy.
+        std::size_t got = 0;
+        for (std::string_view part; got < block && !(part = raw.ReadView(block - got)).empty();
+             got += part.size())
+            counter.Feed(part);
         bytesRead_ += got;
         if (!inPlace) {
             console_.WriteLine(kCountingLines);
             console_.WriteLine();
         }
-        counter.Feed(std::string_view(buffer.data(), got));
         if (inPlace) {
             std::uint64_t percent = bytesRead_ * 100 / size;
             if (percent != shownPercent || remaining == 0) {
@@ -120,7 +121,6 @@ void Sheafer::RefuseIfMainFileIsAPage(std::uint64_t maxLines) {
 void Sheafer::WritePages(std::uint64_t maxLines) {
     dossvc::TextReader text(mainFile_);
     std::uint64_t linesWritten = 0;
-    std::string_view line;
     std::size_t index = 0;
     do {
         std::string pageName = PageName(baseName_, index++);
@@ -128,11 +128,11 @@ void Sheafer::WritePages(std::uint64_t maxLines) {
         console_.WriteLine();
         console_.WriteLine(std::string(kWriting) + pageName + std::string(kEllipsis));
         if (lineCount_ - linesWritten < maxLines) maxLines = lineCount_ - linesWritten;
-        for (std::uint64_t n = 0; n < maxLines; ++n) {
-            text.ReadLine(line);
-            page.WriteLine(line);
-            ++linesWritten;
-        }
+        // A file that lost lines since it was measured still fills its pages, with
+        // empty lines.
+        for (std::uint64_t n = text.CopyLines(maxLines, page); n < maxLines; ++n)
+            page.WriteLine({});
+        linesWritten += maxLines;
         page.Close();
     } while (linesWritten != lineCount_);
     text.Close();

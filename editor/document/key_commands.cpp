@@ -22,8 +22,10 @@ bool IsNavigationKey(int key) {
     case vk::Left:
     case vk::Up:
     case vk::Right:
-    case vk::Down: return true;
-    default: return false;
+    case vk::Down:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -95,7 +97,8 @@ void KeyCommands::EnterKey(int& key, ShiftState shift) {
     site_.CleanSpaces();
     state_.PendingEnter = true;
     memo_.ReplaceSelection("\r\n");
-    for (int i = 0; i < n; ++i) memo_.SendChar(' ');
+    for (int i = 0; i < n; ++i)
+        memo_.SendChar(' ');
     key = kNoAction;
 }
 

@@ -12,7 +12,9 @@
 namespace quillbox {
 namespace {
 
-bool IsBoilerplateNumber(int n) { return n >= 1 && n <= kBoilerplateCount; }
+bool IsBoilerplateNumber(int n) {
+    return n >= 1 && n <= kBoilerplateCount;
+}
 
 } // namespace
 
@@ -42,7 +44,8 @@ std::string BoilerplateLabel(const AppState& state, int n) {
     std::string label = "CTRL+" + std::to_string(n) + ": ";
     if (!IsBoilerplateNumber(n)) return label;
     const std::string& text = state.BPlate[n - 1];
-    if (text.size() > kBoilerplateListWidth) return label + text.substr(0, kBoilerplateListWidth) + "...";
+    if (text.size() > kBoilerplateListWidth)
+        return label + text.substr(0, kBoilerplateListWidth) + "...";
     return label + text;
 }
 

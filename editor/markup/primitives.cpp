@@ -8,24 +8,33 @@
 namespace quillbox {
 
 void TypeChars(TextControl& memo, std::string_view text) {
-    for (char c : text) memo.SendChar(static_cast<unsigned char>(c));
+    for (char c : text)
+        memo.SendChar(static_cast<unsigned char>(c));
 }
 
 void InsertText(TextControl& memo, std::string_view text) {
     memo.ReplaceSelection(std::string(text));
 }
 
-void CaretBack(TextControl& memo, int n) { memo.SetSelStart(memo.GetSelStart() - n); }
+void CaretBack(TextControl& memo, int n) {
+    memo.SetSelStart(memo.GetSelStart() - n);
+}
 
-void StepLeft(TextControl& memo) { memo.SendKey(vk::Left); }
+void StepLeft(TextControl& memo) {
+    memo.SendKey(vk::Left);
+}
 
 void QueueLeft(InputQueue& input) {
     input.PressKey(vk::Left, false);
     input.PressKey(vk::Left, true);
 }
 
-void PostCode(TextControl& memo, int code) { memo.PostChar(code); }
+void PostCode(TextControl& memo, int code) {
+    memo.PostChar(code);
+}
 
-void InsertLine(TextControl& memo) { InsertLine1Click(memo); }
+void InsertLine(TextControl& memo) {
+    InsertLine1Click(memo);
+}
 
 } // namespace quillbox

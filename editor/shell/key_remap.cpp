@@ -39,7 +39,8 @@ bool AppMessage(int key, ShiftState shift, InputQueue& input) {
         input.PressKey(vk::Shift, true);
         Tap(input, vk::Left);
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 

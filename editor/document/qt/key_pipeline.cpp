@@ -27,10 +27,10 @@ struct UsKey {
     char shifted;
 };
 constexpr UsKey kUsKeys[] = {
-    {48, '0', ')'},  {49, '1', '!'},  {50, '2', '@'},  {51, '3', '#'},  {52, '4', '$'},
-    {53, '5', '%'},  {54, '6', '^'},  {55, '7', '&'},  {56, '8', '*'},  {57, '9', '('},
-    {32, ' ', ' '},  {186, ';', ':'}, {187, '=', '+'}, {188, ',', '<'}, {189, '-', '_'},
-    {190, '.', '>'}, {191, '/', '?'}, {192, '`', '~'}, {219, '[', '{'}, {220, '\\', '|'},
+    {48, '0', ')'},  {49, '1', '!'},   {50, '2', '@'},  {51, '3', '#'},  {52, '4', '$'},
+    {53, '5', '%'},  {54, '6', '^'},   {55, '7', '&'},  {56, '8', '*'},  {57, '9', '('},
+    {32, ' ', ' '},  {186, ';', ':'},  {187, '=', '+'}, {188, ',', '<'}, {189, '-', '_'},
+    {190, '.', '>'}, {191, '/', '?'},  {192, '`', '~'}, {219, '[', '{'}, {220, '\\', '|'},
     {221, ']', '}'}, {222, '\'', '"'}, {106, '*', '*'}, {107, '+', '+'}, {109, '-', '-'},
     {110, '.', '.'}, {111, '/', '/'},
 };
@@ -42,14 +42,30 @@ struct NamedKey {
     int qtKey;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {vk::Back, Qt::Key_Backspace}, {vk::Tab, Qt::Key_Tab},       {vk::Return, Qt::Key_Return},
-    {vk::Shift, Qt::Key_Shift},    {vk::Control, Qt::Key_Control}, {vk::Menu, Qt::Key_Alt},
-    {19, Qt::Key_Pause},           {20, Qt::Key_CapsLock},       {vk::Escape, Qt::Key_Escape},
-    {vk::Prior, Qt::Key_PageUp},   {vk::Next, Qt::Key_PageDown}, {vk::End, Qt::Key_End},
-    {vk::Home, Qt::Key_Home},      {vk::Left, Qt::Key_Left},     {vk::Up, Qt::Key_Up},
-    {vk::Right, Qt::Key_Right},    {vk::Down, Qt::Key_Down},     {44, Qt::Key_Print},
-    {vk::Insert, Qt::Key_Insert},  {vk::Delete, Qt::Key_Delete}, {91, Qt::Key_Meta},
-    {93, Qt::Key_Menu},            {144, Qt::Key_NumLock},       {145, Qt::Key_ScrollLock},
+    {vk::Back, Qt::Key_Backspace},
+    {vk::Tab, Qt::Key_Tab},
+    {vk::Return, Qt::Key_Return},
+    {vk::Shift, Qt::Key_Shift},
+    {vk::Control, Qt::Key_Control},
+    {vk::Menu, Qt::Key_Alt},
+    {19, Qt::Key_Pause},
+    {20, Qt::Key_CapsLock},
+    {vk::Escape, Qt::Key_Escape},
+    {vk::Prior, Qt::Key_PageUp},
+    {vk::Next, Qt::Key_PageDown},
+    {vk::End, Qt::Key_End},
+    {vk::Home, Qt::Key_Home},
+    {vk::Left, Qt::Key_Left},
+    {vk::Up, Qt::Key_Up},
+    {vk::Right, Qt::Key_Right},
+    {vk::Down, Qt::Key_Down},
+    {44, Qt::Key_Print},
+    {vk::Insert, Qt::Key_Insert},
+    {vk::Delete, Qt::Key_Delete},
+    {91, Qt::Key_Meta},
+    {93, Qt::Key_Menu},
+    {144, Qt::Key_NumLock},
+    {145, Qt::Key_ScrollLock},
 };
 constexpr int kFunctionKeys = 24;
 
@@ -58,13 +74,17 @@ constexpr int kFunctionKeys = 24;
 constexpr std::array<unsigned char, 136> MakeScanTable() {
     std::array<unsigned char, 136> t{};
     const char* row1 = "1234567890";
-    for (int i = 0; i < 10; ++i) t[10 + i] = static_cast<unsigned char>(row1[i]);
+    for (int i = 0; i < 10; ++i)
+        t[10 + i] = static_cast<unsigned char>(row1[i]);
     const char* row2 = "QWERTYUIOP";
-    for (int i = 0; i < 10; ++i) t[24 + i] = static_cast<unsigned char>(row2[i]);
+    for (int i = 0; i < 10; ++i)
+        t[24 + i] = static_cast<unsigned char>(row2[i]);
     const char* row3 = "ASDFGHJKL";
-    for (int i = 0; i < 9; ++i) t[38 + i] = static_cast<unsigned char>(row3[i]);
+    for (int i = 0; i < 9; ++i)
+        t[38 + i] = static_cast<unsigned char>(row3[i]);
     const char* row4 = "ZXCVBNM";
-    for (int i = 0; i < 7; ++i) t[52 + i] = static_cast<unsigned char>(row4[i]);
+    for (int i = 0; i < 7; ++i)
+        t[52 + i] = static_cast<unsigned char>(row4[i]);
     t[9] = vk::Escape;
     t[20] = vk::Hyphen;
     t[21] = 187;
@@ -85,7 +105,8 @@ constexpr std::array<unsigned char, 136> MakeScanTable() {
     t[62] = vk::Shift;
     t[64] = vk::Menu;
     t[65] = vk::Space;
-    for (int i = 0; i < 10; ++i) t[67 + i] = static_cast<unsigned char>(vk::F1 + i);
+    for (int i = 0; i < 10; ++i)
+        t[67 + i] = static_cast<unsigned char>(vk::F1 + i);
     t[94] = 226; // the extra key of a 105-key keyboard
     t[95] = vk::F1 + 10;
     t[96] = vk::F1 + 11;
@@ -111,12 +132,18 @@ int VirtualKeyOfQtKey(int qtKey, Qt::KeyboardModifiers mods) {
     if (keypad && qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return kNumpad0 + (qtKey - Qt::Key_0);
     if (keypad) {
         switch (qtKey) {
-        case Qt::Key_Asterisk: return 106;
-        case Qt::Key_Plus: return 107;
-        case Qt::Key_Minus: return 109;
-        case Qt::Key_Period: return 110;
-        case Qt::Key_Slash: return 111;
-        default: break;
+        case Qt::Key_Asterisk:
+            return 106;
+        case Qt::Key_Plus:
+            return 107;
+        case Qt::Key_Minus:
+            return 109;
+        case Qt::Key_Period:
+            return 110;
+        case Qt::Key_Slash:
+            return 111;
+        default:
+            break;
         }
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return vk::LetterA + (qtKey - Qt::Key_A);
@@ -187,8 +214,7 @@ void DeliverQueuedKey(QWidget* receiver, int key, bool up) {
     const QString text = ch > 0 ? QString(QChar(ch)) : QString();
     const Qt::KeyboardModifiers mods = ModifiersOf(shift);
     SyntheticKeyEvent event(up ? QEvent::KeyRelease : QEvent::KeyPress, qtKey, mods, text, key);
-    if (!up && qt_sendShortcutOverrideEvent(receiver, event.timestamp(), qtKey, mods, text))
-        return;
+    if (!up && qt_sendShortcutOverrideEvent(receiver, event.timestamp(), qtKey, mods, text)) return;
     QCoreApplication::sendEvent(receiver, &event);
 }
 
@@ -255,7 +281,9 @@ Qt::KeyboardModifiers ModifiersOf(ShiftState s) {
     return m;
 }
 
-bool IsSynthetic(const QKeyEvent& e) { return dynamic_cast<const SyntheticKeyEvent*>(&e); }
+bool IsSynthetic(const QKeyEvent& e) {
+    return dynamic_cast<const SyntheticKeyEvent*>(&e);
+}
 
 int VirtualKeyOf(const QKeyEvent& e) {
     if (auto* s = dynamic_cast<const SyntheticKeyEvent*>(&e)) return s->virtualKey;
@@ -270,11 +298,16 @@ int UsCharacter(int key, ShiftState shift) {
     const bool ctrl = shift & ssCtrl;
     const bool alt = shift & ssAlt;
     switch (key) {
-    case vk::Back: return ctrl ? 127 : 8;
-    case vk::Tab: return ctrl || alt ? -1 : 9;
-    case vk::Return: return alt ? -1 : (ctrl ? 10 : 13);
-    case vk::Escape: return 27;
-    default: break;
+    case vk::Back:
+        return ctrl ? 127 : 8;
+    case vk::Tab:
+        return ctrl || alt ? -1 : 9;
+    case vk::Return:
+        return alt ? -1 : (ctrl ? 10 : 13);
+    case vk::Escape:
+        return 27;
+    default:
+        break;
     }
     if (alt) return -1;
     const bool upper = shift & ssShift;
@@ -282,11 +315,16 @@ int UsCharacter(int key, ShiftState shift) {
         return ctrl ? 1 + (key - vk::LetterA) : (upper ? key : key + 32);
     if (ctrl) {
         switch (key) {
-        case vk::LeftBracket: return 27;
-        case 220: return 28;
-        case vk::RightBracket: return 29;
-        case vk::Space: return 32;
-        default: return -1;
+        case vk::LeftBracket:
+            return 27;
+        case 220:
+            return 28;
+        case vk::RightBracket:
+            return 29;
+        case vk::Space:
+            return 32;
+        default:
+            return -1;
         }
     }
     if (key >= kNumpad0 && key < kNumpad0 + 10) return '0' + (key - kNumpad0);
@@ -304,8 +342,10 @@ int CharacterOf(const QKeyEvent& e, int key, ShiftState shift) {
         case vk::Back:
         case vk::Tab:
         case vk::Return:
-        case vk::Escape: return UsCharacter(key, shift);
-        default: break;
+        case vk::Escape:
+            return UsCharacter(key, shift);
+        default:
+            break;
         }
         if (ctrl || alt) return UsCharacter(key, shift);
     }
@@ -344,7 +384,9 @@ ShiftState KeyboardState::Shift() {
     return s;
 }
 
-void FollowFocus() { Dispatcher(); }
+void FollowFocus() {
+    Dispatcher();
+}
 
 void QueueKey(QWidget* target, int key, bool up) {
     QObject* receiver = target ? static_cast<QObject*>(target) : Dispatcher();
@@ -365,8 +407,12 @@ void KeyDown(QsciTextControl& control, QKeyEvent* e) {
     e->accept();
     if (!IsSynthetic(*e)) KeyboardState::TakePhysical(*e);
     const int key = VirtualKeyOf(*e);
-    if (key == 0) return;
     const ShiftState shift = ShiftOf(e->modifiers());
+    if (key == 0) {
+        // A key no US keyboard has still types its layout's character.
+        if (const int ch = CharacterOf(*e, key, shift); ch >= 0) control.SendChar(ch);
+        return;
+    }
     // The character comes from the key as pressed, whatever the key-down handler makes of
     // the key (the Enter of an indented new line still gives its 13).
     const int ch = CharacterOf(*e, key, shift);

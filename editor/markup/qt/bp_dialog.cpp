@@ -63,12 +63,13 @@ void TBPDialog::FormActivate() {
 }
 
 void TBPDialog::LabelClick(int n) {
-    state_.BoilerplateChoice =
-        BoilerplateChoiceOf(Labels[n - 1]->text().toLatin1().toStdString());
+    state_.BoilerplateChoice = BoilerplateChoiceOf(Labels[n - 1]->text().toLatin1().toStdString());
     accept();
 }
 
-void TBPDialog::Button1Click() { reject(); }
+void TBPDialog::Button1Click() {
+    reject();
+}
 
 void TBPDialog::showEvent(QShowEvent* e) {
     FormActivate();

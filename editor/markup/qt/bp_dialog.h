@@ -20,9 +20,9 @@ class TBPDialog : public QDialog {
 public:
     explicit TBPDialog(AppState& state, QWidget* parent = nullptr);
 
-    void FormActivate();       // fills the labels
-    void LabelClick(int n);    // Label1Click .. Label8Click
-    void Button1Click();       // "&OK": closes without a choice
+    void FormActivate();    // fills the labels
+    void LabelClick(int n); // Label1Click .. Label8Click
+    void Button1Click();    // "&OK": closes without a choice
 
     QFrame* Bevel1 = nullptr;
     std::array<QLabel*, 8> Labels{};

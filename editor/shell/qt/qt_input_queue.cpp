@@ -6,7 +6,9 @@
 
 namespace quillbox {
 
-QtInputQueue::QtInputQueue() { keys::FollowFocus(); }
+QtInputQueue::QtInputQueue() {
+    keys::FollowFocus();
+}
 
 void QtInputQueue::PressKey(int key, bool up) {
     keys::QueueKey(nullptr, key & 0xFF, up);

@@ -49,9 +49,9 @@ TEST(QueueBoilerplateChoice, QueuesCtrlShiftDigitThenClears) {
     RecordingInput input;
     state.BoilerplateChoice = '5';
     QueueBoilerplateChoice(state, input);
-    const std::vector<std::pair<int, bool>> expected = {
-        {vk::Control, false}, {vk::Shift, false}, {'5', false},
-        {'5', true},          {vk::Shift, true},  {vk::Control, true}};
+    const std::vector<std::pair<int, bool>> expected = {{vk::Control, false}, {vk::Shift, false},
+                                                        {'5', false},         {'5', true},
+                                                        {vk::Shift, true},    {vk::Control, true}};
     EXPECT_EQ(input.keys, expected);
     EXPECT_EQ(state.BoilerplateChoice, -1);
 

@@ -30,16 +30,24 @@ KeyStroke CharStroke(QChar c) {
 
 KeyStroke NamedStroke(const QString& name) {
     static const std::map<QString, std::pair<Qt::Key, QString>> named = {
-        {"Enter", {Qt::Key_Return, "\r"}},   {"Tab", {Qt::Key_Tab, "\t"}},
-        {"Backspace", {Qt::Key_Backspace, "\b"}}, {"Esc", {Qt::Key_Escape, "\x1b"}},
-        {"Space", {Qt::Key_Space, " "}},     {"Insert", {Qt::Key_Insert, ""}},
-        {"Delete", {Qt::Key_Delete, ""}},    {"Home", {Qt::Key_Home, ""}},
-        {"End", {Qt::Key_End, ""}},          {"PgUp", {Qt::Key_PageUp, ""}},
-        {"PgDn", {Qt::Key_PageDown, ""}},    {"Left", {Qt::Key_Left, ""}},
-        {"Right", {Qt::Key_Right, ""}},      {"Up", {Qt::Key_Up, ""}},
+        {"Enter", {Qt::Key_Return, "\r"}},
+        {"Tab", {Qt::Key_Tab, "\t"}},
+        {"Backspace", {Qt::Key_Backspace, "\b"}},
+        {"Esc", {Qt::Key_Escape, "\x1b"}},
+        {"Space", {Qt::Key_Space, " "}},
+        {"Insert", {Qt::Key_Insert, ""}},
+        {"Delete", {Qt::Key_Delete, ""}},
+        {"Home", {Qt::Key_Home, ""}},
+        {"End", {Qt::Key_End, ""}},
+        {"PgUp", {Qt::Key_PageUp, ""}},
+        {"PgDn", {Qt::Key_PageDown, ""}},
+        {"Left", {Qt::Key_Left, ""}},
+        {"Right", {Qt::Key_Right, ""}},
+        {"Up", {Qt::Key_Up, ""}},
         {"Down", {Qt::Key_Down, ""}},
     };
-    if (auto it = named.find(name); it != named.end()) return {it->second.first, {}, it->second.second};
+    if (auto it = named.find(name); it != named.end())
+        return {it->second.first, {}, it->second.second};
     if (name.size() >= 2 && name[0] == 'F') {
         bool ok = false;
         int n = name.mid(1).toInt(&ok);
@@ -52,10 +60,14 @@ KeyStroke NamedStroke(const QString& name) {
 KeyStroke ParseBraced(QString body) {
     Qt::KeyboardModifiers mods;
     while (body.size() > 2 && body[1] == '-') {
-        if (body[0] == 'C') mods |= Qt::ControlModifier;
-        else if (body[0] == 'S') mods |= Qt::ShiftModifier;
-        else if (body[0] == 'A') mods |= Qt::AltModifier;
-        else break;
+        if (body[0] == 'C')
+            mods |= Qt::ControlModifier;
+        else if (body[0] == 'S')
+            mods |= Qt::ShiftModifier;
+        else if (body[0] == 'A')
+            mods |= Qt::AltModifier;
+        else
+            break;
         body = body.mid(2);
     }
     KeyStroke s = NamedStroke(body);
@@ -91,8 +103,7 @@ void Deliver(QWidget* target, bool press, int key, Qt::KeyboardModifiers mods,
     QWidget* receiver = Receiver(target);
     QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, mods, text);
     QSpontaneKeyEvent::setSpontaneous(&event);
-    if (press && qt_sendShortcutOverrideEvent(receiver, event.timestamp(), key, mods, text))
-        return;
+    if (press && qt_sendShortcutOverrideEvent(receiver, event.timestamp(), key, mods, text)) return;
     QApplication::instance()->notify(receiver, &event);
 }
 
@@ -109,10 +120,14 @@ Qt::KeyboardModifiers held;
 
 Qt::KeyboardModifier ModifierOf(QChar c) {
     switch (c.unicode()) {
-    case 'C': return Qt::ControlModifier;
-    case 'S': return Qt::ShiftModifier;
-    case 'A': return Qt::AltModifier;
-    default: throw std::invalid_argument("unknown modifier");
+    case 'C':
+        return Qt::ControlModifier;
+    case 'S':
+        return Qt::ShiftModifier;
+    case 'A':
+        return Qt::AltModifier;
+    default:
+        throw std::invalid_argument("unknown modifier");
     }
 }
 

@@ -48,7 +48,8 @@ protected:
         test::DrainEvents();
     }
     void OpenEditors(int n) {
-        for (int i = 0; i < n; ++i) frame->NewChild();
+        for (int i = 0; i < n; ++i)
+            frame->NewChild();
         test::DrainEvents();
     }
     int ActiveNumber() const {

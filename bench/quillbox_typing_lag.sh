@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Typing lag of the real quillbox under Xvfb, word wrap on: xdotool sends 2,000 keys with
+# no delay between them, then F2; the lag is the time from the last key sent to the saved
+# file holding every typed word. Runs ROUNDS rounds in one session and prints each lag and
+# their median in milliseconds.
+# Usage: quillbox_typing_lag.sh PATH_TO_QUILLBOX [ROUNDS]
+set -euo pipefail
+quillbox=$1
+rounds=${2:-3}
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+mkdir -p "$work/bin"
+cp "$quillbox" "$work/bin/quillbox"
+printf '[Quillbox]\r\nWrdWrapOn=1\r\nLineEndColumn=72\r\n' > "$work/bin/QUILLBOX.SET"
+doc="$work/lag.txt"
+: > "$doc"
+
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do
+    display=$(tr -dc 0-9 < "$work/display")
+    [ -n "$display" ] && break
+    sleep 0.1
+done
+[ -n "$display" ] || fail "Xvfb did not start"
+export DISPLAY=":$display"
+setxkbmap -layout us -model pc105 2>/dev/null || true
+
+XDG_CONFIG_HOME="$work/config" "$work/bin/quillbox" "$doc" 2> "$work/stderr" &
+app_pid=$!
+win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
+    fail "no quillbox window"
+xdotool windowfocus --sync "$win"
+
+# Each round sends 2,000 keysyms (words of 3 to 9 letters, a space after each) and F2 in
+# one xdotool call, then waits for the saved file to hold every word typed so far. One
+# long-lived process drives and polls, so that no program start falls into the measure.
+python3 - "$doc" "$rounds" <<'PY'
+import random, subprocess, sys, time
+doc, rounds = sys.argv[1], int(sys.argv[2])
+random.seed(7)
+keys, words = [], []
+while len(keys) < 2000:
+    w = "".join(random.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(random.randint(3, 9)))
+    w = w[: 1999 - len(keys)]
+    keys += list(w) + ["space"]
+    if w:
+        words.append(w.encode())
+assert len(keys) == 2000
+lags = []
+for r in range(1, rounds + 1):
+    sending = time.monotonic()
+    subprocess.run(["xdotool", "key", "--delay", "0", *keys, "F2"], check=True)
+    start = time.monotonic()
+    expected = words * r
+    deadline = start + 60
+    while True:
+        try:
+            with open(doc, "rb") as f:
+                text = f.read()
+            if text.split() == expected:
+                break
+        except OSError:
+            pass
+        if time.monotonic() > deadline:
+            sys.exit("FAIL: round %d: the saved file never held the typed words" % r)
+        time.sleep(0.0002)
+    lag = (time.monotonic() - start) * 1000
+    longest = max(len(line) for line in text.replace(b"\r", b"").split(b"\n"))
+    if longest > 72:
+        sys.exit("FAIL: round %d: a line is %d characters long" % (r, longest))
+    print("round %d: lag %.1f ms (keys sent in %.0f ms; %d bytes saved, longest line %d)"
+          % (r, lag, (start - sending) * 1000, len(text), longest))
+    lags.append(lag)
+lags.sort()
+print("typing lag, 2,000 keys, word wrap on: median %.1f ms over %d rounds"
+      % (lags[(len(lags) - 1) // 2], rounds))
+PY

@@ -1,0 +1,62 @@
+#include "dos_services/file_bytes.h"
+
+#include "dos_services/program.h"
+
+#include <cerrno>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace dossvc {
+
+std::size_t ReadSome(int fd, char* buffer, std::size_t n, const std::string& path) {
+    for (;;) {
+        ssize_t got = ::read(fd, buffer, n);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) ThrowFileError("reading", path);
+    }
+}
+
+FileBytes::FileBytes(int fd, const std::string& path) : fd_(fd), path_(path) {
+    // Files of the /proc kind show a size of 0 and are read; so is any file that cannot
+    // be mapped.
+    struct stat st {};
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return;
+    auto size = static_cast<std::size_t>(st.st_size);
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, 0);
+    if (map == MAP_FAILED) return;
+    ::madvise(map, size, MADV_SEQUENTIAL);
+    map_ = static_cast<const char*>(map);
+    mapSize_ = size;
+}
+
+FileBytes::~FileBytes() {
+    if (map_) ::munmap(const_cast<char*>(map_), mapSize_);
+}
+
+std::string_view FileBytes::Next(std::size_t n) {
+    if (mapPos_ < mapSize_) {
+        std::size_t left = mapSize_ - mapPos_;
+        std::string_view view(map_ + mapPos_, n < left ? n : left);
+        mapPos_ += view.size();
+        if (mapPos_ == mapSize_ && ::lseek(fd_, static_cast<off_t>(mapSize_), SEEK_SET) < 0)
+            ThrowFileError("reading", path_); // what follows is read, after the mapping
+        return view;
+    }
+    return ReadIntoBuffer(n);
+}
+
+std::string_view FileBytes::ReadIntoBuffer(std::size_t n) {
+    constexpr std::size_t kReadSize = 128 << 10; // stays in the processor cache
+    if (buffer_.empty()) buffer_.resize(kReadSize);
+    if (n > buffer_.size()) n = buffer_.size();
+    std::size_t total = 0;
+    while (total < n) {
+        std::size_t got = ReadSome(fd_, buffer_.data() + total, n - total, path_);
+        if (got == 0) break;
+        total += got;
+    }
+    return {buffer_.data(), total};
+}
+
+} // namespace dossvc
