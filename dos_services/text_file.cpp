@@ -113,17 +113,16 @@ bool TextReader::ReadLine(std::string_view& line) {
 
 std::uint64_t TextReader::CopyLines(std::uint64_t count, TextWriter& out) {
     std::uint64_t copied = 0;
-    while (copied < count) {
+    // AtEnd also takes the LF of a CR LF that ended the line before.
+    while (copied < count && !AtEnd()) {
         // A run of lines ended by CR LF within the window needs no change.
         const char* run = window_.data() + pos_;
         const char* stop = window_.data() + window_.size();
         const char* p = run;
-        if (!skipLf_ && !textEnded_) {
-            for (; copied < count; ++copied) {
-                const char* end = FindLineByte(p, stop);
-                if (stop - end < 2 || end[0] != kCR || end[1] != kLF) break;
-                p = end + 2;
-            }
+        for (; copied < count; ++copied) {
+            const char* end = FindLineByte(p, stop);
+            if (stop - end < 2 || end[0] != kCR || end[1] != kLF) break;
+            p = end + 2;
         }
         if (p != run) {
             out.WriteEndedLines(std::string_view(run, static_cast<std::size_t>(p - run)));

@@ -141,6 +141,7 @@ void TEditForm::BuildMenus() {
     item(file1_, shell_text::kExitItem, nullptr, [this] { frame_.Exit(); });
 
     edit1_ = new QMenu(QString::fromLatin1(kEditMenu));
+    TabwoSpaces1 = item(edit1_, kTabInsertItem, kTabInsertShortcut, [this] { CtrlTab(); });
     item(edit1_, kInsertLineItem, kInsertLineShortcut, [this] { InsertLine1Click(); });
     item(edit1_, kDeleteLineItem, kDeleteLineShortcut, [this] { DeleteLine1Click(); });
     edit1_->addSeparator();
@@ -336,6 +337,10 @@ void TEditForm::FormActivate() {
 
 void TEditForm::ChkLnCol() {
     Panel1->Panel2->SetCaption(quillbox::ChkLnCol(*Memo1, state_));
+}
+
+void TEditForm::CtrlTab() {
+    keys_->engine.CtrlTab();
 }
 
 void TEditForm::Memo1KeyUp(int key, ShiftState) {

@@ -83,11 +83,13 @@ public:
     void Danger1Click();
     void SetDirtySpaces();
     void InsertLine1Click();
+    void CtrlTab(); // Edit > Tab Insert (F8; Ctrl+Tab arrives as F8)
     void DeleteLine1Click();
 
     // The menu items whose check marks follow the shared state.
     QAction* SetBackUp = nullptr;
     QAction* Danger1 = nullptr;
+    QAction* TabwoSpaces1 = nullptr;
     QAction* DirtySpaces1 = nullptr;
     QAction* WordWrap1 = nullptr;
 

@@ -17,6 +17,8 @@ inline constexpr const char* kAutoBackupShortcut = "Ctrl+F2";
 
 // Edit menu.
 inline constexpr const char* kEditMenu = "&Edit";
+inline constexpr const char* kTabInsertItem = "Tab I&nsert               Ctrl+Tab   or";
+inline constexpr const char* kTabInsertShortcut = "F8";
 inline constexpr const char* kInsertLineItem = "&Insert Line";
 inline constexpr const char* kInsertLineShortcut = "Ctrl+Space";
 inline constexpr const char* kDeleteLineItem = "&Delete Line";

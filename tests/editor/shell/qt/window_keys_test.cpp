@@ -132,5 +132,18 @@ TEST_F(WindowKeysTest, CtrlTabDoesNotCycleTheWindows) {
     EXPECT_EQ(ActiveNumber(), 2);
 }
 
+TEST_F(WindowKeysTest, CtrlTabRunsTabInsertInTheEditor) {
+    OpenEditors(1);
+    Type("ab{Home}{C-Tab}");
+    TEditForm* e = frame->ActiveEditor();
+    ASSERT_NE(e, nullptr);
+    // Tab Insert inside a line types the spaces to the next stop instead of moving.
+    EXPECT_EQ(e->Memo1->GetTextBuffer(), "       ab");
+    EXPECT_EQ(e->Memo1->GetSelStart(), 7);
+    EXPECT_FALSE(frame->State().TabInsertPending);
+    Type("{F8}"); // column 8 to the stop at column 16
+    EXPECT_EQ(e->Memo1->GetTextBuffer(), std::string(15, ' ') + "ab");
+}
+
 } // namespace
 } // namespace quillbox
