@@ -28,6 +28,12 @@ QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
     QFont font("Courier New");
     font.setPointSizeF(13.0 * 72.0 / logicalDpiY());
     setFont(font);
+    // Control bytes show as their mnemonics. A tab byte (let through by a negative tab
+    // interval or Danger mode) is laid out by Scintilla itself and would show as blank
+    // room: white space is drawn visible with its dots at size 0, so only the tab's arrow
+    // shows.
+    Send(SCI_SETVIEWWS, SCWS_VISIBLEALWAYS);
+    Send(SCI_SETWHITESPACESIZE, 0);
     for (int margin = 0; margin < 5; ++margin)
         setMarginWidth(margin, 0);
 

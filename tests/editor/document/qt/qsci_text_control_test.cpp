@@ -2,8 +2,8 @@
 #include "editor/document/qt/qsci_text_control.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -267,6 +267,10 @@ TEST_F(TextControlTest, SettingsOfTheEditor) {
     // alone would come out as the smallest size.
     EXPECT_EQ(QFontInfo(memo.font()).pixelSize(), 13);
     EXPECT_GE(memo.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L), 13);
+    // A tab byte shows as a mark; spaces stay blank.
+    EXPECT_EQ(memo.SendScintilla(QsciScintillaBase::SCI_GETVIEWWS),
+              QsciScintillaBase::SCWS_VISIBLEALWAYS);
+    EXPECT_EQ(memo.SendScintilla(QsciScintillaBase::SCI_GETWHITESPACESIZE), 0);
     memo.resize(300, 200);
     memo.show();
     memo.LoadText(std::string(2000, 'x'));
