@@ -26,6 +26,55 @@ const char* FindLineByte(const char* p, const char* end) {
     return end;
 }
 
+#if defined(__SSE2__)
+namespace {
+
+// One bit per byte of the 64 at p: the bytes equal to c.
+std::uint64_t Mask64(const char* p, __m128i c) {
+    std::uint64_t mask = 0;
+    for (int i = 0; i < 4; ++i) {
+        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
+        auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, c)));
+        mask |= static_cast<std::uint64_t>(bits) << (16 * i);
+    }
+    return mask;
+}
+
+} // namespace
+#endif
+
+const char* SkipCrLfLines(const char* p, const char* end, std::uint64_t maxLines,
+                          std::uint64_t& lines) {
+    lines = 0;
+#if defined(__SSE2__)
+    // 64 bytes a step while every LF follows a CR and every CR is followed by an LF (a
+    // CR in the last byte is checked with the next step) and no Ctrl-Z comes.
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i sub = _mm_set1_epi8('\x1a');
+    const char* runEnd = p; // after the last LF taken
+    std::uint64_t crBefore = 0;
+    for (; end - p >= 64; p += 64) {
+        std::uint64_t crs = Mask64(p, cr);
+        std::uint64_t lfs = Mask64(p, lf);
+        if (Mask64(p, sub) != 0 || lfs != ((crs << 1) | crBefore)) break;
+        auto ends = static_cast<std::uint64_t>(__builtin_popcountll(lfs));
+        if (ends > maxLines - lines) break;
+        if (lfs != 0) runEnd = p + 64 - __builtin_clzll(lfs);
+        lines += ends;
+        crBefore = crs >> 63;
+    }
+    p = runEnd;
+#endif
+    // The rest line by line: up to the line that stopped the steps, or the limit.
+    for (; lines < maxLines; ++lines) {
+        const char* lineEnd = FindLineByte(p, end);
+        if (end - lineEnd < 2 || lineEnd[0] != '\r' || lineEnd[1] != '\n') break;
+        p = lineEnd + 2;
+    }
+    return p;
+}
+
 std::uint64_t CountLineEnds(const char* p, const char* end, bool afterCR) {
     std::uint64_t count = 0;
     bool carry = afterCR; // whether the byte before p is a CR

@@ -10,6 +10,12 @@ namespace dossvc {
 // The first CR, LF or Ctrl-Z in [p, end), or end.
 const char* FindLineByte(const char* p, const char* end);
 
+// The end of the run of whole lines at p that already end with CR LF, at most maxLines
+// of them: the run stops before a line that ends otherwise (a lone CR or LF, a Ctrl-Z)
+// or does not end before end. p must be at a line start; lines gets the run's count.
+const char* SkipCrLfLines(const char* p, const char* end, std::uint64_t maxLines,
+                          std::uint64_t& lines);
+
 // Line ends in [p, end): every CR, and every LF not directly after a CR. afterCR tells
 // whether the byte before p was a CR (a CR LF split across two blocks counts once).
 std::uint64_t CountLineEnds(const char* p, const char* end, bool afterCR);

@@ -118,12 +118,9 @@ std::uint64_t TextReader::CopyLines(std::uint64_t count, TextWriter& out) {
         // A run of lines ended by CR LF within the window needs no change.
         const char* run = window_.data() + pos_;
         const char* stop = window_.data() + window_.size();
-        const char* p = run;
-        for (; copied < count; ++copied) {
-            const char* end = FindLineByte(p, stop);
-            if (stop - end < 2 || end[0] != kCR || end[1] != kLF) break;
-            p = end + 2;
-        }
+        std::uint64_t lines = 0;
+        const char* p = SkipCrLfLines(run, stop, count - copied, lines);
+        copied += lines;
         if (p != run) {
             out.WriteEndedLines(std::string_view(run, static_cast<std::size_t>(p - run)));
             pos_ += static_cast<std::size_t>(p - run);

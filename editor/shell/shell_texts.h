@@ -20,6 +20,7 @@ inline constexpr const char* kWindowMenu = "&Window";
 inline constexpr const char* kTileItem = "&Tile";
 inline constexpr const char* kCascadeItem = "&Cascade";
 inline constexpr const char* kArrangeIconsItem = "&Arrange Icons";
+inline constexpr const char* kToolsMenu = "&Tools";
 inline constexpr const char* kHelpMenu = "&Help";
 inline constexpr const char* kAboutItem = "&About ";
 

@@ -33,7 +33,7 @@ public:
     void DefaultCharAction(int ch);
     // The control's own key-down action: navigation keys with or without Shift/Ctrl, Delete.
     void DefaultKeyAction(int key, ShiftState shift);
-    // The modifier state of the keyboard right now.
+    // The modifier state of the key being handled, as the keyboard state table has it.
     static ShiftState CurrentShiftState();
 
     // Replaces the whole text with a freshly loaded one: no undo step, not modified.

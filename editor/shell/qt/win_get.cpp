@@ -1,6 +1,7 @@
 #include "editor/shell/qt/win_get.h"
 
 #include "editor/document/qt/edit_form.h"
+#include "editor/shell/shell_texts.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -37,7 +38,7 @@ QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools, std::function<vo
 
 QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, AppState& state,
                          std::function<DialogService&()> dialogs, InputQueue& input) {
-    auto* tools = new QMenu(QString::fromLatin1(kToolsMenuCaption), &frame);
+    auto* tools = new QMenu(QString::fromLatin1(shell_text::kToolsMenu), &frame);
     tools->setObjectName(QStringLiteral("Tools1"));
     AddWindowKeys(frame, *tools, [&area, &state, dialogs, &input](int n) {
         MdiWindowSwitcher windows(area, [](QMdiSubWindow* w) {

@@ -23,8 +23,6 @@ class DialogService;
 class InputQueue;
 
 inline constexpr int kWindowKeys = 9;
-// The frame's Tools menu, which the window keys come with.
-inline constexpr const char* kToolsMenuCaption = "&Tools";
 
 // Adds the hidden items to `tools` and their twins to `frame`; a triggered item calls
 // onWinGet with its Tag (1..9). Returns the hidden items in order.
