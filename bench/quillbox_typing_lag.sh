@@ -8,15 +8,8 @@ set -euo pipefail
 quillbox=$1
 rounds=${2:-3}
 work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/../tests/e2e/x_session.sh"
+trap 'stop_x_session; rm -rf "$work"' EXIT
 
 mkdir -p "$work/bin"
 cp "$quillbox" "$work/bin/quillbox"
@@ -24,24 +17,9 @@ printf '[Quillbox]\r\nWrdWrapOn=1\r\nLineEndColumn=72\r\n' > "$work/bin/QUILLBOX
 doc="$work/lag.txt"
 : > "$doc"
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    display=$(tr -dc 0-9 < "$work/display")
-    [ -n "$display" ] && break
-    sleep 0.1
-done
-[ -n "$display" ] || fail "Xvfb did not start"
-export DISPLAY=":$display"
-setxkbmap -layout us -model pc105 2>/dev/null || true
+start_xvfb
 
-XDG_CONFIG_HOME="$work/config" "$work/bin/quillbox" "$doc" 2> "$work/stderr" &
-app_pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
-    fail "no quillbox window"
-xdotool windowfocus --sync "$win"
+start_quillbox "$doc"
 
 # Each round sends 2,000 keysyms (words of 3 to 9 letters, a space after each) and F2 in
 # one xdotool call, then waits for the saved file to hold every word typed so far. One

@@ -6,15 +6,8 @@
 set -euo pipefail
 quillbox=$1
 work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/x_session.sh"
+trap 'stop_x_session; rm -rf "$work"' EXIT
 
 # A copy of the program with its own settings file beside it.
 mkdir -p "$work/bin" "$work/docs dir"
@@ -24,24 +17,9 @@ doc="$work/docs dir/Notes.TXT" # a blank in the path, and case that must be kept
 printf 'Hello\nWorld\n' > "$doc"
 
 # A free display, chosen by the server itself.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    display=$(tr -dc 0-9 < "$work/display")
-    [ -n "$display" ] && break
-    sleep 0.1
-done
-[ -n "$display" ] || fail "Xvfb did not start"
-export DISPLAY=":$display"
-setxkbmap -layout us -model pc105 2>/dev/null || true
+start_xvfb
 
-XDG_CONFIG_HOME="$work/config" "$work/bin/quillbox" "$doc" 2> "$work/stderr" &
-app_pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
-    fail "no quillbox window"
-xdotool windowfocus --sync "$win"
+start_quillbox "$doc"
 
 # Wait (bounded) until an editor holds the file, then type at its start and save.
 xdotool type --delay 20 "Hi "

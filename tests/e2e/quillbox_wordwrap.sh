@@ -6,15 +6,8 @@
 set -euo pipefail
 quillbox=$1
 work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/x_session.sh"
+trap 'stop_x_session; rm -rf "$work"' EXIT
 
 # A copy of the program with word wrap on in the settings file beside it.
 mkdir -p "$work/bin"
@@ -23,31 +16,16 @@ printf '[Quillbox]\r\nWrdWrapOn=1\r\nLineEndColumn=72\r\n' > "$work/bin/QUILLBOX
 doc="$work/paragraph.txt"
 : > "$doc"
 
-paragraph="It was a bright cold day in April, and the clocks were striking thirteen. \
-The hallway smelt of boiled cabbage and old rag mats. At one end of it a coloured poster, \
-too large for indoor display, had been tacked to the wall. It depicted simply an enormous \
-face, more than a metre wide: the face of a man of about forty-five, with a heavy black \
-moustache and ruggedly handsome features. Winston made for the stairs. It was no use \
-trying the lift. Even at the best of times it was seldom working."
+paragraph="Quillbox keeps the lines of a hand-written page short while the writer types: \
+when a word would run past the wrap column, the space before it becomes a line break and \
+the word goes on at the start of the next line, so nobody has to press Enter in the middle \
+of a thought. The trailing spaces of a line that the caret leaves are removed as well, \
+which keeps the saved file clean for the printer, the browser and the help compiler alike. \
+This paragraph is long enough to wrap several times at column seventy-two."
 
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do
-    display=$(tr -dc 0-9 < "$work/display")
-    [ -n "$display" ] && break
-    sleep 0.1
-done
-[ -n "$display" ] || fail "Xvfb did not start"
-export DISPLAY=":$display"
-setxkbmap -layout us -model pc105 2>/dev/null || true
+start_xvfb
 
-XDG_CONFIG_HOME="$work/config" "$work/bin/quillbox" "$doc" 2> "$work/stderr" &
-app_pid=$!
-win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
-    fail "no quillbox window"
-xdotool windowfocus --sync "$win"
+start_quillbox "$doc"
 
 xdotool type --delay 4 "$paragraph"
 xdotool key F2
