@@ -40,6 +40,14 @@ std::uint64_t Mask64(const char* p, __m128i c) {
     return mask;
 }
 
+// The number of bits set (the processor's own instruction is not assumed).
+unsigned BitCount(std::uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555u);
+    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<unsigned>((x * 0x0101010101010101u) >> 56);
+}
+
 } // namespace
 #endif
 
@@ -58,7 +66,7 @@ const char* SkipCrLfLines(const char* p, const char* end, std::uint64_t maxLines
         std::uint64_t crs = Mask64(p, cr);
         std::uint64_t lfs = Mask64(p, lf);
         if (Mask64(p, sub) != 0 || lfs != ((crs << 1) | crBefore)) break;
-        auto ends = static_cast<std::uint64_t>(__builtin_popcountll(lfs));
+        std::uint64_t ends = BitCount(lfs);
         if (ends > maxLines - lines) break;
         if (lfs != 0) runEnd = p + 64 - __builtin_clzll(lfs);
         lines += ends;

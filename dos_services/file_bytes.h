@@ -12,7 +12,7 @@ namespace dossvc {
 
 class FileBytes {
 public:
-    // fd stays owned by the caller and open while this lives; path names it in errors.
+    // fd and path stay the caller's and must outlive this; path names the file in errors.
     FileBytes(int fd, const std::string& path);
     ~FileBytes();
     FileBytes(const FileBytes&) = delete;

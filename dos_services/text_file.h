@@ -27,8 +27,8 @@ public:
     // The same without a copy: the view holds until the next call.
     bool ReadLine(std::string_view& line);
     // Reads up to count lines into out as ReadLine and WriteLine would, one after the
-    // other; a run of lines that already end with CR LF goes out as it stands, in one
-    // write. Gives the count copied: fewer only at the end of the text.
+    // other; a run of lines that already end with CR LF goes out as it stands, in large
+    // writes. Gives the count copied: fewer only at the end of the text.
     std::uint64_t CopyLines(std::uint64_t count, TextWriter& out);
     // Whether no line is left.
     bool AtEnd();

@@ -4,13 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <random>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 using dossvc::LineCounter;
 using dossvc::TextReader;
+using dossvc::TextWriter;
 using Lines = std::vector<std::string>;
 
 struct LineCase {
@@ -116,6 +122,121 @@ TEST(LineRules, ReaderCarriesLinesAcrossItsBuffer) {
     EXPECT_EQ(lines[1], "second");
     EXPECT_EQ(lines[2].size(), 3u << 20);
     EXPECT_EQ(lines[3], "last");
+}
+
+// ---- copying lines ----
+
+// The lines of a text by the rules, byte by byte: the reference for the fast copy.
+Lines ReferenceLines(const std::string& bytes) {
+    Lines lines;
+    std::string line;
+    bool open = false;
+    for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\x1a'; ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') {
+            line += bytes[i];
+            open = true;
+            continue;
+        }
+        lines.push_back(std::exchange(line, {}));
+        open = false;
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    }
+    if (open) lines.push_back(line);
+    return lines;
+}
+
+std::string WithCrLf(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// Copies every line from source to a new file in calls of at most chunk lines; gives the
+// file's bytes. Every call but the last copies its full chunk.
+std::string CopyInChunks(const std::string& source, const std::string& target,
+                         std::uint64_t chunk) {
+    TextReader reader(source);
+    TextWriter out(target, TextWriter::Mode::Create);
+    for (std::uint64_t got = chunk; got == chunk;) {
+        got = reader.CopyLines(chunk, out);
+        EXPECT_LE(got, chunk);
+        if (got < chunk) {
+            EXPECT_TRUE(reader.AtEnd());
+        }
+    }
+    out.Close();
+    reader.Close();
+    return dostest::ReadFile(target);
+}
+
+// CR LF lines with one odd line end or Ctrl-Z at each byte offset, so that it falls on
+// every position of the wide scan steps, before and after the lines' limits.
+std::vector<std::string> OddByteTexts() {
+    std::vector<std::string> texts;
+    std::string lines;
+    for (int i = 0; i < 30; ++i)
+        lines += "line " + std::to_string(100 + i) + "\r\n"; // 10 bytes each
+    for (const char* odd : {"\n", "\r", "\x1a", "\r\r\n", "\n\r"})
+        for (std::size_t at = 0; at <= 140; ++at)
+            texts.push_back(lines.substr(0, at) + odd + lines.substr(at));
+    texts.push_back(lines + "unended");
+    texts.push_back(lines.substr(0, lines.size() - 1)); // ends with a lone CR
+    return texts;
+}
+
+TEST(CopyLines, GivesWhatTheLineRulesGiveInChunksOfAnySize) {
+    dostest::TempDir dir;
+    std::vector<std::string> texts = OddByteTexts();
+    for (const LineCase& c : kLineCases)
+        texts.push_back(c.bytes);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(::testing::PrintToString(text.substr(0, 200)));
+        dostest::WriteFile(dir / "in.txt", text);
+        std::string expected = WithCrLf(ReferenceLines(text));
+        for (std::uint64_t chunk : {1, 3, 7, 1 << 20})
+            ASSERT_EQ(CopyInChunks(dir / "in.txt", dir / "out.txt", chunk), expected)
+                << "chunks of " << chunk;
+    }
+}
+
+// A mixed text of lines of every length, mostly CR LF, with a CR LF across the first
+// buffer's end when it is read, not mapped.
+std::string MixedText() {
+    std::string text = std::string((128 << 10) - 1, 'a') + "\r\n";
+    std::mt19937 random(77);
+    const char* ends[] = {"\r\n", "\r\n", "\r\n", "\r\n", "\n", "\r"};
+    while (text.size() < (600 << 10)) {
+        std::size_t length = random() % 20 == 0 ? random() % 200000 : random() % 120;
+        text += std::string(length, static_cast<char>('b' + random() % 20)) + ends[random() % 6];
+    }
+    return text + "end\x1a"
+                  "after the end\r\n";
+}
+
+TEST(CopyLines, ReadsAPipeThatCannotBeMapped) {
+    dostest::TempDir dir;
+    std::string text = MixedText();
+    std::string fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (std::uint64_t chunk : {5, 1 << 30}) {
+        std::thread writer([&] { dostest::WriteFile(fifo, text); });
+        std::string copied = CopyInChunks(fifo, dir / "out.txt", chunk);
+        writer.join();
+        EXPECT_TRUE(copied == WithCrLf(ReferenceLines(text))) << "chunks of " << chunk;
+    }
+}
+
+TEST(CopyLines, TakesBytesAddedAfterTheFileWasOpened) {
+    dostest::TempDir dir;
+    std::string path = dir / "growing.txt";
+    dostest::WriteFile(path, "a\r\nb\r");
+    TextReader reader(path);                                           // maps the first five bytes
+    std::ofstream(path, std::ios::binary | std::ios::app) << "\nc\nd"; // LF of the CR LF
+    TextWriter out(dir / "out.txt", TextWriter::Mode::Create);
+    EXPECT_EQ(reader.CopyLines(10, out), 4u);
+    out.Close();
+    EXPECT_EQ(dostest::ReadFile(dir / "out.txt"), "a\r\nb\r\nc\r\nd\r\n");
 }
 
 } // namespace
