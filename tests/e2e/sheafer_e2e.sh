@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*"; echo "--- screen:"; tmux -L "$socket" capture-pane -p 
 # deadline only keeps a hung run from hanging the test suite).
 wait_for() {
   for _ in $(seq 1 300); do
-    tmux -L "$socket" capture-pane -p -t "$session" | grep -qF -- "$1" && return 0
+    tmux -L "$socket" capture-pane -p -J -t "$session" | grep -qF -- "$1" && return 0
     sleep 0.1
   done
   fail "screen never showed: $1"
@@ -45,7 +45,7 @@ tmux -L "$socket" send-keys -t "$session" 4 BSpace 3 Enter
 wait_for "Press any key to close"
 tmux -L "$socket" send-keys -t "$session" Down # an extended key closes too
 wait_for "exit code 0"
-screen=$(tmux -L "$socket" capture-pane -p -S - -t "$session") # with the lines scrolled off
+screen=$(tmux -L "$socket" capture-pane -p -J -S - -t "$session") # with the lines scrolled off
 grep -qF "writing $work/book.PT4..." <<<"$screen" || fail "no fourth page written"
 [ "$(grep -cF 'Do you wish to split' <<<"$screen")" -eq 2 ] || fail "S was not refused once"
 
