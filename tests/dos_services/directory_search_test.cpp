@@ -1,5 +1,5 @@
 #include "dos_services/directory_search.h"
-#include "tests/dos_services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -100,10 +100,10 @@ TEST(DosDateTime, PacksLikeDos) {
 class SearchDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        dostest::WriteFile(dir_ / "b.txt", "12345");
-        dostest::WriteFile(dir_ / "A.TXT", "");
-        dostest::WriteFile(dir_ / ".hidden.txt", "h");
-        dostest::WriteFile(dir_ / "readonly.txt", "r");
+        testsupport::WriteFile(dir_ / "b.txt", "12345");
+        testsupport::WriteFile(dir_ / "A.TXT", "");
+        testsupport::WriteFile(dir_ / ".hidden.txt", "h");
+        testsupport::WriteFile(dir_ / "readonly.txt", "r");
         ::chmod((dir_ / "readonly.txt").c_str(), 0444);
         std::filesystem::create_directory(dir_ / "sub.txt");
         std::filesystem::create_symlink(dir_ / "nowhere", dir_ / "dangling.txt");
@@ -120,7 +120,7 @@ protected:
             names.push_back(e.name);
         return names;
     }
-    dostest::TempDir dir_;
+    testsupport::TempDir dir_;
     DirectorySearch search_;
 };
 

@@ -1,6 +1,6 @@
 #include "dos_services/line_rules.h"
 #include "dos_services/text_file.h"
-#include "tests/dos_services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -80,11 +80,11 @@ Lines ReadAllLines(const std::string& path) {
 }
 
 TEST(LineRules, ReaderAndCounterAgreeOnEveryCase) {
-    dostest::TempDir dir;
+    testsupport::TempDir dir;
     for (const LineCase& c : kLineCases) {
         SCOPED_TRACE(c.label);
         std::string path = dir / "case.txt";
-        dostest::WriteFile(path, c.bytes);
+        testsupport::WriteFile(path, c.bytes);
         EXPECT_EQ(ReadAllLines(path), c.lines);
 
         // Fed in two blocks split at every position, the count never changes (a CR LF
@@ -109,13 +109,13 @@ TEST(LineRules, CounterIgnoresBlocksAfterCtrlZ) {
 
 TEST(LineRules, ReaderCarriesLinesAcrossItsBuffer) {
     // Lines longer than the reader's buffer and a CR LF across a buffer boundary.
-    dostest::TempDir dir;
+    testsupport::TempDir dir;
     std::string path = dir / "big.txt";
     std::string first(1 << 20, 'a');
     first.back() = 'z';
     std::string text =
         first.substr(0, (1 << 20) - 1) + "\r\nsecond\r\n" + std::string(3 << 20, 'b') + "\rlast";
-    dostest::WriteFile(path, text);
+    testsupport::WriteFile(path, text);
     Lines lines = ReadAllLines(path);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], first.substr(0, (1 << 20) - 1));
@@ -167,7 +167,7 @@ std::string CopyInChunks(const std::string& source, const std::string& target,
     }
     out.Close();
     reader.Close();
-    return dostest::ReadFile(target);
+    return testsupport::ReadFile(target);
 }
 
 // CR LF lines with one odd line end or Ctrl-Z at each byte offset, so that it falls on
@@ -186,13 +186,13 @@ std::vector<std::string> OddByteTexts() {
 }
 
 TEST(CopyLines, GivesWhatTheLineRulesGiveInChunksOfAnySize) {
-    dostest::TempDir dir;
+    testsupport::TempDir dir;
     std::vector<std::string> texts = OddByteTexts();
     for (const LineCase& c : kLineCases)
         texts.push_back(c.bytes);
     for (const std::string& text : texts) {
         SCOPED_TRACE(::testing::PrintToString(text.substr(0, 200)));
-        dostest::WriteFile(dir / "in.txt", text);
+        testsupport::WriteFile(dir / "in.txt", text);
         std::string expected = WithCrLf(ReferenceLines(text));
         for (std::uint64_t chunk : {1, 3, 7, 1 << 20})
             ASSERT_EQ(CopyInChunks(dir / "in.txt", dir / "out.txt", chunk), expected)
@@ -215,12 +215,12 @@ std::string MixedText() {
 }
 
 TEST(CopyLines, ReadsAPipeThatCannotBeMapped) {
-    dostest::TempDir dir;
+    testsupport::TempDir dir;
     std::string text = MixedText();
     std::string fifo = dir / "pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (std::uint64_t chunk : {5, 1 << 30}) {
-        std::thread writer([&] { dostest::WriteFile(fifo, text); });
+        std::thread writer([&] { testsupport::WriteFile(fifo, text); });
         std::string copied = CopyInChunks(fifo, dir / "out.txt", chunk);
         writer.join();
         EXPECT_TRUE(copied == WithCrLf(ReferenceLines(text))) << "chunks of " << chunk;
@@ -228,15 +228,15 @@ TEST(CopyLines, ReadsAPipeThatCannotBeMapped) {
 }
 
 TEST(CopyLines, TakesBytesAddedAfterTheFileWasOpened) {
-    dostest::TempDir dir;
+    testsupport::TempDir dir;
     std::string path = dir / "growing.txt";
-    dostest::WriteFile(path, "a\r\nb\r");
+    testsupport::WriteFile(path, "a\r\nb\r");
     TextReader reader(path);                                           // maps the first five bytes
     std::ofstream(path, std::ios::binary | std::ios::app) << "\nc\nd"; // LF of the CR LF
     TextWriter out(dir / "out.txt", TextWriter::Mode::Create);
     EXPECT_EQ(reader.CopyLines(10, out), 4u);
     out.Close();
-    EXPECT_EQ(dostest::ReadFile(dir / "out.txt"), "a\r\nb\r\nc\r\nd\r\n");
+    EXPECT_EQ(testsupport::ReadFile(dir / "out.txt"), "a\r\nb\r\nc\r\nd\r\n");
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "dos_services/program.h"
 #include "dos_services/text_file.h"
-#include "tests/dos_services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +18,26 @@ using dossvc::TextWriter;
 namespace fs = std::filesystem;
 
 TEST(TextWriter, EndsEveryLineWithCrLfAndCreateEmpties) {
-    dostest::TempDir dir;
+    testsupport::TempDir dir;
     std::string path = dir / "out.txt";
-    dostest::WriteFile(path, "old contents that must go");
+    testsupport::WriteFile(path, "old contents that must go");
     TextWriter out(path, TextWriter::Mode::Create);
     out.WriteLine("a");
     out.WriteLine("");
     out.WriteLine(std::string(3 << 20, 'x')); // larger than the buffer
     out.Close();
-    EXPECT_EQ(dostest::ReadFile(path), "a\r\n\r\n" + std::string(3 << 20, 'x') + "\r\n");
+    EXPECT_EQ(testsupport::ReadFile(path), "a\r\n\r\n" + std::string(3 << 20, 'x') + "\r\n");
 
     TextWriter more(path, TextWriter::Mode::Append);
     more.WriteLine("z");
     more.Close();
-    EXPECT_EQ(dostest::ReadFile(path).substr((3 << 20) + 7), "z\r\n");
+    EXPECT_EQ(testsupport::ReadFile(path).substr((3 << 20) + 7), "z\r\n");
 }
 
 TEST(TextFileErrors, CarryErrnoActionAndPath) {
-    dostest::TempDir dir;
+    testsupport::TempDir dir;
     std::string file = dir / "plain";
-    dostest::WriteFile(file, "x");
+    testsupport::WriteFile(file, "x");
     std::string inside = file + "/page.PT1"; // its directory is a regular file
 
     struct Case {
@@ -80,9 +80,9 @@ TEST(FileErrorReport, NamesNumberTextActionAndFile) {
 }
 
 TEST(ReplacementTextFile, ReplacesOnlyOnCommitAndKeepsPermissions) {
-    dostest::TempDir dir;
+    testsupport::TempDir dir;
     std::string target = dir / "MAIN.TXT";
-    dostest::WriteFile(target, "original\r\n");
+    testsupport::WriteFile(target, "original\r\n");
     ::chmod(target.c_str(), 0640);
     {
         ReplacementTextFile out(target);
@@ -90,7 +90,7 @@ TEST(ReplacementTextFile, ReplacesOnlyOnCommitAndKeepsPermissions) {
         EXPECT_EQ(fs::path(out.TemporaryPath()).parent_path(), fs::path(dir.Path()));
         // destroyed without Commit: as after a failure
     }
-    EXPECT_EQ(dostest::ReadFile(target), "original\r\n");
+    EXPECT_EQ(testsupport::ReadFile(target), "original\r\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator{}), 1);
 
     {
@@ -98,7 +98,7 @@ TEST(ReplacementTextFile, ReplacesOnlyOnCommitAndKeepsPermissions) {
         out.WriteLine("new");
         out.Commit();
     }
-    EXPECT_EQ(dostest::ReadFile(target), "new\r\n");
+    EXPECT_EQ(testsupport::ReadFile(target), "new\r\n");
     struct stat st {};
     ASSERT_EQ(::stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -106,16 +106,16 @@ TEST(ReplacementTextFile, ReplacesOnlyOnCommitAndKeepsPermissions) {
 }
 
 TEST(ReplacementTextFile, KeepsASymbolicLinkPointingAtTheFile) {
-    dostest::TempDir dir;
+    testsupport::TempDir dir;
     std::string real = dir / "real.txt";
     std::string link = dir / "link.txt";
-    dostest::WriteFile(real, "old\r\n");
+    testsupport::WriteFile(real, "old\r\n");
     fs::create_symlink(real, link);
     ReplacementTextFile out(link);
     out.WriteLine("new");
     out.Commit();
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(dostest::ReadFile(real), "new\r\n");
+    EXPECT_EQ(testsupport::ReadFile(real), "new\r\n");
 }
 
 // A tiny tmpfs: a write past its size fails with ENOSPC.
@@ -129,7 +129,7 @@ protected:
     void TearDown() override {
         if (mounted_) ::umount(dir_.Path().c_str());
     }
-    dostest::TempDir dir_;
+    testsupport::TempDir dir_;
     bool mounted_ = false;
 };
 

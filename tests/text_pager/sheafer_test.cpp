@@ -1,5 +1,5 @@
 #include "dos_services/memory_console.h"
-#include "tests/dos_services/temp_dir.h"
+#include "tests/support/temp_dir.h"
 #include "text_pager/sheafer.h"
 
 #include <gtest/gtest.h>
@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using dossvc::MemoryConsole;
-using dostest::ReadFile;
-using dostest::WriteFile;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 constexpr const char* kPrompt = "Enter Max Lines per Segment: ";
 constexpr const char* kReenter = "Reenter Max Lines per Segment: ";
@@ -50,7 +50,7 @@ protected:
     }
     const std::string& Out() const { return console_->Output(); }
 
-    dostest::TempDir dir_;
+    testsupport::TempDir dir_;
     std::unique_ptr<MemoryConsole> console_;
 };
 

@@ -11,10 +11,7 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <deque>
-#include <fstream>
-#include <sstream>
 
 #include "editor/document/frame_commands.h"
 #include "editor/document/input_queue.h"
@@ -22,6 +19,7 @@
 #include "editor/document/qt/status_bar.h"
 #include "editor/shell/app_state.h"
 #include "tests/editor/support/scripted_dialogs.h"
+#include "tests/support/temp_dir.h"
 
 namespace quillbox {
 namespace {
@@ -58,12 +56,7 @@ public:
 
 class EditFormTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/quillbox-editform-XXXXXX";
-        ASSERT_NE(::mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-        NewForm();
-    }
+    void SetUp() override { NewForm(); }
     void NewForm() {
         form = new TEditForm(state, dialogs, frame, input);
         form->SetSaveDialog([this](const std::string& name, int filterIndex) {
@@ -76,21 +69,13 @@ protected:
             return pick;
         });
     }
-    void TearDown() override {
-        delete form.data();
-        ASSERT_EQ(std::system(("rm -rf '" + dir + "'").c_str()), 0);
-    }
+    void TearDown() override { delete form.data(); }
 
-    std::string Path(const std::string& name) const { return dir + "/" + name; }
+    std::string Path(const std::string& name) const { return temp / name; }
     static void Write(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
+        testsupport::WriteFile(path, bytes);
     }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Read(const std::string& path) { return testsupport::ReadFile(path); }
     static bool Exists(const std::string& path) {
         struct stat st;
         return ::stat(path.c_str(), &st) == 0;
@@ -106,7 +91,7 @@ protected:
     FakeFrame frame;
     QuietInput input;
     QPointer<TEditForm> form;
-    std::string dir;
+    testsupport::TempDir temp;
     std::vector<std::pair<std::string, int>> saveDialogCalls;
     std::deque<std::string> savePicks;
 };

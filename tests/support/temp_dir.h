@@ -1,4 +1,5 @@
-// A fresh temporary directory per test, removed afterwards, with small file helpers.
+// A fresh temporary directory per test, removed afterwards, with small file helpers
+// shared by the tests of every program.
 #pragma once
 
 #include <filesystem>
@@ -6,12 +7,12 @@
 #include <iterator>
 #include <string>
 
-namespace dostest {
+namespace testsupport {
 
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "dostest-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillbox-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~TempDir() {
@@ -38,4 +39,4 @@ inline std::string ReadFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-} // namespace dostest
+} // namespace testsupport
