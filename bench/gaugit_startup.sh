@@ -15,6 +15,7 @@ Xvfb -displayfd "$dfd" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -1 "$work/display")"
+export QT_QPA_PLATFORM=xcb # the real window system, whatever the test run set
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
 
 echo "== time from start to first paint (Xvfb)"

@@ -31,6 +31,7 @@ for _ in $(seq 100); do
     display=$(tr -dc 0-9 < "$work/display"); [ -n "$display" ] && break; sleep 0.1
 done
 export DISPLAY=":$display"
+export QT_QPA_PLATFORM=xcb
 
 now_ms() { date +%s%N | awk '{ printf "%.1f", $1 / 1000000 }'; }
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }

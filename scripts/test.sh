@@ -5,7 +5,6 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
-export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
 "$root/scripts/build.sh" "$root/build" -DQUILLBOX_TESTS=ON

@@ -19,6 +19,7 @@ Xvfb -displayfd "$dfd" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -1 "$work/display")"
+export QT_QPA_PLATFORM=xcb # the real window system, whatever the test run set
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
 ini="$XDG_CONFIG_HOME/quillbox/GAUGIT.INI"
 
@@ -41,7 +42,7 @@ last_line_pixels() {
 }
 
 "$gaugit" & first=$!; pids+=($first)
-win1=$(xdotool search --sync --onlyvisible --pid "$first" | head -1)
+win1=$(timeout 20 xdotool search --sync --onlyvisible --pid "$first" | head -1) || fail "no window of the first copy"
 expect_counts 1 1
 geometry=$(xwininfo -id "$win1")
 grep -q "Width: 410" <<<"$geometry" && grep -q "Height: 225" <<<"$geometry" ||
@@ -50,7 +51,7 @@ wait_for test "$(xdotool getwindowname "$win1")" = Gaugit || fail "title"
 [ "$(last_line_pixels "$win1")" -eq 0 ] || fail "first paint shows a Last line"
 
 "$gaugit" & second=$!; pids+=($second)
-win2=$(xdotool search --sync --onlyvisible --pid "$second" | head -1)
+win2=$(timeout 20 xdotool search --sync --onlyvisible --pid "$second" | head -1) || fail "no window of the second copy"
 expect_counts 2 2
 sleep 0.3 # let the paint reach the screen before the picture is taken
 import -window root "$out/gaugit_e2e.png"

@@ -31,6 +31,7 @@ start_xvfb() {
     done
     [ -n "$display" ] || fail "Xvfb did not start"
     export DISPLAY=":$display"
+    export QT_QPA_PLATFORM=xcb # the real window system, whatever the test run set
     setxkbmap -layout us -model pc105 2> /dev/null || true
 }
 
