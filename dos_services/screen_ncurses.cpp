@@ -1,5 +1,7 @@
 #include "dos_services/screen_ncurses.h"
 
+#include "dos_services/scan_codes.h"
+
 #include <cerrno>
 #include <clocale>
 #include <csignal>
@@ -83,31 +85,31 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  CO
 int ScanCode(int key) {
     switch (key) {
     case KEY_UP:
-        return 72;
+        return scan::Up;
     case KEY_DOWN:
-        return 80;
+        return scan::Down;
     case KEY_LEFT:
-        return 75;
+        return scan::Left;
     case KEY_RIGHT:
-        return 77;
+        return scan::Right;
     case KEY_HOME:
-        return 71;
+        return scan::Home;
     case KEY_END:
-        return 79;
+        return scan::End;
     case KEY_PPAGE:
-        return 73;
+        return scan::PageUp;
     case KEY_NPAGE:
-        return 81;
+        return scan::PageDown;
     case KEY_IC:
-        return 82;
+        return scan::Insert;
     case KEY_DC:
-        return 83;
+        return scan::Delete;
     case KEY_F(11):
-        return 133;
+        return scan::F11;
     case KEY_F(12):
-        return 134;
+        return scan::F12;
     default:
-        if (key >= KEY_F(1) && key <= KEY_F(10)) return 59 + (key - KEY_F(1));
+        if (key >= KEY_F(1) && key <= KEY_F(10)) return scan::F1 + (key - KEY_F(1));
         return 0;
     }
 }

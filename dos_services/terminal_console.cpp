@@ -1,5 +1,7 @@
 #include "dos_services/terminal_console.h"
 
+#include "dos_services/scan_codes.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -65,34 +67,34 @@ int ScanCodeOfTilde(int n) {
     switch (n) {
     case 1:
     case 7:
-        return 71; // Home
+        return scan::Home;
     case 2:
-        return 82; // Ins
+        return scan::Insert;
     case 3:
-        return 83; // Del
+        return scan::Delete;
     case 4:
     case 8:
-        return 79; // End
+        return scan::End;
     case 5:
-        return 73; // PgUp
+        return scan::PageUp;
     case 6:
-        return 81; // PgDn
+        return scan::PageDown;
     case 11:
     case 12:
     case 13:
     case 14:
     case 15:
-        return 59 + (n - 11); // F1-F5
+        return scan::F1 + (n - 11); // F1-F5
     case 17:
     case 18:
     case 19:
     case 20:
     case 21:
-        return 64 + (n - 17); // F6-F10
+        return scan::F6 + (n - 17); // F6-F10
     case 23:
-        return 133; // F11
+        return scan::F11;
     case 24:
-        return 134; // F12
+        return scan::F12;
     default:
         return 0;
     }
@@ -102,25 +104,25 @@ int ScanCodeOfTilde(int n) {
 int ScanCodeOfFinal(char final) {
     switch (final) {
     case 'A':
-        return 72; // Up
+        return scan::Up;
     case 'B':
-        return 80; // Down
+        return scan::Down;
     case 'C':
-        return 77; // Right
+        return scan::Right;
     case 'D':
-        return 75; // Left
+        return scan::Left;
     case 'H':
-        return 71; // Home
+        return scan::Home;
     case 'F':
-        return 79; // End
+        return scan::End;
     case 'P':
-        return 59; // F1
+        return scan::F1;
     case 'Q':
-        return 60;
+        return scan::F1 + 1;
     case 'R':
-        return 61;
+        return scan::F1 + 2;
     case 'S':
-        return 62; // F4
+        return scan::F1 + 3;
     default:
         return 0;
     }
@@ -240,7 +242,7 @@ std::optional<int> TerminalConsole::ReadTerminalKey() {
         if (!c) continue;
         int scan = 0;
         if (linuxFunctionKey && *c >= 'A' && *c <= 'E')
-            scan = 59 + (*c - 'A');
+            scan = scan::F1 + (*c - 'A');
         else if (*c == '~')
             scan = ScanCodeOfTilde(number);
         else
