@@ -92,10 +92,10 @@ std::u32string DiskInfoRow(const DiskInfo& info) {
     std::u32string row = ToRowEnd(info.freeSpace, kPanelColumn);
     if (!info.ramKB) return row;
     // The memory text starts at column 52. Free space of a gigabyte or more runs past
-    // that column: the memory text then follows it, without its decimal when that makes
-    // both fit, and ends at column 80 at the latest.
+    // that column: the memory text then follows it after a space, without its decimal
+    // when that makes both fit, and ends at column 80 at the latest.
     const int freeEnd = kPanelColumn + static_cast<int>(info.freeSpace.size()) - 1;
-    const int start = std::max(kRamColumn, freeEnd + 2);
+    const int start = freeEnd < kRamColumn ? kRamColumn : freeEnd + 2;
     std::string ram = RamText(*info.ramKB);
     if (start + static_cast<int>(ram.size()) - 1 > kLastColumn) ram = RamText(*info.ramKB, false);
     int column = start;

@@ -20,7 +20,16 @@ std::string PagePattern(const std::string& baseName) {
 bool IsPageNameOf(std::string_view foundName, const std::string& baseName) {
     std::size_t nameStart = baseName.rfind('/');
     nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
-    return foundName.size() == baseName.size() - nameStart + kPageExtension.size() + 1;
+    // A "?" or "*" in the file's own name is a wildcard to the search, so the found name
+    // must also spell the base name and ".PT" (without regard to case).
+    const std::string prefix = baseName.substr(nameStart) + std::string(kPageExtension);
+    if (foundName.size() != prefix.size() + 1) return false;
+    auto lower = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (lower(foundName[i]) != lower(prefix[i])) return false;
+    return true;
 }
 
 std::uint64_t PagesNeeded(std::uint64_t lineCount, std::uint64_t maxLines) {

@@ -51,8 +51,10 @@ int Sheafer::Split() {
 void Sheafer::Measure(std::uint64_t size) {
     dossvc::RawReader raw(mainFile_);
     dossvc::LineCounter counter;
-    const bool inPlace = console_.OutputIsTerminal();
-    if (inPlace) { // a large file must not flood the screen
+    // On a terminal a large file must not flood the screen: the messages show once and
+    // a progress line is rewritten in place. An empty file has no block to read.
+    const bool inPlace = console_.OutputIsTerminal() && size > 0;
+    if (inPlace) {
         console_.WriteLine(kReadingBytes);
         console_.WriteLine();
         console_.WriteLine(kCountingLines);
@@ -86,7 +88,7 @@ void Sheafer::Measure(std::uint64_t size) {
         }
         if (got < block) break; // the file shrank since it was found
     }
-    if (inPlace && size > 0) {
+    if (inPlace) {
         console_.WriteLine();
         console_.WriteLine();
     }

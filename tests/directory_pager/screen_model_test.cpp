@@ -103,6 +103,9 @@ TEST_F(PanelFixture, DiskInfoRow) {
         {" Free disk space: 512000 bytes.", 567,
          " Free disk space: 512000 bytes.   RAM for load: 567.0 K.       "},
         {" Free disk space:     12 bytes.", std::nullopt, " Free disk space:     12 bytes."},
+        // Nine digits end at column 51: the memory text still starts at column 52.
+        {" Free disk space: 123456789 bytes.", 567,
+         " Free disk space: 123456789 bytes.RAM for load: 567.0 K.       "},
         // A gigabyte figure: the memory text moves after it.
         {" Free disk space: 85277089792 bytes.", 567,
          " Free disk space: 85277089792 bytes. RAM for load: 567.0 K.   "},
@@ -113,7 +116,7 @@ TEST_F(PanelFixture, DiskInfoRow) {
          " Can't calc free space on drive.  RAM for load: 1024.0 K.      "},
     };
     for (const auto& c : cases) {
-        if (c.row.size() > 52 - 18 && c.freeSpace.size() < 33) {
+        if (c.row.size() > 52 - 18 && c.freeSpace.size() <= 52 - 18) {
             EXPECT_EQ(c.row.substr(52 - 18, 4), "RAM "); // column 52
         }
         std::string expected = c.row;

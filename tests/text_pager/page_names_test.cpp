@@ -46,6 +46,23 @@ TEST(PageNames, RunOnPastNineInDirectoryOrder) {
     EXPECT_FALSE(IsPageNameOf("BOOK.PT", "/d/BOOK"));
 }
 
+TEST(PageNames, FoundNameMustSpellTheBaseName) {
+    struct Case {
+        const char* found;
+        const char* baseName;
+        bool page;
+    };
+    const Case cases[] = {
+        {"book.pt1", "/d/BOOK", true}, // case does not count
+        {"what?.PT1", "/d/what?", true},
+        {"whatX.PT1", "/d/what?", false}, // the "?" of the name matched another file
+        {"aXb.PT2", "/d/a*b", false},
+        {"BOOK.PX1", "/d/BOOK", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsPageNameOf(c.found, c.baseName), c.page) << c.found << " " << c.baseName;
+}
+
 TEST(PageSizeAnswer, TakesOnlyDigitsWithinTheLineCount) {
     struct Case {
         const char* answer;

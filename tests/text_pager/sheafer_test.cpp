@@ -209,6 +209,15 @@ TEST_F(SheaferRun, OnATerminalTheMeasuringMessagesShowOnce) {
     MemoryConsole piped("s1\n\n");
     EXPECT_EQ(sheafer::RunSheafer(piped, dir_ / "t.txt"), 0);
     EXPECT_EQ(CountOf(piped.Output(), "Reading file bytes...\n\nCounting lines...\n\n"), 4);
+
+    // An empty file has no block to read, on a terminal as elsewhere.
+    WriteFile(dir_ / "e.txt", "");
+    MemoryConsole empty("s\n\n");
+    empty.SetOutputIsTerminal(true);
+    EXPECT_EQ(sheafer::RunSheafer(empty, dir_ / "e.txt"), 0);
+    EXPECT_EQ(empty.Output().find("Reading file bytes"), std::string::npos);
+    EXPECT_EQ(empty.Output().find("Counting lines"), std::string::npos);
+    EXPECT_NE(empty.Output().find(": \n\nBytes Read: 0\n\nThere are 0 Lines"), std::string::npos);
 }
 
 // ---- joins ----
