@@ -16,8 +16,8 @@
 #include "editor/document/qt/save_dialog.h"
 #include "editor/document/qt/status_bar.h"
 #include "editor/document/status_line.h"
-#include "editor/markup/qt/bp_dialog.h"
 #include "editor/document/typing_engine.h"
+#include "editor/markup/qt/bp_dialog.h"
 #include "editor/shell/app_state.h"
 #include "editor/shell/dialog_service.h"
 #include "editor/shell/qt/qt_text.h"
@@ -297,10 +297,10 @@ void TEditForm::FormClose() {
 }
 
 void TEditForm::closeEvent(QCloseEvent* e) {
-    if (!FormCloseQuery()) {
-        e->ignore();
-        return;
-    }
+    // Refused until the query agrees: a save that fails after "Yes" throws out of here, and
+    // the window (with the unsaved text) must stay.
+    e->ignore();
+    if (!FormCloseQuery()) return;
     FormClose();
     QMdiSubWindow::closeEvent(e);
 }

@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -23,6 +22,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace quillbox {
 
@@ -209,7 +210,8 @@ void TFrameForm::RunFirstActivation() {
         } clear{state_};
         for (const std::string& name : ExpandPattern(first))
             OpenNamedFile(name);
-    } else if (QFileInfo(FromPath(first)).isFile()) {
+    } else if (std::error_code ec; std::filesystem::is_regular_file(first, ec)) {
+        // Tested on the bytes as given: a name that is not UTF-8 would not survive a QString.
         OpenNamedFile(first);
     }
 }
@@ -367,10 +369,10 @@ bool TFrameForm::FormClose() {
 }
 
 void TFrameForm::closeEvent(QCloseEvent* event) {
-    if (!FormCloseQuery() || !FormClose()) {
-        event->ignore();
-        return;
-    }
+    // Refused until every editor agreed and the settings are written: an editor's failed
+    // save throws out of the query, and the frame must then stay open.
+    event->ignore();
+    if (!FormCloseQuery() || !FormClose()) return;
     event->accept();
     if (except2_) except2_->hide();
 }

@@ -3,6 +3,7 @@
 #include "editor/document/qt/edit_form.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
@@ -13,6 +14,7 @@
 
 #include <deque>
 
+#include "editor/document/document_file.h"
 #include "editor/document/frame_commands.h"
 #include "editor/document/input_queue.h"
 #include "editor/document/qt/qsci_text_control.h"
@@ -241,6 +243,27 @@ TEST_F(EditFormTest, AFailedSaveKeepsTheTextModified) {
     EXPECT_THROW(form->SaveAs1Click(), SaveError);
     EXPECT_TRUE(form->Memo1->Modified());
     EXPECT_EQ(form->Memo1->GetTextBuffer(), "keep me");
+}
+
+// The close is refused until the query agrees, so a save that fails after "Yes" keeps the
+// window and its text.
+TEST_F(EditFormTest, AFailedSaveAfterYesKeepsTheWindowOpen) {
+    struct Closable : TEditForm {
+        using TEditForm::closeEvent;
+        using TEditForm::TEditForm;
+    };
+    Write(Path("plain"), "not a directory");
+    Closable closing(state, dialogs, frame, input);
+    closing.SetSaveDialog([this](const std::string&, int) -> std::optional<std::string> {
+        return Path("plain/doc.txt");
+    });
+    closing.Memo1->ReplaceSelection("keep me");
+    dialogs.AnswerBox(MsgResult::Yes);
+    QCloseEvent event;
+    EXPECT_THROW(closing.closeEvent(&event), SaveError);
+    EXPECT_FALSE(event.isAccepted());
+    EXPECT_TRUE(frame.renumbered.empty());
+    EXPECT_TRUE(closing.Memo1->Modified());
 }
 
 TEST_F(EditFormTest, TheCloseQueryAnswers) {

@@ -1,5 +1,6 @@
 #include "editor/shell/qt/frame_form.h"
 
+#include "editor/document/document_file.h"
 #include "editor/document/input_queue.h"
 #include "editor/document/qt/edit_form.h"
 #include "editor/document/qt/qsci_text_control.h"
@@ -8,6 +9,7 @@
 #include "tests/editor/support/scripted_dialogs.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -30,6 +32,12 @@ public:
     void PressKey(int, bool) override {}
     void MarkKeyUp(int) override {}
     void Beep() override {}
+};
+
+// The frame with its close handler reachable, to watch what it does with the event.
+struct ClosableFrame : TFrameForm {
+    using TFrameForm::closeEvent;
+    using TFrameForm::TFrameForm;
 };
 
 std::string ReadAll(const fs::path& p) {
@@ -68,7 +76,7 @@ protected:
         TFrameForm::Options o;
         o.settingsPath = (settings.empty() ? settings_ : settings).string();
         o.parameters = std::move(parameters);
-        frame_ = std::make_unique<TFrameForm>(o, input_);
+        frame_ = std::make_unique<ClosableFrame>(o, input_);
         dialogs_ = std::make_unique<testing::ScriptedDialogs>(frame_->State());
         frame_->SetDialogs(*dialogs_);
         except2_ = std::make_unique<TExcept2>();
@@ -303,6 +311,29 @@ TEST_F(FrameTest, CloseAsksEveryEditorFrontToBack) {
     EXPECT_FALSE(f.close());
     EXPECT_EQ(dialogs_->Boxes().size(), 2u);
     EXPECT_FALSE(fs::exists(settings_));
+}
+
+TEST_F(FrameTest, AFailedSaveWhileClosingKeepsTheFrameOpen) {
+    fs::create_directories(dir_ / "sub");
+    const fs::path doc = Write("sub/doc.txt", "text");
+    TFrameForm& f = MakeFrame();
+    f.OpenNamedFile(doc.string());
+    f.ActiveEditor()->Memo1->ReplaceSelection("more ");
+    fs::remove_all(dir_ / "sub");
+    Write("sub", "a file where the directory was");
+    dialogs_->AnswerBox(MsgResult::Yes);
+    QCloseEvent event;
+    EXPECT_THROW(static_cast<ClosableFrame&>(f).closeEvent(&event), SaveError);
+    EXPECT_FALSE(event.isAccepted());
+    EXPECT_FALSE(fs::exists(settings_));
+    EXPECT_EQ(f.EditorCount(), 1);
+}
+
+TEST_F(FrameTest, AFirstParameterThatIsNotUtf8Opens) {
+    const fs::path latin = Write("caf\xe9.txt", "latin");
+    TFrameForm& f = MakeFrame({latin.string()});
+    f.FormActivate();
+    EXPECT_EQ(FileNames(), std::vector<std::string>{latin.string()});
 }
 
 TEST_F(FrameTest, UnwritableSettingsKeepTheFrameOpen) {
