@@ -297,19 +297,20 @@ int VirtualKeyOf(const QKeyEvent& e) {
 int UsCharacter(int key, ShiftState shift) {
     const bool ctrl = shift & ssCtrl;
     const bool alt = shift & ssAlt;
+    // With Alt a key gives no typed character at all (Windows makes it a system key).
+    if (alt) return -1;
     switch (key) {
     case vk::Back:
         return ctrl ? 127 : 8;
     case vk::Tab:
-        return ctrl || alt ? -1 : 9;
+        return ctrl ? -1 : 9;
     case vk::Return:
-        return alt ? -1 : (ctrl ? 10 : 13);
+        return ctrl ? 10 : 13;
     case vk::Escape:
         return 27;
     default:
         break;
     }
-    if (alt) return -1;
     const bool upper = shift & ssShift;
     if (key >= vk::LetterA && key < vk::LetterA + 26)
         return ctrl ? 1 + (key - vk::LetterA) : (upper ? key : key + 32);
@@ -359,12 +360,15 @@ int CharacterOf(const QKeyEvent& e, int key, ShiftState shift) {
 }
 
 void KeyboardState::TakePhysical(const QKeyEvent& e) {
+    const int key = VirtualKeyOf(e);
+    // Releasing another key changes no modifier: a Ctrl marked up for the keys queued
+    // by that key's press stays up until they have been handled.
+    if (e.type() == QEvent::KeyRelease && !IsModifierKey(key)) return;
     const Qt::KeyboardModifiers m = e.modifiers();
     table[vk::Shift] = m & Qt::ShiftModifier;
     table[vk::Control] = m & Qt::ControlModifier;
     table[vk::Menu] = m & Qt::AltModifier;
     // A modifier key's own event tells its new state, whatever the modifiers said.
-    const int key = VirtualKeyOf(e);
     if (IsModifierKey(key)) table[key] = e.type() == QEvent::KeyPress;
 }
 

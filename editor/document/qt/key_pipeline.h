@@ -35,7 +35,8 @@ int CharacterOf(const QKeyEvent& e, int key, ShiftState shift);
 int UsCharacter(int key, ShiftState shift);
 
 // The keyboard state table: which keys count as down for the key being handled. A real
-// key event sets the modifiers to the physical ones; MarkKeyUp changes only the table.
+// key-down, or a modifier key's own event, sets the modifiers to the physical ones;
+// MarkKeyUp changes only the table.
 class KeyboardState {
 public:
     static void TakePhysical(const QKeyEvent& e);

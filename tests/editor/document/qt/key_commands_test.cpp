@@ -2,6 +2,7 @@
 #include "tests/editor/document/qt/key_fixture.h"
 
 #include <QClipboard>
+#include <QTest>
 
 namespace quillbox::testing {
 namespace {
@@ -138,6 +139,37 @@ TEST_F(KeyCommandsTest, EveryKeyReleaseReachesTheKeyUpHandler) {
     Load("|");
     Type("a{Left}");
     EXPECT_EQ(keyUps, (std::vector<int>{'A', vk::Left}));
+}
+
+// One key event as the window system delivers it, without draining the queue.
+void RealKey(QWidget* w, bool press, int key, Qt::KeyboardModifiers mods, const QString& text) {
+    QKeyEvent e(press ? QEvent::KeyPress : QEvent::KeyRelease, key, mods, text);
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    QApplication::instance()->notify(w, &e);
+}
+
+TEST_F(KeyCommandsTest, KeyReleasedBeforeTheQueueRunsLeavesCtrlMarkedUp) {
+    struct Case {
+        const char* name;
+        int qtKey;
+        std::string after;
+    } cases[] = {
+        {"Ctrl+[", Qt::Key_BracketLeft, "x[|]"},
+        {"Ctrl+'", Qt::Key_Apostrophe, "x\"|\""},
+        {"Ctrl+B", Qt::Key_B, "x[|]"},
+        {"Ctrl+9", Qt::Key_9, "x(|)"},
+    };
+    for (const Case& c : cases) {
+        Load("x|");
+        Type("");
+        RealKey(memo, true, Qt::Key_Control, Qt::ControlModifier, {});
+        RealKey(memo, true, c.qtKey, Qt::ControlModifier, {});
+        RealKey(memo, false, c.qtKey, Qt::ControlModifier, {}); // before the queue runs
+        test::DrainEvents();
+        RealKey(memo, false, Qt::Key_Control, Qt::NoModifier, {});
+        test::DrainEvents();
+        EXPECT_EQ(Shown(), c.after) << c.name;
+    }
 }
 
 } // namespace

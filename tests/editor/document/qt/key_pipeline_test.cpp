@@ -44,6 +44,8 @@ TEST(KeyPipeline, KeyDownsBecomeCharactersByTheWindowsRules) {
         {'A', ssCtrl, "\x01", 1},
         {'Z', ssCtrl | ssShift, "", 26},
         {'A', ssAlt, "a", -1},
+        {vk::Back, ssAlt, "\b", -1},
+        {vk::Escape, ssAlt, "\x1b", -1},
         {vk::Return, 0, "\r", 13},
         {vk::Return, ssShift, "\r", 13},
         {vk::Return, ssCtrl, "", 10},

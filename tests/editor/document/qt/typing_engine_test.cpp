@@ -199,6 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
                 Rep('a', 70) + "\r\n|"},
         TabCase{"WrapOnSpacesStopAtTheWrapTheyCause", 8, true, "aaaa|" + kSpaceAt61.substr(4), "F8",
                 "aaaa |" + Rep('a', 56) + "\r\n" + Rep('b', 20)},
+        TabCase{"WrapOnSpaceAtWrapColumnEndsTheTab", 8, true, "aaaa|" + Rep('a', 67) + " tail",
+                "F8", "aaaa |" + Rep('a', 67) + " \r\ntail"},
         TabCase{"WrapOnTabsAtLeastWrapColumnTypeNothing", 80, true, "ab|cd", "F8", "ab|cd"},
         TabCase{"WrapOnInsideLineTypesSpacesOneByOne", 8, true, "ab|cd", "F8", "ab     |cd"}));
 
