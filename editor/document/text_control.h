@@ -17,8 +17,8 @@ public:
     // Selection and caret.
     virtual int GetSelStart() const = 0;
     virtual int GetSelLength() const = 0;
-    virtual void SetSelStart(int n) = 0;        // empties the selection; -1 only empties it
-    virtual void SetSelLength(int n) = 0;       // n characters from the selection's start
+    virtual void SetSelStart(int n) = 0;         // empties the selection; -1 only empties it
+    virtual void SetSelLength(int n) = 0;        // n characters from the selection's start
     virtual void SetSelection(int a, int b) = 0; // [a, b); (-1, -1) empties, caret unmoved
     virtual void SelectAll() = 0;
     virtual void ReplaceSelection(const std::string& s) = 0; // caret after s
@@ -27,11 +27,11 @@ public:
 
     // Lines.
     virtual int LineFromChar(int n) const = 0;
-    virtual int LineIndex(int line) const = 0;  // -1 past the last line
-    virtual int LineLength(int n) const = 0;    // of the line holding offset n, CR LF not counted
+    virtual int LineIndex(int line) const = 0; // -1 past the last line
+    virtual int LineLength(int n) const = 0;   // of the line holding offset n, CR LF not counted
     virtual std::string GetLine(int line) const = 0; // without CR LF, cut to 255
-    virtual int GetLineCount() const = 0;       // at least 1
-    virtual int LinesCount() const = 0;         // less 1 when the last line is empty
+    virtual int GetLineCount() const = 0;            // at least 1
+    virtual int LinesCount() const = 0;              // less 1 when the last line is empty
     virtual void LinesDelete(int line) = 0;
     virtual void LinesInsert(int line, const std::string& s) = 0;
 
