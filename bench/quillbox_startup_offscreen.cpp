@@ -8,12 +8,18 @@
 
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     quillbox::QuillboxApplication app(argc, argv);
     quillbox::TFrameForm::Options options;
-    options.settingsPath = argc > 2 ? argv[2] : "/dev/null";
-    if (argc > 1) options.parameters.emplace_back(argv[1]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s FILE SETTINGS_FILE\n", argv[0]);
+        return 2;
+    }
+    options.settingsPath = argv[2];
+    options.parameters.emplace_back(argv[1]);
     quillbox::QtInputQueue input;
     quillbox::TFrameForm frame(std::move(options), input);
     quillbox::TExcept2 except2;

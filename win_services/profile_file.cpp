@@ -173,6 +173,9 @@ bool WriteAll(int fd, const std::string& data) {
 bool ReplaceFile(const std::string& target, const std::string& text) {
     struct stat old {};
     bool exists = ::stat(target.c_str(), &old) == 0;
+    // A device, pipe or directory is never replaced by a rename (that would swap the node
+    // itself for a plain file).
+    if (exists && !S_ISREG(old.st_mode)) return false;
     std::string temp = target + ".XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;

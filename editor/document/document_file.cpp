@@ -238,7 +238,11 @@ void SaveDocument(const std::string& path, std::string_view text, bool autoBacku
     const std::string target = FollowLinks(path);
     struct stat st;
     bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISREG(st.st_mode) && (st.st_nlink > 1 || st.st_uid != ::geteuid())) {
+    // A device, pipe or directory is never replaced by a rename: that would swap the
+    // node itself for a plain file.
+    if (exists && !S_ISREG(st.st_mode))
+        throw SaveError("Unable to write to " + path + ": not a regular file");
+    if (exists && (st.st_nlink > 1 || st.st_uid != ::geteuid())) {
         SaveInPlace(target, text, autoBackup, st, writer, path);
         return;
     }

@@ -203,4 +203,18 @@ TEST_F(ProfileFileTest, FailedReplaceLeavesNoTemporaryFile) {
     EXPECT_EQ(DirEntries(), std::vector<std::string>{"ADIR"});
 }
 
+TEST_F(ProfileFileTest, ANodeThatIsNoRegularFileIsNeverReplaced) {
+    // A settings path naming a pipe (or a device such as /dev/null) must not be swapped
+    // for a plain file by the rename.
+    const std::string pipe = PathOf("pipe");
+    ProfileFile file(pipe); // read while nothing is there: a pipe would wait for a writer
+    file.WriteString("S", "k", "v");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_THROW(file.Save(), ProfileWriteError);
+    struct stat st {};
+    ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(DirEntries(), std::vector<std::string>{"pipe"});
+}
+
 } // namespace

@@ -188,6 +188,21 @@ TEST_F(DocumentFileTest, SaveIntoAPathThatCannotExistFailsAndNamesIt) {
     EXPECT_EQ(Read(Path("plain")), "a file, not a directory");
 }
 
+TEST_F(DocumentFileTest, ANodeThatIsNoRegularFileIsNeverReplaced) {
+    const std::string pipe = Path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    try {
+        SaveDocument(pipe, "text", false);
+        FAIL() << "no error";
+    } catch (const SaveError& e) {
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + pipe + ": not a regular file");
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(Names(), std::vector<std::string>{"pipe"});
+}
+
 // Fails one write, the given call (1-based), with ENOSPC.
 class FailingWriter : public FileWriter {
 public:
