@@ -1,6 +1,7 @@
 #include "resource_monitor/copy_count.h"
 #include "resource_monitor/copy_registration.h"
 #include "resource_monitor/gaugit_paths.h"
+#include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,14 +22,9 @@ namespace {
 class GaugitIniTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("gaugit_ini_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = temp_.Path();
         ini_ = (dir_ / "GAUGIT.INI").string();
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     void WriteIni(const std::string& text) const { std::ofstream(ini_, std::ios::binary) << text; }
     std::string ReadIni() const {
@@ -39,6 +35,7 @@ protected:
         return winsvc::ProfileFile(ini_).ReadString("Gaugit", key, "(none)");
     }
 
+    testsupport::TempDir temp_; // removed with the fixture
     fs::path dir_;
     std::string ini_;
 };

@@ -1,3 +1,4 @@
+#include "tests/support/temp_dir.h"
 #include "win_services/profile_file.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,7 @@ namespace {
 
 class ProfileFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("profile_file_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { dir_ = temp_.Path(); }
 
     std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -47,6 +41,7 @@ protected:
         return names;
     }
 
+    testsupport::TempDir temp_; // removed with the fixture
     fs::path dir_;
 };
 

@@ -1,4 +1,5 @@
 #include "editor/shell/settings.h"
+#include "tests/support/temp_dir.h"
 
 #include "win_services/profile_file.h"
 
@@ -33,14 +34,9 @@ public:
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("settings_test_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = temp_.Path();
         path_ = (dir_ / "QUILLBOX.SET").string();
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     void WriteSettings(const std::string& bytes) const {
         std::ofstream(path_, std::ios::binary) << bytes;
@@ -55,6 +51,7 @@ protected:
         return winsvc::ProfileFile(path_).ReadString(section, key, "<missing>");
     }
 
+    testsupport::TempDir temp_; // removed with the fixture
     fs::path dir_;
     std::string path_;
     AppState state;
