@@ -8,7 +8,11 @@ fs_bin=$1
 work=$(mktemp -d "${2:-/tmp}/fs_e2e.XXXXXX")
 socket="fs-e2e-$$-$RANDOM"
 tmuxs() { tmux -L "$socket" "$@"; }
-cleanup() { tmuxs kill-server 2>/dev/null || true; rm -rf "$work"; }
+cleanup() {
+    tmuxs kill-server 2>/dev/null || true
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket" # the server leaves its socket behind
+    rm -rf "$work"
+}
 trap cleanup EXIT
 
 fail() {

@@ -6,7 +6,11 @@ set -euo pipefail
 sheafer=$1
 work=$(mktemp -d "${2:-/tmp}/sheafer-e2e.XXXXXX")
 socket="sheafer-e2e-$$"
-cleanup() { tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"; }
+cleanup() {
+    tmux -L "$socket" kill-server 2>/dev/null || true
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket" # the server leaves its socket behind
+    rm -rf "$work"
+}
 trap cleanup EXIT
 
 session=""
