@@ -178,6 +178,9 @@ std::unique_ptr<NcursesScreen> NcursesScreen::Open(std::string& error) {
     cbreak(); // keys one by one; Ctrl+C and the other signal keys still work
     noecho();
     keypad(stdscr, TRUE);
+    // The bytes of a cursor or function key arrive together; waiting ncurses' default
+    // second for more after an Esc made Esc lag and swallowed a key typed just after it.
+    set_escdelay(100);
     leaveok(stdscr, FALSE);
     scrollok(stdscr, FALSE);
     curs_set(1);

@@ -12,15 +12,38 @@
 namespace dossvc {
 namespace {
 
-// The terminal mode to put back if a signal ends the program during a raw read.
+// The terminal mode to put back if a signal ends the program during a raw read, and the
+// raw mode to take up again after a stop (Ctrl+Z, then fg).
 int gRawFd = -1;
 struct termios gSavedMode;
+struct termios gRawMode;
 const int kRestoringSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 extern "C" void RestoreModeAndDie(int signal) {
     if (gRawFd >= 0) ::tcsetattr(gRawFd, TCSANOW, &gSavedMode);
     ::signal(signal, SIG_DFL);
     ::raise(signal);
+}
+
+// Hands the shell its own terminal mode while stopped and goes raw again once continued;
+// otherwise the read after fg would wait for a whole line and echo it.
+extern "C" void StopInNormalMode(int) {
+    const int savedErrno = errno;
+    if (gRawFd >= 0) ::tcsetattr(gRawFd, TCSANOW, &gSavedMode);
+    struct sigaction stop {
+    }, own{};
+    stop.sa_handler = SIG_DFL;
+    sigemptyset(&stop.sa_mask);
+    ::sigaction(SIGTSTP, &stop, &own);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+    ::raise(SIGTSTP); // stops here until continued
+    ::sigprocmask(SIG_BLOCK, &tstp, nullptr);
+    ::sigaction(SIGTSTP, &own, nullptr);
+    if (gRawFd >= 0) ::tcsetattr(gRawFd, TCSANOW, &gRawMode);
+    errno = savedErrno;
 }
 
 // Raw keys for the lifetime of the object: no echo, no line editing, Enter as CR,
@@ -38,12 +61,18 @@ public:
         raw.c_cc[VMIN] = 1;
         raw.c_cc[VTIME] = 0;
         gSavedMode = saved_;
+        gRawMode = raw;
         gRawFd = fd;
         struct sigaction action {};
         action.sa_handler = RestoreModeAndDie;
         sigemptyset(&action.sa_mask);
         for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i)
             ::sigaction(kRestoringSignals[i], &action, &previous_[i]);
+        struct sigaction stop {};
+        stop.sa_handler = StopInNormalMode;
+        sigemptyset(&stop.sa_mask);
+        stop.sa_flags = SA_RESTART;
+        ::sigaction(SIGTSTP, &stop, &previousStop_);
         ::tcsetattr(fd, TCSANOW, &raw);
     }
     ~RawMode() {
@@ -52,6 +81,7 @@ public:
         gRawFd = -1;
         for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i)
             ::sigaction(kRestoringSignals[i], &previous_[i], nullptr);
+        ::sigaction(SIGTSTP, &previousStop_, nullptr);
     }
     RawMode(const RawMode&) = delete;
     RawMode& operator=(const RawMode&) = delete;
@@ -60,6 +90,7 @@ private:
     int fd_;
     struct termios saved_ {};
     struct sigaction previous_[std::size(kRestoringSignals)]{};
+    struct sigaction previousStop_ {};
 };
 
 // DOS scan codes of the keys sent as ESC [ n ~.

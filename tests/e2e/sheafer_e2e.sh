@@ -68,6 +68,27 @@ wait_for "exit code 0"
 expected=$'one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nsix\r\nseven\r\neight\r\nnine\r\nten\r\n'
 [ "$(cat "$work/book.txt"; echo .)" = "$expected." ] || fail "joined: $(od -c "$work/book.txt")"
 
+# Stopped with Ctrl+Z at the action prompt and continued with fg from a shell with job
+# control: the stopped program leaves the shell its line mode, and after fg one key acts
+# again without Enter.
+rm -f "$work"/book.PT?
+runs=$((runs + 1))
+session="run$runs"
+tmux -L "$socket" new-session -d -s "$session" -x 80 -y 25 "bash --norc --noprofile -i"
+tmux -L "$socket" send-keys -t "$session" "cd '$work' && PS1='$ ' && clear" Enter
+tmux -L "$socket" send-keys -t "$session" "'$sheafer' book.txt" Enter
+wait_for "file again? Type s for split, j for join:"
+tmux -L "$socket" send-keys -t "$session" C-z
+wait_for "Stopped"
+tmux -L "$socket" send-keys -t "$session" "stty -a | grep -o -- '-*icanon' | sed 's/^/mode /'; fg" Enter
+wait_for "mode icanon"
+tmux -L "$socket" send-keys -t "$session" s
+wait_for "Enter Max Lines per Segment:"
+tmux -L "$socket" send-keys -t "$session" 5 Enter
+wait_for "Press any key to close"
+tmux -L "$socket" send-keys -t "$session" x
+[ -e "$work/book.PT2" ] && [ ! -e "$work/book.PT3" ] || fail "the split after fg did not take 5"
+
 start ""
 wait_for 'To use enter "Sheafer path\filename" at dos prompt.'
 tmux -L "$socket" send-keys -t "$session" Enter
