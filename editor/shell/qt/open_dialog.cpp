@@ -4,11 +4,13 @@
 #include "editor/shell/shell_texts.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace quillbox {
 
@@ -35,32 +37,34 @@ void UseFilter(QFileDialog* dialog, int index) {
     }
 }
 
-// Puts an editable drop-down with the history where the file-name box was; the two stay
-// in step, so the dialog reads the name as usual.
+// Puts an editable drop-down with the history where the file-name box was. The dialog's
+// own name box becomes the drop-down's edit field, so the dialog keeps its name box and its
+// file list in step (a name typed or picked replaces the selected file; a clicked file
+// shows in the box) and reads the name as usual.
 void AddHistoryDropDown(QFileDialog* dialog, const std::vector<std::string>& history) {
     auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     auto* grid = qobject_cast<QGridLayout*>(dialog->layout());
     if (!edit || !grid) return;
-    auto* combo = new QComboBox(dialog);
-    combo->setObjectName(QStringLiteral("historyCombo"));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setSizePolicy(edit->sizePolicy());
-    for (const auto& entry : history)
-        combo->addItem(FromPath(entry));
-    combo->setEditText(edit->text());
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     grid->getItemPosition(grid->indexOf(edit), &row, &column, &rowSpan, &columnSpan);
+    const QString name = edit->text();
+    auto* combo = new QComboBox(dialog);
+    combo->setObjectName(QStringLiteral("historyCombo"));
+    combo->setSizePolicy(edit->sizePolicy());
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    for (const auto& entry : history)
+        combo->addItem(FromPath(entry));
+    combo->setCurrentIndex(-1);
+    {
+        // The dialog must not see the drop-down's own texts while the two are joined.
+        const QSignalBlocker quiet(edit);
+        QCompleter* completer = edit->completer(); // the dialog's own, kept past setLineEdit
+        combo->setLineEdit(edit);
+        edit->setCompleter(completer);
+        edit->setText(name);
+    }
     grid->addWidget(combo, row, column, rowSpan, columnSpan);
-    edit->hide();
-    QObject::connect(combo, &QComboBox::editTextChanged, edit, [edit](const QString& text) {
-        if (edit->text() != text) edit->setText(text);
-    });
-    QObject::connect(edit, &QLineEdit::textChanged, combo, [combo](const QString& text) {
-        if (combo->currentText() != text) combo->setEditText(text);
-    });
-    QObject::connect(combo->lineEdit(), &QLineEdit::returnPressed, dialog,
-                     [dialog] { QMetaObject::invokeMethod(dialog, "accept"); });
     combo->setFocus();
 }
 

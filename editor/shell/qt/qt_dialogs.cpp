@@ -145,6 +145,19 @@ void MessageBoxWindow::keyPressEvent(QKeyEvent* event) {
         if (const auto esc = EscButton(requested_)) Press(*esc);
         return;
     }
+    // As in the system's own boxes, a button's underlined letter alone presses it.
+    const QString typed = event->text().toLower();
+    if (typed.size() == 1 && typed[0].isLetter() &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))) {
+        for (std::size_t i = 0; i < kinds_.size(); ++i) {
+            const QString caption = buttons_[i]->text();
+            const auto amp = caption.indexOf('&');
+            if (amp >= 0 && amp + 1 < caption.size() && caption[amp + 1].toLower() == typed[0]) {
+                Press(kinds_[i]);
+                return;
+            }
+        }
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -5,12 +5,15 @@
 #include "editor/shell/qt/open_dialog.h"
 #include "editor/shell/qt/quillbox_application.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -99,7 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"YesNoCancelEsc", mbYesNoCancel, Qt::Key_Escape, MsgResult::Cancel},
                       KeyCase{"OKCancelEnter", mbOKCancel, Qt::Key_Enter, MsgResult::OK},
                       KeyCase{"OKCancelEsc", mbOKCancel, Qt::Key_Escape, MsgResult::Cancel},
-                      KeyCase{"OKEsc", mbOKOnly, Qt::Key_Escape, MsgResult::OK}),
+                      KeyCase{"OKEsc", mbOKOnly, Qt::Key_Escape, MsgResult::OK},
+                      // A button's underlined letter alone presses it.
+                      KeyCase{"YesNoCancelN", mbYesNoCancel, Qt::Key_N, MsgResult::No},
+                      KeyCase{"YesNoCancelY", mbYesNoCancel, Qt::Key_Y, MsgResult::Yes},
+                      KeyCase{"YesNoCancelC", mbYesNoCancel, Qt::Key_C, MsgResult::Cancel},
+                      KeyCase{"OKCancelO", mbOKCancel, Qt::Key_O, MsgResult::OK}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageBox, ClosedByItsCloseButtonIsCancel) {
@@ -243,6 +251,45 @@ TEST(OpenDialog, TitleFiltersAndHistoryDropDown) {
     // Picking a history entry puts it in the name the dialog reads.
     combo->setCurrentIndex(1);
     EXPECT_EQ(dialog->findChild<QLineEdit*>("fileNameEdit")->text(), "/home/B.TXT");
+}
+
+// The name box and the file list stay in step both ways: a name typed or picked from the
+// history replaces the file that was selected, and a file clicked in the list shows in
+// the box.
+TEST(OpenDialog, NameBoxAndFileListAgree) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const std::string a = dir.filePath("a.txt").toStdString();
+    const std::string b = dir.filePath("b.txt").toStdString();
+    OpenDialogState state{a, 1, {b, a}};
+    std::unique_ptr<QFileDialog> dialog(BuildOpenDialog(state, nullptr));
+    dialog->show();
+    dialog->activateWindow();
+    auto* view = dialog->findChild<QAbstractItemView*>("listView");
+    if (view && !view->isVisible()) view = dialog->findChild<QAbstractItemView*>("treeView");
+    auto* combo = dialog->findChild<QComboBox*>("historyCombo");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(combo, nullptr);
+    // The directory is read in the background; a.txt is selected from the name once it is.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return view->model()->rowCount(view->rootIndex()) == 3 &&
+               view->selectionModel()->selectedRows().size() == 1;
+    }));
+
+    combo->setCurrentIndex(0); // the history entry b.txt
+    EXPECT_EQ(dialog->selectedFiles().join('|').toStdString(), b);
+    combo->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), "c.txt");
+    EXPECT_EQ(dialog->selectedFiles().join('|').toStdString(), dir.filePath("c.txt").toStdString());
+
+    const QModelIndex first = view->model()->index(0, 0, view->rootIndex());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(first).center());
+    EXPECT_EQ(combo->currentText().toStdString(), first.data().toString().toStdString());
 }
 
 TEST(Application, EscapingExceptionReachesTheHook) {
