@@ -3,12 +3,12 @@
 // about 1 KB and 32 KB. Nothing in the engine may depend on the document's size, so both
 // sizes should cost the same.
 #include "editor/document/clean_spaces.h"
-#include "editor/document/input_queue.h"
-#include "editor/document/key_handlers.h"
+#include "editor/core/input_queue.h"
+#include "editor/core/key_handlers.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/typing_engine.h"
-#include "editor/shell/app_state.h"
-#include "editor/shell/dialog_service.h"
+#include "editor/core/app_state.h"
+#include "editor/core/dialog_service.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

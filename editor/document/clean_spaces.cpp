@@ -1,8 +1,8 @@
 // Trailing-space cleaning, the Dirty Spaces and Danger switches, Insert and Delete Line.
 #include "editor/document/clean_spaces.h"
 
-#include "editor/document/edit_guards.h"
-#include "editor/document/virtual_keys.h"
+#include "editor/core/edit_guards.h"
+#include "editor/core/virtual_keys.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Trailing spaces, Danger mode and the line commands of an editor window.
 #pragma once
 
-#include "editor/document/text_control.h"
-#include "editor/shell/app_state.h"
+#include "editor/core/text_control.h"
+#include "editor/core/app_state.h"
 
 namespace quillbox {
 

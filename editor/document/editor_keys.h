@@ -2,7 +2,7 @@
 // characters to the typing engine, key releases to the status bar.
 #pragma once
 
-#include "editor/document/key_handlers.h"
+#include "editor/core/key_handlers.h"
 
 #include <functional>
 

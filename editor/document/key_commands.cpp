@@ -1,12 +1,12 @@
 #include "editor/document/key_commands.h"
 
-#include "editor/document/edit_guards.h"
-#include "editor/document/input_queue.h"
+#include "editor/core/edit_guards.h"
+#include "editor/core/input_queue.h"
 #include "editor/document/key_commands_texts.h"
-#include "editor/document/text_control.h"
+#include "editor/core/text_control.h"
 #include "editor/markup/boilerplates.h"
-#include "editor/shell/app_state.h"
-#include "editor/shell/dialog_service.h"
+#include "editor/core/app_state.h"
+#include "editor/core/dialog_service.h"
 
 #include <string>
 

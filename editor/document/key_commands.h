@@ -3,7 +3,7 @@
 // trailing-space cleaning before the caret leaves a line.
 #pragma once
 
-#include "editor/document/virtual_keys.h"
+#include "editor/core/virtual_keys.h"
 
 namespace quillbox {
 

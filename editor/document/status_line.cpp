@@ -1,6 +1,6 @@
 #include "editor/document/status_line.h"
 
-#include "editor/shell/app_state.h"
+#include "editor/core/app_state.h"
 
 namespace quillbox {
 

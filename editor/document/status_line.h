@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "editor/document/text_control.h"
+#include "editor/core/text_control.h"
 
 namespace quillbox {
 

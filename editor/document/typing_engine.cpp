@@ -4,7 +4,7 @@
 
 #include "editor/document/clean_spaces.h"
 #include "editor/document/typing_engine_texts.h"
-#include "editor/document/virtual_keys.h"
+#include "editor/core/virtual_keys.h"
 
 #include <algorithm>
 

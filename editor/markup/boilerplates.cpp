@@ -1,13 +1,13 @@
 #include "editor/markup/boilerplates.h"
 
-#include "editor/document/edit_guards.h"
-#include "editor/document/input_queue.h"
-#include "editor/document/text_control.h"
-#include "editor/document/virtual_keys.h"
+#include "editor/core/edit_guards.h"
+#include "editor/core/input_queue.h"
+#include "editor/core/text_control.h"
+#include "editor/core/virtual_keys.h"
 #include "editor/markup/markup_texts.h"
 #include "editor/markup/primitives.h"
-#include "editor/shell/app_state.h"
-#include "editor/shell/dialog_service.h"
+#include "editor/core/app_state.h"
+#include "editor/core/dialog_service.h"
 
 namespace quillbox {
 namespace {

@@ -1,9 +1,9 @@
 #include "editor/markup/primitives.h"
 
 #include "editor/document/clean_spaces.h"
-#include "editor/document/input_queue.h"
-#include "editor/document/text_control.h"
-#include "editor/document/virtual_keys.h"
+#include "editor/core/input_queue.h"
+#include "editor/core/text_control.h"
+#include "editor/core/virtual_keys.h"
 
 namespace quillbox {
 

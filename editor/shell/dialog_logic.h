@@ -5,8 +5,8 @@
 // the scripted ones of the tests share this code.
 #pragma once
 
-#include "editor/shell/app_state.h"
-#include "editor/shell/dialog_service.h"
+#include "editor/core/app_state.h"
+#include "editor/core/dialog_service.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "editor/shell/key_remap.h"
 
-#include "editor/document/input_queue.h"
+#include "editor/core/input_queue.h"
 #include "editor/document/key_commands_texts.h"
-#include "editor/shell/app_state.h"
-#include "editor/shell/dialog_service.h"
+#include "editor/core/app_state.h"
+#include "editor/core/dialog_service.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // the front.
 #pragma once
 
-#include "editor/document/virtual_keys.h"
+#include "editor/core/virtual_keys.h"
 
 namespace quillbox {
 

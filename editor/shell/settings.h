@@ -2,7 +2,7 @@
 // the open dialog's history and the Tool Box lists.
 #pragma once
 
-#include "editor/shell/app_state.h"
+#include "editor/core/app_state.h"
 
 #include <functional>
 #include <stdexcept>

@@ -9,7 +9,7 @@
 #include "editor/document/clean_spaces.h"
 #include "editor/document/document_file.h"
 #include "editor/document/editor_keys.h"
-#include "editor/document/frame_commands.h"
+#include "editor/core/frame_commands.h"
 #include "editor/document/key_commands.h"
 #include "editor/document/qt/edit_form_texts.h"
 #include "editor/document/qt/qsci_text_control.h"
@@ -18,9 +18,9 @@
 #include "editor/document/status_line.h"
 #include "editor/document/typing_engine.h"
 #include "editor/markup/qt/bp_dialog.h"
-#include "editor/shell/app_state.h"
-#include "editor/shell/dialog_service.h"
-#include "editor/shell/qt/qt_text.h"
+#include "editor/core/app_state.h"
+#include "editor/core/dialog_service.h"
+#include "editor/core/qt/qt_text.h"
 #include "editor/shell/shell_texts.h"
 
 namespace quillbox {

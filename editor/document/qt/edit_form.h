@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "editor/document/virtual_keys.h"
+#include "editor/core/virtual_keys.h"
 
 class QAction;
 class QMenu;

@@ -9,7 +9,7 @@
 // US keyboard under the keyboard state table.
 #pragma once
 
-#include "editor/document/virtual_keys.h"
+#include "editor/core/virtual_keys.h"
 
 #include <QKeyEvent>
 

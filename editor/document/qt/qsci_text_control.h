@@ -10,8 +10,8 @@
 #include <string>
 
 #include "editor/document/document_file.h"
-#include "editor/document/key_handlers.h"
-#include "editor/document/text_control.h"
+#include "editor/core/key_handlers.h"
+#include "editor/core/text_control.h"
 
 namespace quillbox {
 

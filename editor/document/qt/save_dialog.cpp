@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "editor/document/qt/edit_form_texts.h"
-#include "editor/shell/qt/qt_text.h"
+#include "editor/core/qt/qt_text.h"
 #include "editor/shell/shell_texts.h"
 
 namespace quillbox {

@@ -2,7 +2,7 @@
 
 #include "editor/markup/boilerplates.h"
 #include "editor/markup/markup_texts.h"
-#include "editor/shell/app_state.h"
+#include "editor/core/app_state.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 
 #include "editor/shell/dialog_texts.h"
 #include "editor/shell/qt/qt_dialogs.h"
-#include "editor/shell/qt/qt_text.h"
+#include "editor/core/qt/qt_text.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "editor/shell/qt/about_box.h"
 #include "editor/shell/qt/app_message.h"
 #include "editor/shell/qt/except_window.h"
-#include "editor/shell/qt/qt_text.h"
+#include "editor/core/qt/qt_text.h"
 #include "editor/shell/qt/quillbox_application.h"
 #include "editor/shell/qt/win_get.h"
 #include "editor/shell/shell_texts.h"

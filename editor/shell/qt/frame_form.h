@@ -4,8 +4,8 @@
 // closes.
 #pragma once
 
-#include "editor/document/frame_commands.h"
-#include "editor/shell/app_state.h"
+#include "editor/core/frame_commands.h"
+#include "editor/core/app_state.h"
 #include "editor/shell/qt/open_dialog.h"
 #include "editor/shell/qt/qt_dialogs.h"
 #include "editor/shell/settings.h"

@@ -1,6 +1,6 @@
 #include "editor/shell/qt/open_dialog.h"
 
-#include "editor/shell/qt/qt_text.h"
+#include "editor/core/qt/qt_text.h"
 #include "editor/shell/shell_texts.h"
 
 #include <QComboBox>

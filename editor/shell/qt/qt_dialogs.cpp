@@ -1,7 +1,7 @@
 #include "editor/shell/qt/qt_dialogs.h"
 
 #include "editor/shell/dialog_texts.h"
-#include "editor/shell/qt/qt_text.h"
+#include "editor/core/qt/qt_text.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -3,9 +3,9 @@
 // free it; the window classes are public so that tests can look at them while they run.
 #pragma once
 
-#include "editor/shell/app_state.h"
+#include "editor/core/app_state.h"
 #include "editor/shell/dialog_logic.h"
-#include "editor/shell/dialog_service.h"
+#include "editor/core/dialog_service.h"
 
 #include <QDialog>
 #include <QFont>

@@ -2,7 +2,7 @@
 // handles after the running handler, in order, like real keys.
 #pragma once
 
-#include "editor/document/input_queue.h"
+#include "editor/core/input_queue.h"
 
 namespace quillbox {
 

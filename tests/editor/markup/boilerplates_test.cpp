@@ -1,9 +1,9 @@
 // Boilerplate labels, picks and the queued keystroke of a pick.
 #include "editor/markup/boilerplates.h"
 
-#include "editor/document/input_queue.h"
-#include "editor/document/virtual_keys.h"
-#include "editor/shell/app_state.h"
+#include "editor/core/input_queue.h"
+#include "editor/core/virtual_keys.h"
+#include "editor/core/app_state.h"
 
 #include <gtest/gtest.h>
 

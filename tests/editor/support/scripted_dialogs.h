@@ -7,8 +7,8 @@
 // report a test failure.
 #pragma once
 
-#include "editor/shell/app_state.h"
-#include "editor/shell/dialog_service.h"
+#include "editor/core/app_state.h"
+#include "editor/core/dialog_service.h"
 
 #include <deque>
 #include <functional>

@@ -15,11 +15,11 @@
 #include <deque>
 
 #include "editor/document/document_file.h"
-#include "editor/document/frame_commands.h"
-#include "editor/document/input_queue.h"
+#include "editor/core/frame_commands.h"
+#include "editor/core/input_queue.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/status_bar.h"
-#include "editor/shell/app_state.h"
+#include "editor/core/app_state.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 

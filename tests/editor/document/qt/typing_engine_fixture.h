@@ -7,7 +7,7 @@
 #include "editor/document/key_commands.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/typing_engine.h"
-#include "editor/shell/app_state.h"
+#include "editor/core/app_state.h"
 #include "editor/shell/qt/qt_input_queue.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"

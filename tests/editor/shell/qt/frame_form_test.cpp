@@ -1,7 +1,7 @@
 #include "editor/shell/qt/frame_form.h"
 
 #include "editor/document/document_file.h"
-#include "editor/document/input_queue.h"
+#include "editor/core/input_queue.h"
 #include "editor/document/qt/edit_form.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/shell/qt/except_window.h"

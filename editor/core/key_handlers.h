@@ -3,7 +3,7 @@
 // change the key or character, or set it to 0 to swallow it.
 #pragma once
 
-#include "editor/document/virtual_keys.h"
+#include "editor/core/virtual_keys.h"
 
 namespace quillbox {
 

@@ -1,7 +1,7 @@
 // Scoped helpers over TextControl: held-back screen updates and one-step undo.
 #pragma once
 
-#include "editor/document/text_control.h"
+#include "editor/core/text_control.h"
 
 namespace quillbox {
 

@@ -1,4 +1,4 @@
-#include "editor/shell/qt/qt_text.h"
+#include "editor/core/qt/qt_text.h"
 
 #include <QStringDecoder>
 
