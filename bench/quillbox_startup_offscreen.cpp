@@ -1,8 +1,8 @@
 // Quillbox's start-up as the program does it (application, frame, error window, first
 // activation with the settings and the command-line file), offscreen, ending as soon as
 // the first activation is done. bench/quillbox_startup.sh times the whole process.
-#include "editor/shell/qt/except_window.h"
-#include "editor/shell/qt/frame_form.h"
+#include "editor/shell/qt/error_window.h"
+#include "editor/shell/qt/frame_window.h"
 #include "editor/shell/qt/qt_input_queue.h"
 #include "editor/shell/qt/quillbox_application.h"
 
@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     quillbox::QuillboxApplication app(argc, argv);
-    quillbox::TFrameForm::Options options;
+    quillbox::FrameWindow::Options options;
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s FILE SETTINGS_FILE\n", argv[0]);
         return 2;
@@ -21,10 +21,10 @@ int main(int argc, char** argv) {
     options.settingsPath = argv[2];
     options.parameters.emplace_back(argv[1]);
     quillbox::QtInputQueue input;
-    quillbox::TFrameForm frame(std::move(options), input);
-    quillbox::TExcept2 except2;
-    frame.SetExceptWindow(&except2);
-    QObject::connect(&frame, &quillbox::TFrameForm::FirstActivationDone, &app,
+    quillbox::FrameWindow frame(std::move(options), input);
+    quillbox::ErrorWindow errorWindow;
+    frame.SetErrorWindow(&errorWindow);
+    QObject::connect(&frame, &quillbox::FrameWindow::FirstActivationDone, &app,
                      [] { QTimer::singleShot(0, qApp, &QCoreApplication::quit); });
     frame.show();
     const int rc = app.exec();

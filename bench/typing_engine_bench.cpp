@@ -2,13 +2,13 @@
 // word wrap on, at the end and in the middle of long wrapped paragraphs, in documents of
 // about 1 KB and 32 KB. Nothing in the engine may depend on the document's size, so both
 // sizes should cost the same.
-#include "editor/document/clean_spaces.h"
-#include "editor/core/input_queue.h"
-#include "editor/core/key_handlers.h"
-#include "editor/document/qt/qsci_text_control.h"
-#include "editor/document/typing_engine.h"
 #include "editor/core/app_state.h"
 #include "editor/core/dialog_service.h"
+#include "editor/core/input_queue.h"
+#include "editor/core/key_handlers.h"
+#include "editor/document/clean_spaces.h"
+#include "editor/document/qt/qsci_text_control.h"
+#include "editor/document/typing_engine.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -48,11 +48,11 @@ class Keys : public KeyHandlers {
 public:
     Keys(TextControl& memo, AppState& state, TypingEngine& engine)
         : memo_(memo), state_(state), engine_(engine) {}
-    void Memo1KeyDown(int& key, ShiftState shift) override {
+    void KeyDown(int& key, ShiftState shift) override {
         if (key >= vk::Prior && key <= vk::Down && shift == 0) CleanSpaces(memo_, state_, false);
     }
-    void Memo1KeyPress(int& ch) override { engine_.Memo1KeyPress(ch); }
-    void Memo1KeyUp(int, ShiftState) override {}
+    void KeyPress(int& ch) override { engine_.KeyPress(ch); }
+    void OnKeyUp(int, ShiftState) override {}
 
 private:
     TextControl& memo_;

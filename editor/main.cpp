@@ -1,8 +1,8 @@
 // Quillbox: the MDI text editor. Start-up order: the shared state (with the empty open
 // history) comes with the frame, then the frame, then the error window; the message
 // loop runs until the frame closes.
-#include "editor/shell/qt/except_window.h"
-#include "editor/shell/qt/frame_form.h"
+#include "editor/shell/qt/error_window.h"
+#include "editor/shell/qt/frame_window.h"
 #include "editor/shell/qt/qt_input_queue.h"
 #include "editor/shell/qt/quillbox_application.h"
 #include "editor/shell/settings.h"
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     quillbox::QuillboxApplication app(argc, argv); // takes Qt's own options out of argv
     app.setApplicationName(QString::fromLatin1(quillbox::shell_text::kAppTitle));
 
-    quillbox::TFrameForm::Options options;
+    quillbox::FrameWindow::Options options;
     options.settingsPath = quillbox::SettingsFilePath(
         QCoreApplication::applicationDirPath().toStdString(), [](const char* name) {
             const char* value = std::getenv(name);
@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
         options.parameters.emplace_back(argv[i]); // the bytes as given: names keep their case
 
     quillbox::QtInputQueue input;
-    quillbox::TFrameForm frame(std::move(options), input);
-    quillbox::TExcept2 except2;
-    frame.SetExceptWindow(&except2);
+    quillbox::FrameWindow frame(std::move(options), input);
+    quillbox::ErrorWindow errorWindow;
+    frame.SetErrorWindow(&errorWindow);
     frame.show();
     return app.exec();
 }

@@ -10,9 +10,9 @@ namespace quillbox {
 class KeyHandlers {
 public:
     virtual ~KeyHandlers() = default;
-    virtual void Memo1KeyDown(int& key, ShiftState shift) = 0;
-    virtual void Memo1KeyPress(int& ch) = 0; // ch is a byte, 0..255
-    virtual void Memo1KeyUp(int key, ShiftState shift) = 0;
+    virtual void KeyDown(int& key, ShiftState shift) = 0;
+    virtual void KeyPress(int& ch) = 0; // ch is a byte, 0..255
+    virtual void OnKeyUp(int key, ShiftState shift) = 0;
 };
 
 } // namespace quillbox

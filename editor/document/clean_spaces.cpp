@@ -58,17 +58,17 @@ void CleanSpaces(TextControl& memo, const AppState& state, bool beforeLast) {
         memo.SetSelStart(start);
 }
 
-bool SetDirtySpaces(AppState& state) {
+bool ToggleDirtySpaces(AppState& state) {
     state.DirtySpaces = !state.DirtySpaces;
     return state.DirtySpaces;
 }
 
-bool SetDanger(AppState& state) {
+bool ToggleDanger(AppState& state) {
     state.DangerMode = !state.DangerMode;
     return state.DangerMode;
 }
 
-void InsertLine1Click(TextControl& memo) {
+void InsertEmptyLine(TextControl& memo) {
     UndoStep step(memo, true);
     memo.SetSelStart(memo.LineIndex(memo.LineFromChar(memo.GetSelStart())));
     memo.ReplaceSelection("\r\n");
@@ -77,7 +77,7 @@ void InsertLine1Click(TextControl& memo) {
     memo.SendKey(vk::Left);
 }
 
-void DeleteLine1Click(TextControl& memo) {
+void DeleteCaretLine(TextControl& memo) {
     const int line = memo.LineFromChar(memo.GetSelStart());
     const int lineStart = memo.LineIndex(line);
     memo.LinesDelete(line);

@@ -1,8 +1,8 @@
 // Trailing spaces, Danger mode and the line commands of an editor window.
 #pragma once
 
-#include "editor/core/text_control.h"
 #include "editor/core/app_state.h"
+#include "editor/core/text_control.h"
 
 namespace quillbox {
 
@@ -21,21 +21,18 @@ int MeasureLine(const TextControl& memo, int line, int lineStart, int pos);
 void CleanSpaces(TextControl& memo, const AppState& state, bool beforeLast);
 
 // Edit > Dirty Spaces: toggles DirtySpaces and returns the new value (the caller shows it
-// in the check mark and in Panel8).
-bool SetDirtySpaces(AppState& state);
+// in the check mark and in the dirty-spaces panel).
+bool ToggleDirtySpaces(AppState& state);
 
 // Edit > Danger: toggles DangerMode and returns the new value (for the check mark).
-bool SetDanger(AppState& state);
-inline bool Danger1Click(AppState& state) {
-    return SetDanger(state);
-}
+bool ToggleDanger(AppState& state);
 
 // Edit > Insert Line: an empty line above the caret's line, the caret on it; the line
 // left is cleaned on the way (through the Left key's handler). One undo step.
-void InsertLine1Click(TextControl& memo);
+void InsertEmptyLine(TextControl& memo);
 
 // Edit > Delete Line: removes the caret's line with its CR LF, caret at the start of the
 // line that followed; on the last line only its characters go.
-void DeleteLine1Click(TextControl& memo);
+void DeleteCaretLine(TextControl& memo);
 
 } // namespace quillbox

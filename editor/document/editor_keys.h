@@ -17,9 +17,9 @@ public:
 
     EditorKeys(KeyCommands& commands, TypingEngine& engine, KeyUpHandler keyUp);
 
-    void Memo1KeyDown(int& key, ShiftState shift) override;
-    void Memo1KeyPress(int& ch) override;
-    void Memo1KeyUp(int key, ShiftState shift) override;
+    void KeyDown(int& key, ShiftState shift) override;
+    void KeyPress(int& ch) override;
+    void OnKeyUp(int key, ShiftState shift) override;
 
 private:
     KeyCommands& commands_;

@@ -1,12 +1,12 @@
 #include "editor/document/key_commands.h"
 
-#include "editor/core/edit_guards.h"
-#include "editor/core/input_queue.h"
-#include "editor/document/key_commands_texts.h"
-#include "editor/core/text_control.h"
-#include "editor/markup/boilerplates.h"
 #include "editor/core/app_state.h"
 #include "editor/core/dialog_service.h"
+#include "editor/core/edit_guards.h"
+#include "editor/core/input_queue.h"
+#include "editor/core/text_control.h"
+#include "editor/document/key_commands_texts.h"
+#include "editor/markup/boilerplates.h"
 
 #include <string>
 
@@ -38,7 +38,7 @@ KeyCommands::KeyCommands(TextControl& memo, AppState& state, DialogService& dial
                          InputQueue& input, KeyCommandSite& site)
     : memo_(memo), state_(state), dialogs_(dialogs), input_(input), site_(site) {}
 
-void KeyCommands::Memo1KeyDown(int& key, ShiftState shift) {
+void KeyCommands::KeyDown(int& key, ShiftState shift) {
     const bool none = shift == 0;
     const bool ctrl = shift & ssCtrl;
     const bool alt = shift & ssAlt;

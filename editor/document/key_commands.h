@@ -31,7 +31,7 @@ public:
                 KeyCommandSite& site);
 
     // Runs before the control acts on a key-down; may change the key (0 or 7: no action).
-    void Memo1KeyDown(int& key, ShiftState shift);
+    void KeyDown(int& key, ShiftState shift);
 
 private:
     void EnterKey(int& key, ShiftState shift);

@@ -45,7 +45,7 @@ std::string DirtySpacesCaption(bool dirtySpaces) {
     return dirtySpaces ? status_text::kDirtyOn : status_text::kDirtyOff;
 }
 
-std::string ChkLnCol(const TextControl& memo, AppState& state) {
+std::string CaretLineColumnCaption(const TextControl& memo, AppState& state) {
     // A mark equal to the selection's start means the selection changed at its far end.
     int offset = memo.GetSelStart();
     if (state.CaretMark != -1 && state.CaretMark == offset) offset += memo.GetSelLength();

@@ -2,9 +2,9 @@
 // earlier steps left it.
 #include "editor/document/typing_engine.h"
 
+#include "editor/core/virtual_keys.h"
 #include "editor/document/clean_spaces.h"
 #include "editor/document/typing_engine_texts.h"
-#include "editor/core/virtual_keys.h"
 
 #include <algorithm>
 
@@ -44,7 +44,7 @@ constexpr ControlInsertRow kControlInserts[] = {
 
 } // namespace
 
-void TypingEngine::Memo1KeyPress(int& ch) {
+void TypingEngine::KeyPress(int& ch) {
     if (ch == 0) return;
     if (state_.DangerMode) {
         memo_.ReplaceSelection(std::string(1, static_cast<char>(ch)));
@@ -79,7 +79,7 @@ void TypingEngine::Memo1KeyPress(int& ch) {
     }
 }
 
-void TypingEngine::CtrlTab() {
+void TypingEngine::StartTabInsert() {
     state_.TabInsertPending = true;
     memo_.PostKey(vk::Tab);
 }
@@ -115,7 +115,7 @@ void TypingEngine::WordWrap(int& ch, UndoStep& step) {
     const int length = static_cast<int>(text.size());
 
     if (column == wrap + 1 && length <= column) {
-        // Case A: the caret just past the wrap column at the end of a full line.
+        // The caret just past the wrap column at the end of a full line.
         if (ch == kSpace && length == wrap) {
             step.Open();
             ch = 0;
@@ -126,7 +126,7 @@ void TypingEngine::WordWrap(int& ch, UndoStep& step) {
             BreakAtSpace(at, text, wrap + 1, step);
         }
     } else if (length != column && length >= wrap && !state_.OverwriteMode) {
-        // Case B: typing into a line that already reaches the wrap column.
+        // Typing into a line that already reaches the wrap column.
         if (wrap >= 1 && text[wrap - 1] == ' ') {
             step.Open();
             const int breakAt = at.lineStart + wrap;

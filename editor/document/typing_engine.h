@@ -1,15 +1,15 @@
 // The typing engine: every character typed into an editor's text control, or delivered
-// by a command with SendChar/PostChar, passes through Memo1KeyPress before the control
+// by a command with SendChar/PostChar, passes through KeyPress before the control
 // acts on it. It gives the plain control Danger mode, the 7-bit filter, word wrap at
 // LineEndColumn, tab stops, Tab Insert, back-tab, the control-character inserts and
 // overwrite mode. It is re-entrant: characters it sends run through it again, nested.
 #pragma once
 
+#include "editor/core/app_state.h"
+#include "editor/core/dialog_service.h"
 #include "editor/core/edit_guards.h"
 #include "editor/core/input_queue.h"
 #include "editor/core/text_control.h"
-#include "editor/core/app_state.h"
-#include "editor/core/dialog_service.h"
 
 #include <string>
 
@@ -22,18 +22,18 @@ public:
 
     // ch is the character (0..255), in and out; the control then acts on what is left
     // (0: nothing).
-    void Memo1KeyPress(int& ch);
+    void KeyPress(int& ch);
 
     // Edit > Tab Insert (F8, and Ctrl+Tab through the application hook): the next Tab
     // inserts spaces; queues that Tab.
-    void CtrlTab();
+    void StartTabInsert();
 
 private:
     // The caret and its line, taken afresh for each step.
     struct Caret {
-        int pos = 0;       // P
-        int line = 0;      // L
-        int lineStart = 0; // LS
+        int pos = 0;       // the caret's offset
+        int line = 0;      // its line
+        int lineStart = 0; // the offset where that line starts
         int length = 0;    // the line's length, CR LF not counted
     };
     Caret TakeCaret() const;

@@ -1,9 +1,9 @@
 #include "editor/markup/primitives.h"
 
-#include "editor/document/clean_spaces.h"
 #include "editor/core/input_queue.h"
 #include "editor/core/text_control.h"
 #include "editor/core/virtual_keys.h"
+#include "editor/document/clean_spaces.h"
 
 namespace quillbox {
 
@@ -34,7 +34,7 @@ void PostCode(TextControl& memo, int code) {
 }
 
 void InsertLine(TextControl& memo) {
-    InsertLine1Click(memo);
+    InsertEmptyLine(memo);
 }
 
 } // namespace quillbox

@@ -1,9 +1,9 @@
 #include "editor/shell/key_remap.h"
 
-#include "editor/core/input_queue.h"
-#include "editor/document/key_commands_texts.h"
 #include "editor/core/app_state.h"
 #include "editor/core/dialog_service.h"
+#include "editor/core/input_queue.h"
+#include "editor/document/key_commands_texts.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ void Tap(InputQueue& input, int key) {
 
 } // namespace
 
-bool AppMessage(int key, ShiftState shift, InputQueue& input) {
+bool RemapApplicationKey(int key, ShiftState shift, InputQueue& input) {
     if (!(shift & ssCtrl)) return false;
     switch (key) {
     case vk::Tab:
@@ -44,8 +44,8 @@ bool AppMessage(int key, ShiftState shift, InputQueue& input) {
     }
 }
 
-void WinGet_1Click(int n, WindowSwitcher& windows, AppState& state, DialogService& dialogs,
-                   InputQueue& input) {
+void BringEditorToFront(int n, WindowSwitcher& windows, AppState& state, DialogService& dialogs,
+                        InputQueue& input) {
     const int count = windows.EditorCount();
     if (count >= n) {
         for (int i = 0; i < count - 1; ++i)

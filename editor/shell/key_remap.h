@@ -13,7 +13,7 @@ class InputQueue;
 
 // Sees every key-down before it is dispatched. True when the key was turned into queued
 // keystrokes and must be dropped.
-bool AppMessage(int key, ShiftState shift, InputQueue& input);
+bool RemapApplicationKey(int key, ShiftState shift, InputQueue& input);
 
 // The frame's editor windows as the window keys see them.
 class WindowSwitcher {
@@ -25,9 +25,9 @@ public:
     virtual void ActivateNext() = 0;
 };
 
-// Alt+n (the hidden Tools items WinGet_1 .. WinGet_9): editor n comes to the front, or a
+// Alt+n (the hidden Tools items, one a window): editor n comes to the front, or a
 // beep and the "Window call" box when there is no editor n.
-void WinGet_1Click(int n, WindowSwitcher& windows, AppState& state, DialogService& dialogs,
-                   InputQueue& input);
+void BringEditorToFront(int n, WindowSwitcher& windows, AppState& state, DialogService& dialogs,
+                        InputQueue& input);
 
 } // namespace quillbox

@@ -403,7 +403,7 @@ void QueueChar(QsciTextControl* target, int ch) {
 
 void RunKeyDown(QsciTextControl& control, int key, ShiftState shift) {
     int k = key;
-    if (KeyHandlers* h = control.Handlers()) h->Memo1KeyDown(k, shift);
+    if (KeyHandlers* h = control.Handlers()) h->KeyDown(k, shift);
     if (k != 0) control.DefaultKeyAction(k, shift);
 }
 
@@ -429,7 +429,7 @@ void KeyUp(QsciTextControl& control, QKeyEvent* e) {
     if (!IsSynthetic(*e)) KeyboardState::TakePhysical(*e);
     const int key = VirtualKeyOf(*e);
     if (key != 0)
-        if (KeyHandlers* h = control.Handlers()) h->Memo1KeyUp(key, ShiftOf(e->modifiers()));
+        if (KeyHandlers* h = control.Handlers()) h->OnKeyUp(key, ShiftOf(e->modifiers()));
 }
 
 bool ControlEvent(QsciTextControl& control, QEvent* e) {

@@ -382,7 +382,7 @@ ShiftState QsciTextControl::CurrentShiftState() {
 
 void QsciTextControl::SendChar(int c) {
     int ch = c;
-    if (handlers_) handlers_->Memo1KeyPress(ch);
+    if (handlers_) handlers_->KeyPress(ch);
     if (ch != 0) DefaultCharAction(ch);
 }
 

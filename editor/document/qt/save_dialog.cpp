@@ -3,8 +3,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
-#include "editor/document/qt/edit_form_texts.h"
 #include "editor/core/qt/qt_text.h"
+#include "editor/document/qt/editor_window_texts.h"
 #include "editor/shell/shell_texts.h"
 
 namespace quillbox {

@@ -49,32 +49,32 @@ void StatusPanel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
 }
 
-TStatusBar::TStatusBar(QWidget* parent) : QFrame(parent) {
+StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     using namespace status_text;
     setFixedHeight(kHeight);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     const Qt::Alignment left = Qt::AlignLeft;
-    Panel2 = new StatusPanel(89, kLineColumnDesign, kLineColumnHint, left, this);
-    Panel3 = new StatusPanel(73, kTab, kTabHint, left, this);
-    Panel4 = new StatusPanel(73, kWindowNumberDesign, kWindowNumberHint, left, this);
-    Panel6 = new StatusPanel(73, kWordWrapOff, kWordWrapHint, left, this);
-    Panel5 = new StatusPanel(41, kInsert, kInsertHint, left, this);
-    Panel8 = new StatusPanel(65, kDirtyOff, kDirtyHint, left, this);
-    Panel7 = new QFrame(this);
-    LowerBevel(Panel7);
-    auto* rest = new QHBoxLayout(Panel7);
-    rest->setContentsMargins(2, 2, 2, 2);
-    rest->setSpacing(0);
-    Panel9 = new StatusPanel(35, kBoilerplates, kBoilerplatesHint, Qt::AlignHCenter, Panel7);
-    rest->addWidget(Panel9);
-    rest->addStretch(1);
-    for (QWidget* w : {static_cast<QWidget*>(Panel2), static_cast<QWidget*>(Panel3),
-                       static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel6),
-                       static_cast<QWidget*>(Panel5), static_cast<QWidget*>(Panel8)})
+    lineColumn = new StatusPanel(89, kLineColumnDesign, kLineColumnHint, left, this);
+    tabs = new StatusPanel(73, kTab, kTabHint, left, this);
+    windowNumber = new StatusPanel(73, kWindowNumberDesign, kWindowNumberHint, left, this);
+    wordWrap = new StatusPanel(73, kWordWrapOff, kWordWrapHint, left, this);
+    insertMode = new StatusPanel(41, kInsert, kInsertHint, left, this);
+    dirtySpaces = new StatusPanel(65, kDirtyOff, kDirtyHint, left, this);
+    rest = new QFrame(this);
+    LowerBevel(rest);
+    auto* restRow = new QHBoxLayout(rest);
+    restRow->setContentsMargins(2, 2, 2, 2);
+    restRow->setSpacing(0);
+    boilerplates = new StatusPanel(35, kBoilerplates, kBoilerplatesHint, Qt::AlignHCenter, rest);
+    restRow->addWidget(boilerplates);
+    restRow->addStretch(1);
+    for (QWidget* w : {static_cast<QWidget*>(lineColumn), static_cast<QWidget*>(tabs),
+                       static_cast<QWidget*>(windowNumber), static_cast<QWidget*>(wordWrap),
+                       static_cast<QWidget*>(insertMode), static_cast<QWidget*>(dirtySpaces)})
         row->addWidget(w);
-    row->addWidget(Panel7, 1);
+    row->addWidget(rest, 1);
 }
 
 } // namespace quillbox

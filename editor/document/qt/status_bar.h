@@ -1,4 +1,4 @@
-// The status bar of an editor window (Panel1): a row of lowered panels, most of them
+// The status bar of an editor window: a row of lowered panels, most of them
 // buttons, showing line and column, tab interval, window number, word-wrap column,
 // insert/overwrite and dirty spaces, and the boilerplate button.
 #pragma once
@@ -26,21 +26,21 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 
-class TStatusBar : public QFrame {
+class StatusBar : public QFrame {
     Q_OBJECT
 public:
-    explicit TStatusBar(QWidget* parent = nullptr);
+    explicit StatusBar(QWidget* parent = nullptr);
 
     static constexpr int kHeight = 24;
 
-    StatusPanel* Panel2; // line and column
-    StatusPanel* Panel3; // tab interval
-    StatusPanel* Panel4; // window number
-    StatusPanel* Panel6; // word-wrap column
-    StatusPanel* Panel5; // insert / overwrite
-    StatusPanel* Panel8; // dirty spaces
-    QFrame* Panel7;      // the rest of the bar, holding Panel9
-    StatusPanel* Panel9; // the boilerplate list
+    StatusPanel* lineColumn;   // line and column
+    StatusPanel* tabs;         // tab interval
+    StatusPanel* windowNumber; // window number
+    StatusPanel* wordWrap;     // word-wrap column
+    StatusPanel* insertMode;   // insert / overwrite
+    StatusPanel* dirtySpaces;  // dirty spaces
+    QFrame* rest;              // the rest of the bar, holding the boilerplate button
+    StatusPanel* boilerplates; // the boilerplate list
 };
 
 } // namespace quillbox

@@ -12,41 +12,41 @@
 
 namespace quillbox {
 
-TAboutBox::TAboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setAttribute(Qt::WA_DeleteOnClose); // FormClose frees the box
+    setAttribute(Qt::WA_DeleteOnClose); // freed when closed
     setWindowTitle(QString::fromLatin1(dialog_text::kAboutCaption));
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameShape(QFrame::Panel);
-    Panel1->setFrameShadow(QFrame::Sunken);
-    Panel1->setGeometry(8, 8, 282, 210);
+    bevel = new QFrame(this);
+    bevel->setFrameShape(QFrame::Panel);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(8, 8, 282, 210);
 
-    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon = new QLabel(bevel);
     ProgramIcon->setPixmap(QApplication::windowIcon().isNull()
                                ? style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32)
                                : QApplication::windowIcon().pixmap(32, 32));
     ProgramIcon->setGeometry(8, 8, 32, 32);
 
-    ProductName = new QLabel(Panel1);
+    ProductName = new QLabel(bevel);
     QFont large = font();
     large.setPointSize(14);
     large.setBold(true);
     ProductName->setFont(large);
     ProductName->setGeometry(48, 8, 220, 28);
 
-    Version = new QLabel(Panel1);
+    Version = new QLabel(bevel);
     Version->setGeometry(48, 38, 220, 18);
 
-    Copyright = new QLabel(Panel1);
+    Copyright = new QLabel(bevel);
     QFont bold = font();
     bold.setBold(true);
     Copyright->setFont(bold);
     Copyright->setAlignment(Qt::AlignCenter);
     Copyright->setGeometry(8, 62, 266, 18);
 
-    Comments = new QLabel(Panel1);
+    Comments = new QLabel(bevel);
     QFont small = font();
     small.setPointSize(7);
     Comments->setFont(small);
@@ -64,12 +64,12 @@ TAboutBox::TAboutBox(QWidget* parent)
         move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
-    FormActivate();
+void AboutBox::showEvent(QShowEvent* event) {
+    FillLabels();
     QDialog::showEvent(event);
 }
 
-void TAboutBox::FormActivate() {
+void AboutBox::FillLabels() {
     ProductName->setText(QString::fromLatin1(dialog_text::kAboutProductName));
     Version->setText(QString::fromLatin1(dialog_text::kAboutVersion));
     Copyright->setText(QString::fromLatin1(dialog_text::kAboutCopyright));

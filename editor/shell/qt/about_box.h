@@ -1,4 +1,4 @@
-// TAboutBox: the About box, built for each About command and freed when closed.
+// AboutBox: the About box, built for each About command and freed when closed.
 #pragma once
 
 #include <QDialog>
@@ -9,12 +9,12 @@ class QPushButton;
 
 namespace quillbox {
 
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
-    QFrame* Panel1 = nullptr;
+    QFrame* bevel = nullptr;
     QLabel* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;
     QLabel* Version = nullptr;
@@ -23,10 +23,10 @@ public:
     QPushButton* OKButton = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override; // FormActivate: fills the labels
+    void showEvent(QShowEvent* event) override; // fills the labels
 
 private:
-    void FormActivate();
+    void FillLabels();
 };
 
 } // namespace quillbox

@@ -43,10 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EngineFixture, DirtySpacesKeepsTrailingSpaces) {
     Load("ab   |");
-    EXPECT_TRUE(SetDirtySpaces(state));
+    EXPECT_TRUE(ToggleDirtySpaces(state));
     CleanSpaces(memo, state, false);
     EXPECT_EQ(Shown(), "ab   |");
-    EXPECT_FALSE(SetDirtySpaces(state));
+    EXPECT_FALSE(ToggleDirtySpaces(state));
     CleanSpaces(memo, state, false);
     EXPECT_EQ(Shown(), "ab|");
 }
@@ -93,7 +93,7 @@ class InsertLine : public EngineFixture, public ::testing::WithParamInterface<Li
 
 TEST_P(InsertLine, OpensAnEmptyLineAboveWithTheCaret) {
     Load(GetParam().before);
-    InsertLine1Click(memo);
+    InsertEmptyLine(memo);
     test::DrainEvents();
     EXPECT_EQ(Shown(), GetParam().after);
     memo.UndoLast();
@@ -114,7 +114,7 @@ class DeleteLine : public EngineFixture, public ::testing::WithParamInterface<Li
 
 TEST_P(DeleteLine, RemovesTheCaretsLine) {
     Load(GetParam().before);
-    DeleteLine1Click(memo);
+    DeleteCaretLine(memo);
     EXPECT_EQ(Shown(), GetParam().after);
 }
 
@@ -126,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, DeleteLine,
                                            LineCase{"OnlyLine", "a|b", "|"}));
 
 TEST_F(EngineFixture, DangerTogglesTheMode) {
-    EXPECT_TRUE(Danger1Click(state));
+    EXPECT_TRUE(ToggleDanger(state));
     EXPECT_TRUE(state.DangerMode);
-    EXPECT_FALSE(SetDanger(state));
+    EXPECT_FALSE(ToggleDanger(state));
     EXPECT_FALSE(state.DangerMode);
 }
 

@@ -3,6 +3,7 @@
 // (F8, Tab Insert), in a window of its own. Documents are written with "|" for the caret.
 #pragma once
 
+#include "editor/core/app_state.h"
 #include "editor/document/clean_spaces.h"
 #include "editor/document/editor_keys.h"
 #include "editor/document/key_commands.h"
@@ -10,8 +11,7 @@
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/status_line.h"
 #include "editor/document/typing_engine.h"
-#include "editor/core/app_state.h"
-#include "editor/shell/qt/app_message.h"
+#include "editor/shell/qt/application_key_filter.h"
 #include "editor/shell/qt/qt_input_queue.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
@@ -33,9 +33,9 @@ protected:
         auto* tabInsert = new QAction("Tab Insert", &window);
         tabInsert->setShortcut(Qt::Key_F8);
         window.addAction(tabInsert);
-        QObject::connect(tabInsert, &QAction::triggered, [this] { engine.CtrlTab(); });
+        QObject::connect(tabInsert, &QAction::triggered, [this] { engine.StartTabInsert(); });
         memo->SetKeyHandlers(&keys);
-        hook = InstallAppMessage(*qApp, input);
+        hook = InstallApplicationKeyFilter(*qApp, input);
         window.resize(600, 300);
     }
     ~KeyFixture() override {
@@ -72,7 +72,7 @@ protected:
     KeyCommands commands{*memo, state, dialogs, input, *this};
     std::vector<int> keyUps;
     EditorKeys keys{commands, engine, [this](int key, ShiftState) { keyUps.push_back(key); }};
-    AppMessageFilter* hook = nullptr;
+    ApplicationKeyFilter* hook = nullptr;
     std::string panel5;
     std::vector<bool> help;
 };

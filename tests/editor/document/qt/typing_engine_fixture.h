@@ -2,12 +2,12 @@
 // trailing-space cleaner's widget tests. Documents are written with "|" for the caret.
 #pragma once
 
+#include "editor/core/app_state.h"
 #include "editor/document/clean_spaces.h"
 #include "editor/document/editor_keys.h"
 #include "editor/document/key_commands.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/typing_engine.h"
-#include "editor/core/app_state.h"
 #include "editor/shell/qt/qt_input_queue.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
@@ -61,7 +61,7 @@ protected:
         test::DrainEvents();
     }
     void TabInsert() {
-        engine.CtrlTab();
+        engine.StartTabInsert();
         test::DrainEvents();
     }
 

@@ -1,6 +1,6 @@
 // The Boilerplates List on the real dialog, and the change prompt a pick leads to
 // through the queued Ctrl+Shift+digit.
-#include "editor/markup/qt/bp_dialog.h"
+#include "editor/markup/qt/boilerplate_list_dialog.h"
 #include "tests/editor/document/qt/key_fixture.h"
 
 #include <QLabel>
@@ -14,13 +14,13 @@ namespace {
 class BoilerplateListTest : public KeyFixture {
 protected:
     // Runs the "BP" panel's click; once the list is up, `act` works it.
-    void ClickBP(std::function<void(TBPDialog&)> act) {
+    void ClickBP(std::function<void(BoilerplateListDialog&)> act) {
         QTimer::singleShot(0, [act] {
-            auto* dialog = qobject_cast<TBPDialog*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<BoilerplateListDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             act(*dialog);
         });
-        BPlatesClick(state, input, &window);
+        ShowBoilerplateList(state, input, &window);
         test::DrainEvents();
     }
 };
@@ -28,14 +28,14 @@ protected:
 TEST_F(BoilerplateListTest, ShowsTheBeginningOfEachText) {
     state.BPlate[1] = std::string(40, 'x');
     state.BPlate[4] = "five";
-    TBPDialog dialog(state);
+    BoilerplateListDialog dialog(state);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Boilerplates List");
     EXPECT_EQ(dialog.Labels[0]->text(), "CTRL+1: ");
     EXPECT_EQ(dialog.Labels[1]->text(), "CTRL+2: " + QString(30, 'x') + "...");
     EXPECT_EQ(dialog.Labels[4]->text(), "CTRL+5: five");
     EXPECT_EQ(dialog.Labels[1]->y() - dialog.Labels[0]->y(), 32);
-    EXPECT_EQ(dialog.Button1->text(), "&OK");
+    EXPECT_EQ(dialog.okButton->text(), "&OK");
 }
 
 TEST_F(BoilerplateListTest, PickingALabelOpensItsChangePrompt) {
@@ -43,7 +43,7 @@ TEST_F(BoilerplateListTest, PickingALabelOpensItsChangePrompt) {
     Type(""); // the window active, the text control focused
     Load("ab|");
     dialogs.AnswerPrompt("FIVE");
-    ClickBP([](TBPDialog& d) { QTest::mouseClick(d.Labels[4], Qt::LeftButton); });
+    ClickBP([](BoilerplateListDialog& d) { QTest::mouseClick(d.Labels[4], Qt::LeftButton); });
     ASSERT_EQ(dialogs.Prompts().size(), 1u);
     EXPECT_EQ(dialogs.Prompts()[0].caption, "Boilerplate");
     EXPECT_EQ(dialogs.Prompts()[0].prompt, "Use: Ctrl+5 types | Ctrl+Shift+5 changes.");
@@ -59,8 +59,8 @@ TEST_F(BoilerplateListTest, PickingALabelOpensItsChangePrompt) {
 TEST_F(BoilerplateListTest, OkOrCloseQueuesNothing) {
     state.BPlate[0] = "one";
     Type("");
-    ClickBP([](TBPDialog& d) { QTest::mouseClick(d.Button1, Qt::LeftButton); });
-    ClickBP([](TBPDialog& d) { d.close(); });
+    ClickBP([](BoilerplateListDialog& d) { QTest::mouseClick(d.okButton, Qt::LeftButton); });
+    ClickBP([](BoilerplateListDialog& d) { d.close(); });
     EXPECT_TRUE(dialogs.Prompts().empty());
     EXPECT_EQ(state.BoilerplateChoice, -1);
 }

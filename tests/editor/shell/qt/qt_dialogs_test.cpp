@@ -1,7 +1,7 @@
 #include "editor/shell/qt/qt_dialogs.h"
 
 #include "editor/shell/qt/about_box.h"
-#include "editor/shell/qt/except_window.h"
+#include "editor/shell/qt/error_window.h"
 #include "editor/shell/qt/open_dialog.h"
 #include "editor/shell/qt/quillbox_application.h"
 
@@ -200,27 +200,28 @@ TEST(Prompt, CancelKeepsValueAndPlainButtonsLeaveCaptionAlone) {
 }
 
 TEST(ExceptWindow, ShowsTheMessageModelessAndHidesOnOK) {
-    TExcept2 except2;
-    EXPECT_EQ(except2.windowTitle(), "Default Global Exception-Handler");
-    EXPECT_EQ(except2.size(), QSize(427, 265));
-    EXPECT_EQ(except2.Label2->text(), "This was in an  un-trapped area? One-run anomoly?");
-    except2.ShowError("first");
-    except2.ShowError("'x' is not a valid integer value");
-    EXPECT_TRUE(except2.isVisible());
-    EXPECT_FALSE(except2.isModal());
-    EXPECT_EQ(except2.Label3->text(), "'x' is not a valid integer value");
-    QTest::mouseClick(except2.Button1, Qt::LeftButton);
-    EXPECT_FALSE(except2.isVisible());
+    ErrorWindow errorWindow;
+    EXPECT_EQ(errorWindow.windowTitle(), "Default Global Exception-Handler");
+    EXPECT_EQ(errorWindow.size(), QSize(427, 265));
+    EXPECT_EQ(errorWindow.questionLabel->text(),
+              "This was in an  un-trapped area? One-run anomoly?");
+    errorWindow.ShowError("first");
+    errorWindow.ShowError("'x' is not a valid integer value");
+    EXPECT_TRUE(errorWindow.isVisible());
+    EXPECT_FALSE(errorWindow.isModal());
+    EXPECT_EQ(errorWindow.messageLabel->text(), "'x' is not a valid integer value");
+    QTest::mouseClick(errorWindow.okButton, Qt::LeftButton);
+    EXPECT_FALSE(errorWindow.isVisible());
 }
 
 TEST(AboutBox, LabelsAfterActivation) {
-    auto* box = new TAboutBox;
+    auto* box = new AboutBox;
     box->show();
     EXPECT_EQ(box->windowTitle(), "About Quillbox");
     EXPECT_EQ(box->ProductName->text(), "     Quillbox");
     EXPECT_EQ(box->Version->text(), "          Version 1.3");
     EXPECT_FALSE(box->Comments->text().isEmpty());
-    QPointer<TAboutBox> alive(box);
+    QPointer<AboutBox> alive(box);
     QTest::mouseClick(box->OKButton, Qt::LeftButton);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull()); // frees itself when closed

@@ -1,8 +1,8 @@
 // Alt+1..9 and Ctrl+Tab in the real frame, typed through the real key events.
-#include "editor/document/qt/edit_form.h"
+#include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
-#include "editor/shell/qt/app_message.h"
-#include "editor/shell/qt/frame_form.h"
+#include "editor/shell/qt/application_key_filter.h"
+#include "editor/shell/qt/frame_window.h"
 #include "editor/shell/qt/qt_input_queue.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
@@ -31,15 +31,15 @@ public:
 class WindowKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TFrameForm::Options o;
+        FrameWindow::Options o;
         o.settingsPath = (std::filesystem::temp_directory_path() /
                           ("window_keys_test_" + std::to_string(::getpid()) + ".SET"))
                              .string();
-        frame = std::make_unique<TFrameForm>(o, input);
+        frame = std::make_unique<FrameWindow>(o, input);
         dialogs = std::make_unique<testing::ScriptedDialogs>(frame->State());
         frame->SetDialogs(*dialogs);
         frame->show();
-        if (!hook) hook = InstallAppMessage(*qApp, input);
+        if (!hook) hook = InstallApplicationKeyFilter(*qApp, input);
     }
     void TearDown() override {
         qApp->removeEventFilter(hook);
@@ -53,7 +53,7 @@ protected:
         test::DrainEvents();
     }
     int ActiveNumber() const {
-        TEditForm* e = frame->ActiveEditor();
+        EditorWindow* e = frame->ActiveEditor();
         return e ? e->WindowNumber() : 0;
     }
     QMenu* Tools() const {
@@ -63,14 +63,14 @@ protected:
     }
     // Types into whatever has the focus in the frame.
     void Type(const QString& keys) {
-        TEditForm* e = frame->ActiveEditor();
-        test::TypeKeys(e ? static_cast<QWidget*>(e->Memo1) : frame.get(), keys);
+        EditorWindow* e = frame->ActiveEditor();
+        test::TypeKeys(e ? static_cast<QWidget*>(e->textControl) : frame.get(), keys);
     }
 
     CountingInput input;
-    std::unique_ptr<TFrameForm> frame;
+    std::unique_ptr<FrameWindow> frame;
     std::unique_ptr<testing::ScriptedDialogs> dialogs;
-    AppMessageFilter* hook = nullptr;
+    ApplicationKeyFilter* hook = nullptr;
 };
 
 TEST_F(WindowKeysTest, ToolsMenuHoldsNineHiddenItems) {
@@ -78,9 +78,9 @@ TEST_F(WindowKeysTest, ToolsMenuHoldsNineHiddenItems) {
     ASSERT_NE(tools, nullptr);
     int n = 0;
     for (QAction* a : tools->actions()) {
-        if (!a->objectName().startsWith("WinGet_")) continue;
+        if (!a->objectName().startsWith("WindowKey")) continue;
         ++n;
-        EXPECT_EQ(a->objectName(), QString("WinGet_%1").arg(n));
+        EXPECT_EQ(a->objectName(), QString("WindowKey%1").arg(n));
         EXPECT_EQ(a->data().toInt(), n);
         EXPECT_EQ(a->shortcut(), QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_0 + n)));
         EXPECT_FALSE(a->isVisible());
@@ -135,14 +135,14 @@ TEST_F(WindowKeysTest, CtrlTabDoesNotCycleTheWindows) {
 TEST_F(WindowKeysTest, CtrlTabRunsTabInsertInTheEditor) {
     OpenEditors(1);
     Type("ab{Home}{C-Tab}");
-    TEditForm* e = frame->ActiveEditor();
+    EditorWindow* e = frame->ActiveEditor();
     ASSERT_NE(e, nullptr);
     // Tab Insert inside a line types the spaces to the next stop instead of moving.
-    EXPECT_EQ(e->Memo1->GetTextBuffer(), "       ab");
-    EXPECT_EQ(e->Memo1->GetSelStart(), 7);
+    EXPECT_EQ(e->textControl->GetTextBuffer(), "       ab");
+    EXPECT_EQ(e->textControl->GetSelStart(), 7);
     EXPECT_FALSE(frame->State().TabInsertPending);
     Type("{F8}"); // column 8 to the stop at column 16
-    EXPECT_EQ(e->Memo1->GetTextBuffer(), std::string(15, ' ') + "ab");
+    EXPECT_EQ(e->textControl->GetTextBuffer(), std::string(15, ' ') + "ab");
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "editor/markup/qt/bp_dialog.h"
+#include "editor/markup/qt/boilerplate_list_dialog.h"
 
+#include "editor/core/app_state.h"
 #include "editor/markup/boilerplates.h"
 #include "editor/markup/markup_texts.h"
-#include "editor/core/app_state.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -26,7 +26,8 @@ constexpr int kButtonHeight = 33;
 
 } // namespace
 
-TBPDialog::TBPDialog(AppState& state, QWidget* parent) : QDialog(parent), state_(state) {
+BoilerplateListDialog::BoilerplateListDialog(AppState& state, QWidget* parent)
+    : QDialog(parent), state_(state) {
     setWindowTitle(QString::fromLatin1(markup_text::kBoilerplateListCaption));
     QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setBold(true);
@@ -34,11 +35,11 @@ TBPDialog::TBPDialog(AppState& state, QWidget* parent) : QDialog(parent), state_
 
     const int bevelHeight = kLabelTop * 2 + kLabelPitch * (kBoilerplateCount - 1) + kLabelHeight;
     const int bevelWidth = kLabelWidth + 2 * kLabelLeft;
-    Bevel1 = new QFrame(this);
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(kBevelMargin, kBevelMargin, bevelWidth, bevelHeight);
+    bevel = new QFrame(this);
+    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel->setGeometry(kBevelMargin, kBevelMargin, bevelWidth, bevelHeight);
     for (int i = 0; i < kBoilerplateCount; ++i) {
-        auto* label = new QLabel(Bevel1);
+        auto* label = new QLabel(bevel);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         label->setGeometry(kLabelLeft, kLabelTop + i * kLabelPitch, kLabelWidth, kLabelHeight);
         label->setTextFormat(Qt::PlainText);
@@ -46,50 +47,50 @@ TBPDialog::TBPDialog(AppState& state, QWidget* parent) : QDialog(parent), state_
         label->installEventFilter(this);
         Labels[i] = label;
     }
-    Button1 = new QPushButton(QString::fromLatin1(markup_text::kBoilerplateListOk), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    okButton = new QPushButton(QString::fromLatin1(markup_text::kBoilerplateListOk), this);
+    okButton->setObjectName(QStringLiteral("OkButton"));
     const int width = bevelWidth + 2 * kBevelMargin;
-    Button1->setGeometry((width - kButtonWidth) / 2, bevelHeight + 2 * kBevelMargin, kButtonWidth,
-                         kButtonHeight);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    okButton->setGeometry((width - kButtonWidth) / 2, bevelHeight + 2 * kBevelMargin, kButtonWidth,
+                          kButtonHeight);
+    connect(okButton, &QPushButton::clicked, this, [this] { OnOkClicked(); });
     setFixedSize(width, bevelHeight + 3 * kBevelMargin + kButtonHeight);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TBPDialog::FormActivate() {
+void BoilerplateListDialog::FillLabels() {
     for (int n = 1; n <= kBoilerplateCount; ++n)
         Labels[n - 1]->setText(QString::fromLatin1(BoilerplateLabel(state_, n)));
 }
 
-void TBPDialog::LabelClick(int n) {
+void BoilerplateListDialog::OnLabelClicked(int n) {
     state_.BoilerplateChoice = BoilerplateChoiceOf(Labels[n - 1]->text().toLatin1().toStdString());
     accept();
 }
 
-void TBPDialog::Button1Click() {
+void BoilerplateListDialog::OnOkClicked() {
     reject();
 }
 
-void TBPDialog::showEvent(QShowEvent* e) {
-    FormActivate();
+void BoilerplateListDialog::showEvent(QShowEvent* e) {
+    FillLabels();
     QDialog::showEvent(e);
 }
 
-bool TBPDialog::eventFilter(QObject* watched, QEvent* e) {
+bool BoilerplateListDialog::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         for (int i = 0; i < kBoilerplateCount; ++i)
             if (watched == Labels[i]) {
-                LabelClick(i + 1);
+                OnLabelClicked(i + 1);
                 return true;
             }
     }
     return QDialog::eventFilter(watched, e);
 }
 
-void BPlatesClick(AppState& state, InputQueue& input, QWidget* parent) {
-    TBPDialog dialog(state, parent);
+void ShowBoilerplateList(AppState& state, InputQueue& input, QWidget* parent) {
+    BoilerplateListDialog dialog(state, parent);
     dialog.exec();
     QueueBoilerplateChoice(state, input);
 }

@@ -1,14 +1,14 @@
-#include "editor/shell/qt/frame_form.h"
+#include "editor/shell/qt/frame_window.h"
 
-#include "editor/document/qt/edit_form.h"
+#include "editor/core/qt/qt_text.h"
+#include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/shell/open_files.h"
 #include "editor/shell/qt/about_box.h"
-#include "editor/shell/qt/app_message.h"
-#include "editor/shell/qt/except_window.h"
-#include "editor/core/qt/qt_text.h"
+#include "editor/shell/qt/application_key_filter.h"
+#include "editor/shell/qt/error_window.h"
 #include "editor/shell/qt/quillbox_application.h"
-#include "editor/shell/qt/win_get.h"
+#include "editor/shell/qt/window_keys.h"
 #include "editor/shell/shell_texts.h"
 #include "win_services/profile_file.h"
 
@@ -47,10 +47,11 @@ QString Latin(const char* s) {
 
 } // namespace
 
-TFrameForm::TFrameForm(Options options, InputQueue& input, DialogService* dialogs, QWidget* parent)
+FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dialogs,
+                         QWidget* parent)
     : QMainWindow(parent), options_(std::move(options)), qtDialogs_(state_),
       dialogs_(dialogs ? dialogs : &qtDialogs_), input_(input), runOpenDialog_(RunOpenDialog) {
-    setObjectName(QStringLiteral("FrameForm"));
+    setObjectName(QStringLiteral("FrameWindow"));
     setWindowTitle(Latin(shell_text::kFrameCaption));
     qtDialogs_.SetParentWindow(this);
     mdi_ = new QMdiArea(this);
@@ -63,27 +64,27 @@ TFrameForm::TFrameForm(Options options, InputQueue& input, DialogService* dialog
     // The design-time place, until the first activation moves the frame where it was.
     const FrameBounds designed;
     SetBounds(designed);
-    FormCreate();
+    HookApplication();
 }
 
-TFrameForm::~TFrameForm() {
+FrameWindow::~FrameWindow() {
     // Editors go first: they call back into the frame while they are destroyed.
     for (QMdiSubWindow* w : mdi_->subWindowList())
         delete w;
 }
 
-void TFrameForm::FormCreate() {
+void FrameWindow::HookApplication() {
     if (auto* app = qobject_cast<QuillboxApplication*>(QCoreApplication::instance())) {
-        app->SetExceptionHook([this](const std::string& message) { ExceptionHook(message); });
-        InstallAppMessage(*app, input_);
+        app->SetExceptionHook([this](const std::string& message) { ShowError(message); });
+        InstallApplicationKeyFilter(*app, input_);
         connect(app, &QGuiApplication::applicationStateChanged, this,
                 [this](Qt::ApplicationState s) {
-                    if (s == Qt::ApplicationActive) ApplicationActivate();
+                    if (s == Qt::ApplicationActive) OnApplicationActivated();
                 });
     }
 }
 
-void TFrameForm::BuildMenus() {
+void FrameWindow::BuildMenus() {
     using namespace shell_text;
     auto item = [this](QMenu* menu, const char* caption, const char* shortcut, auto handler) {
         QAction* a = menu->addAction(Latin(caption));
@@ -91,20 +92,20 @@ void TFrameForm::BuildMenus() {
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    File1 = new QMenu(Latin(kFileMenu), this);
-    New1 = item(File1, kNewItem, kNewShortcut, [this] { NewChild(); });
-    Open1 = item(File1, kOpenItem, kOpenShortcut, [this] { OpenChild(); });
-    File1->addSeparator();
-    Exit1 = item(File1, kExitItem, nullptr, [this] { Exit1Click(); });
+    fileMenu = new QMenu(Latin(kFileMenu), this);
+    newAction = item(fileMenu, kNewItem, kNewShortcut, [this] { NewChild(); });
+    openAction = item(fileMenu, kOpenItem, kOpenShortcut, [this] { OpenChild(); });
+    fileMenu->addSeparator();
+    exitAction = item(fileMenu, kExitItem, nullptr, [this] { Exit(); });
 
-    Window1 = new QMenu(Latin(kWindowMenu), this);
-    Tile1 = item(Window1, kTileItem, nullptr, [this] { Tile1Click(); });
-    Cascade1 = item(Window1, kCascadeItem, nullptr, [this] { Cascade1Click(); });
-    ArrangeIcons1 = item(Window1, kArrangeIconsItem, nullptr, [this] { ArrangeIcons1Click(); });
-    connect(Window1, &QMenu::aboutToShow, this, [this] { FillWindowMenu(); });
+    windowMenu = new QMenu(Latin(kWindowMenu), this);
+    tileAction = item(windowMenu, kTileItem, nullptr, [this] { Tile(); });
+    cascadeAction = item(windowMenu, kCascadeItem, nullptr, [this] { Cascade(); });
+    arrangeIconsAction = item(windowMenu, kArrangeIconsItem, nullptr, [this] { ArrangeIcons(); });
+    connect(windowMenu, &QMenu::aboutToShow, this, [this] { FillWindowMenu(); });
 
-    Help1 = new QMenu(Latin(kHelpMenu), this);
-    AboutQuillbox1 = item(Help1, kAboutItem, nullptr, [this] { AboutQuillbox1Click(); });
+    helpMenu = new QMenu(Latin(kHelpMenu), this);
+    aboutAction = item(helpMenu, kAboutItem, nullptr, [this] { ShowAbout(); });
     // The Tools menu, with the hidden window keys Alt+1..9.
     tools_ = InstallWindowKeys(
         *this, *mdi_, state_, [this]() -> DialogService& { return *dialogs_; }, input_);
@@ -113,41 +114,41 @@ void TFrameForm::BuildMenus() {
 
 // The active editor's menus stand in front of Window, Tools and Help; its File menu
 // replaces the frame's.
-void TFrameForm::MergeMenus() {
+void FrameWindow::MergeMenus() {
     QMenuBar* bar = menuBar();
     bar->clear();
-    if (TEditForm* editor = ActiveEditor()) {
+    if (EditorWindow* editor = ActiveEditor()) {
         for (QMenu* m : editor->EditorMenus())
             bar->addMenu(m);
     } else {
-        bar->addMenu(File1);
+        bar->addMenu(fileMenu);
     }
-    bar->addMenu(Window1);
+    bar->addMenu(windowMenu);
     if (tools_) bar->addMenu(tools_);
-    bar->addMenu(Help1);
+    bar->addMenu(helpMenu);
 }
 
-void TFrameForm::SetToolsMenu(QMenu* menu) {
+void FrameWindow::SetToolsMenu(QMenu* menu) {
     tools_ = menu;
     MergeMenus();
 }
 
 // The window list after the three commands: "&1 caption" for each editor, the active
 // one checked.
-void TFrameForm::FillWindowMenu() {
-    for (QAction* a : Window1->actions())
-        if (a != Tile1 && a != Cascade1 && a != ArrangeIcons1) {
-            Window1->removeAction(a);
+void FrameWindow::FillWindowMenu() {
+    for (QAction* a : windowMenu->actions())
+        if (a != tileAction && a != cascadeAction && a != arrangeIconsAction) {
+            windowMenu->removeAction(a);
             a->deleteLater();
         }
     const auto editors = mdi_->subWindowList(QMdiArea::CreationOrder);
     if (editors.isEmpty()) return;
-    Window1->addSeparator();
+    windowMenu->addSeparator();
     int n = 0;
     for (QMdiSubWindow* w : editors) {
         if (w->isHidden()) continue;
         ++n;
-        QAction* a = Window1->addAction(QStringLiteral("&%1 %2").arg(n).arg(w->windowTitle()));
+        QAction* a = windowMenu->addAction(QStringLiteral("&%1 %2").arg(n).arg(w->windowTitle()));
         a->setCheckable(true);
         a->setChecked(w == mdi_->activeSubWindow());
         QPointer<QMdiSubWindow> target(w);
@@ -157,48 +158,48 @@ void TFrameForm::FillWindowMenu() {
     }
 }
 
-std::vector<TEditForm*> TFrameForm::Editors() const {
-    std::vector<TEditForm*> editors;
+std::vector<EditorWindow*> FrameWindow::Editors() const {
+    std::vector<EditorWindow*> editors;
     const auto stack = mdi_->subWindowList(QMdiArea::StackingOrder); // back to front
     for (auto it = stack.rbegin(); it != stack.rend(); ++it)
-        if (auto* e = qobject_cast<TEditForm*>(*it); e && !e->isHidden()) editors.push_back(e);
+        if (auto* e = qobject_cast<EditorWindow*>(*it); e && !e->isHidden()) editors.push_back(e);
     return editors;
 }
 
-TEditForm* TFrameForm::ActiveEditor() const {
-    return qobject_cast<TEditForm*>(mdi_->activeSubWindow());
+EditorWindow* FrameWindow::ActiveEditor() const {
+    return qobject_cast<EditorWindow*>(mdi_->activeSubWindow());
 }
 
-void TFrameForm::ExceptionHook(const std::string& message) {
-    if (except2_)
-        except2_->ShowError(message);
+void FrameWindow::ShowError(const std::string& message) {
+    if (errorWindow_)
+        errorWindow_->ShowError(message);
     else
         std::fprintf(stderr, "quillbox: %s\n", message.c_str());
 }
 
 // The window system may never activate a frame that has no window manager around it, so
 // its first showing counts as its first activation too.
-void TFrameForm::showEvent(QShowEvent* event) {
+void FrameWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (state_.FirstActivate) QTimer::singleShot(0, this, [this] { FormActivate(); });
+    if (state_.FirstActivate) QTimer::singleShot(0, this, [this] { OnActivated(); });
 }
 
-void TFrameForm::changeEvent(QEvent* event) {
+void FrameWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnActivated();
 }
 
-void TFrameForm::FormActivate() {
+void FrameWindow::OnActivated() {
     if (!state_.FirstActivate) return;
     state_.FirstActivate = false;
     struct Done {
-        TFrameForm* frame;
+        FrameWindow* frame;
         ~Done() { emit frame->FirstActivationDone(); }
     } done{this};
     RunFirstActivation();
 }
 
-void TFrameForm::RunFirstActivation() {
+void FrameWindow::RunFirstActivation() {
     LoadSettings(options_.settingsPath, state_, *this, toolBox_);
     if (options_.parameters.empty()) return;
     const std::string& first = options_.parameters.front();
@@ -216,8 +217,8 @@ void TFrameForm::RunFirstActivation() {
     }
 }
 
-TEditForm* TFrameForm::CreateEditor() {
-    auto* editor = new TEditForm(state_, *dialogs_, *this, input_);
+EditorWindow* FrameWindow::CreateEditor() {
+    auto* editor = new EditorWindow(state_, *dialogs_, *this, input_);
     mdi_->addSubWindow(editor);
     // Maximised only once inside the area, so that it takes the area's size.
     editor->setWindowState(Qt::WindowNoState);
@@ -225,20 +226,20 @@ TEditForm* TFrameForm::CreateEditor() {
     return editor;
 }
 
-void TFrameForm::AddToHistory(const std::string& name) {
+void FrameWindow::AddToHistory(const std::string& name) {
     quillbox::AddToOpenHistory(state_.OpenHistory, name);
     SetOpenDialogHistory(state_.OpenHistory);
 }
 
-void TFrameForm::CleanOldOpenFiles() {
+void FrameWindow::CleanOldOpenFiles() {
     quillbox::CleanOldOpenFiles(state_.OpenHistory);
     SetOpenDialogHistory(state_.OpenHistory);
 }
 
 // Names keep their case: on this system another case names another file.
-void TFrameForm::OpenNamedFile(const std::string& name) {
+void FrameWindow::OpenNamedFile(const std::string& name) {
     openDialog_.fileName = name;
-    TEditForm* editor = CreateEditor();
+    EditorWindow* editor = CreateEditor();
     state_.OpenSucceeded = true;
     editor->Open(openDialog_.fileName); // may destroy the editor
     if (state_.OpenSucceeded)
@@ -247,13 +248,13 @@ void TFrameForm::OpenNamedFile(const std::string& name) {
         state_.OpenSucceeded = true;
 }
 
-void TFrameForm::NewChild() {
+void FrameWindow::NewChild() {
     RedrawOff redrawOff(this);
-    TEditForm* editor = CreateEditor();
-    editor->SetNewChildPanels(EditorCount());
+    EditorWindow* editor = CreateEditor();
+    editor->ShowNewWindowPanels(EditorCount());
 }
 
-std::optional<OpenDialogResult> TFrameForm::ShowOpenDialog() {
+std::optional<OpenDialogResult> FrameWindow::ShowOpenDialog() {
     auto result = runOpenDialog_(openDialog_, this);
     if (result) {
         openDialog_.filterIndex = result->filterIndex;
@@ -262,7 +263,7 @@ std::optional<OpenDialogResult> TFrameForm::ShowOpenDialog() {
     return result;
 }
 
-void TFrameForm::OpenChild() {
+void FrameWindow::OpenChild() {
     openDialog_.filterIndex = state_.FilterIndex;
     const auto picked = ShowOpenDialog();
     if (!picked || picked->files.empty()) return;
@@ -270,7 +271,7 @@ void TFrameForm::OpenChild() {
         for (const std::string& s : picked->files) {
             openDialog_.fileName = s;
             if (s.empty()) continue;
-            TEditForm* editor = CreateEditor();
+            EditorWindow* editor = CreateEditor();
             state_.MultiOpen = true;
             state_.OpenSucceeded = true;
             editor->Open(s);
@@ -284,29 +285,29 @@ void TFrameForm::OpenChild() {
         }
         return;
     }
-    TEditForm* editor = CreateEditor();
+    EditorWindow* editor = CreateEditor();
     editor->Open(openDialog_.fileName);
     // After a failed load the editor may have run the dialog again: its name is the last pick.
     state_.FilterIndex = FilterIndexFor(openDialog_.fileName);
     AddToHistory(openDialog_.fileName);
 }
 
-std::optional<std::string> TFrameForm::RePromptOpen() {
+std::optional<std::string> FrameWindow::RePromptOpen() {
     const auto picked = ShowOpenDialog();
     if (!picked || picked->files.empty()) return std::nullopt;
     return openDialog_.fileName;
 }
 
-int TFrameForm::EditorCount() const {
+int FrameWindow::EditorCount() const {
     return static_cast<int>(Editors().size());
 }
 
-void TFrameForm::RenumberAbove(int n) {
-    for (TEditForm* e : Editors())
+void FrameWindow::RenumberAbove(int n) {
+    for (EditorWindow* e : Editors())
         if (e->WindowNumber() > n) e->SetWindowNumber(e->WindowNumber() - 1);
 }
 
-void TFrameForm::ActivatePreviousChild() {
+void FrameWindow::ActivatePreviousChild() {
     const auto stack = mdi_->subWindowList(QMdiArea::StackingOrder);
     for (QMdiSubWindow* w : stack)
         if (!w->isHidden()) {
@@ -315,16 +316,16 @@ void TFrameForm::ActivatePreviousChild() {
         }
 }
 
-void TFrameForm::Tile1Click() {
+void FrameWindow::Tile() {
     mdi_->tileSubWindows();
 }
 
-void TFrameForm::Cascade1Click() {
+void FrameWindow::Cascade() {
     mdi_->cascadeSubWindows();
 }
 
 // Minimised editors in a row along the bottom of the area, left to right.
-void TFrameForm::ArrangeIcons1Click() {
+void FrameWindow::ArrangeIcons() {
     int left = 0;
     const int bottom = mdi_->viewport()->height();
     for (QMdiSubWindow* w : mdi_->subWindowList(QMdiArea::CreationOrder)) {
@@ -334,65 +335,65 @@ void TFrameForm::ArrangeIcons1Click() {
     }
 }
 
-void TFrameForm::AboutQuillbox1Click() {
-    QPointer<TAboutBox> box = new TAboutBox(this); // frees itself when closed
+void FrameWindow::ShowAbout() {
+    QPointer<AboutBox> box = new AboutBox(this); // frees itself when closed
     box->exec();
 }
 
-void TFrameForm::Exit1Click() {
+void FrameWindow::Exit() {
     close();
 }
 
-void TFrameForm::ApplicationActivate() {
-    TEditForm* editor = ActiveEditor();
+void FrameWindow::OnApplicationActivated() {
+    EditorWindow* editor = ActiveEditor();
     if (!editor || EditorCount() == 0) return;
-    QWidget* memo = editor->Memo1;
+    QWidget* memo = editor->textControl;
     if (editor->focusWidget() == memo) memo->setFocus();
 }
 
 // Every editor in child order may refuse; the first refusal stops the close.
-bool TFrameForm::FormCloseQuery() {
-    for (TEditForm* e : Editors())
-        if (!e->FormCloseQuery()) return false;
+bool FrameWindow::CloseQuery() {
+    for (EditorWindow* e : Editors())
+        if (!e->CloseQuery()) return false;
     return true;
 }
 
 // Writes the settings; a failed write is reported and keeps the frame open.
-bool TFrameForm::FormClose() {
+bool FrameWindow::WriteSettings() {
     try {
         SaveSettings(options_.settingsPath, state_, *this, toolBox_);
         return true;
     } catch (const std::exception& e) {
-        ExceptionHook(e.what());
+        ShowError(e.what());
         return false;
     }
 }
 
-void TFrameForm::closeEvent(QCloseEvent* event) {
+void FrameWindow::closeEvent(QCloseEvent* event) {
     // Refused until every editor agreed and the settings are written: an editor's failed
     // save throws out of the query, and the frame must then stay open.
     event->ignore();
-    if (!FormCloseQuery() || !FormClose()) return;
+    if (!CloseQuery() || !WriteSettings()) return;
     event->accept();
-    if (except2_) except2_->hide();
+    if (errorWindow_) errorWindow_->hide();
 }
 
-FrameBounds TFrameForm::Bounds() const {
+FrameBounds FrameWindow::Bounds() const {
     const QRect g = geometry();
     const QPoint p = pos();
     return {p.y(), p.x(), g.height(), g.width()};
 }
 
-void TFrameForm::SetBounds(const FrameBounds& b) {
+void FrameWindow::SetBounds(const FrameBounds& b) {
     move(b.Left, b.Top);
     resize(b.Width, b.Height);
 }
 
-void TFrameForm::SetOpenDialogHistory(const std::vector<std::string>& history) {
+void FrameWindow::SetOpenDialogHistory(const std::vector<std::string>& history) {
     openDialog_.history = history;
 }
 
-void TFrameForm::SetOpenDialogFileName(const std::string& name) {
+void FrameWindow::SetOpenDialogFileName(const std::string& name) {
     openDialog_.fileName = name;
 }
 

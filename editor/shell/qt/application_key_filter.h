@@ -1,6 +1,6 @@
 // The application-wide key hook on Qt: an event filter on the application object that
 // sees every key event before the widget it is meant for, keeps the keyboard state table
-// in step with the physical keys, and hands key-downs to AppMessage.
+// in step with the physical keys, and hands key-downs to RemapApplicationKey.
 #pragma once
 
 #include <QObject>
@@ -11,10 +11,10 @@ namespace quillbox {
 
 class InputQueue;
 
-class AppMessageFilter : public QObject {
+class ApplicationKeyFilter : public QObject {
     Q_OBJECT
 public:
-    AppMessageFilter(InputQueue& input, QObject* parent = nullptr);
+    ApplicationKeyFilter(InputQueue& input, QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,6 +24,6 @@ private:
 };
 
 // Installs the hook on the application; it lives as long as the application.
-AppMessageFilter* InstallAppMessage(QApplication& app, InputQueue& input);
+ApplicationKeyFilter* InstallApplicationKeyFilter(QApplication& app, InputQueue& input);
 
 } // namespace quillbox

@@ -1,10 +1,10 @@
-#include "editor/shell/qt/frame_form.h"
+#include "editor/shell/qt/frame_window.h"
 
-#include "editor/document/document_file.h"
 #include "editor/core/input_queue.h"
-#include "editor/document/qt/edit_form.h"
+#include "editor/document/document_file.h"
+#include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
-#include "editor/shell/qt/except_window.h"
+#include "editor/shell/qt/error_window.h"
 #include "editor/shell/settings.h"
 #include "tests/editor/support/scripted_dialogs.h"
 
@@ -35,9 +35,9 @@ public:
 };
 
 // The frame with its close handler reachable, to watch what it does with the event.
-struct ClosableFrame : TFrameForm {
-    using TFrameForm::closeEvent;
-    using TFrameForm::TFrameForm;
+struct ClosableFrame : FrameWindow {
+    using FrameWindow::closeEvent;
+    using FrameWindow::FrameWindow;
 };
 
 std::string ReadAll(const fs::path& p) {
@@ -72,15 +72,15 @@ protected:
         return dir_ / name;
     }
 
-    TFrameForm& MakeFrame(std::vector<std::string> parameters = {}, fs::path settings = {}) {
-        TFrameForm::Options o;
+    FrameWindow& MakeFrame(std::vector<std::string> parameters = {}, fs::path settings = {}) {
+        FrameWindow::Options o;
         o.settingsPath = (settings.empty() ? settings_ : settings).string();
         o.parameters = std::move(parameters);
         frame_ = std::make_unique<ClosableFrame>(o, input_);
         dialogs_ = std::make_unique<testing::ScriptedDialogs>(frame_->State());
         frame_->SetDialogs(*dialogs_);
-        except2_ = std::make_unique<TExcept2>();
-        frame_->SetExceptWindow(except2_.get());
+        errorWindow_ = std::make_unique<ErrorWindow>();
+        frame_->SetErrorWindow(errorWindow_.get());
         return *frame_;
     }
 
@@ -100,42 +100,42 @@ protected:
 
     std::vector<std::string> FileNames() const {
         std::vector<std::string> names;
-        for (TEditForm* e : frame_->Editors())
+        for (EditorWindow* e : frame_->Editors())
             names.push_back(e->FileName());
         return names;
     }
 
     fs::path dir_, settings_;
     NoInput input_;
-    std::unique_ptr<TFrameForm> frame_;
+    std::unique_ptr<FrameWindow> frame_;
     std::unique_ptr<testing::ScriptedDialogs> dialogs_;
-    std::unique_ptr<TExcept2> except2_;
+    std::unique_ptr<ErrorWindow> errorWindow_;
     std::vector<OpenDialogState> dialogRuns_;
 };
 
 TEST_F(FrameTest, CaptionAndMenusWithoutEditor) {
-    TFrameForm& f = MakeFrame();
+    FrameWindow& f = MakeFrame();
     EXPECT_EQ(f.windowTitle(), "Quillbox");
     EXPECT_EQ(MenuBarTitles(f), (QStringList{"&File", "&Window", "&Tools", "&Help"}));
-    EXPECT_EQ(f.New1->text(), "&New");
-    EXPECT_EQ(f.New1->shortcut(), QKeySequence(Qt::Key_F4));
-    EXPECT_EQ(f.Open1->text(), "&Open...");
-    EXPECT_EQ(f.Open1->shortcut(), QKeySequence(Qt::Key_F3));
-    EXPECT_EQ(f.Exit1->text(), "E&xit");
+    EXPECT_EQ(f.newAction->text(), "&New");
+    EXPECT_EQ(f.newAction->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(f.openAction->text(), "&Open...");
+    EXPECT_EQ(f.openAction->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(f.exitAction->text(), "E&xit");
     QStringList windowItems;
-    for (QAction* a : f.Window1->actions())
+    for (QAction* a : f.windowMenu->actions())
         windowItems << a->text();
     EXPECT_EQ(windowItems, (QStringList{"&Tile", "&Cascade", "&Arrange Icons"}));
-    ASSERT_EQ(f.Help1->actions().size(), 1);
-    EXPECT_EQ(f.Help1->actions()[0]->text(), "&About ");
+    ASSERT_EQ(f.helpMenu->actions().size(), 1);
+    EXPECT_EQ(f.helpMenu->actions()[0]->text(), "&About ");
 }
 
 TEST_F(FrameTest, ActiveEditorsMenusStandBeforeWindowAndHelp) {
-    TFrameForm& f = MakeFrame();
+    FrameWindow& f = MakeFrame();
     f.show();
     f.NewChild();
     QApplication::processEvents();
-    TEditForm* editor = f.ActiveEditor();
+    EditorWindow* editor = f.ActiveEditor();
     ASSERT_NE(editor, nullptr);
     QStringList expected;
     for (QMenu* m : editor->EditorMenus())
@@ -154,14 +154,14 @@ TEST_F(FrameTest, ActiveEditorsMenusStandBeforeWindowAndHelp) {
 
 TEST_F(FrameTest, WindowMenuListsTheEditors) {
     const fs::path a = Write("a.txt", "a"), b = Write("b.txt", "b");
-    TFrameForm& f = MakeFrame();
+    FrameWindow& f = MakeFrame();
     f.show();
     f.OpenNamedFile(a.string());
     f.OpenNamedFile(b.string());
     QApplication::processEvents();
-    emit f.Window1->aboutToShow();
+    emit f.windowMenu->aboutToShow();
     QStringList items;
-    for (QAction* act : f.Window1->actions())
+    for (QAction* act : f.windowMenu->actions())
         if (!act->isSeparator()) items << act->text();
     EXPECT_EQ(items, (QStringList{"&Tile", "&Cascade", "&Arrange Icons", "&1 a.txt", "&2 b.txt"}));
 }
@@ -170,8 +170,8 @@ TEST_F(FrameTest, FirstActivationLoadsSettingsThenOpensTheFirstParameter) {
     const fs::path a = Write("First.TXT", "one"), b = Write("second.txt", "two");
     Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=4\r\n[Location]\r\nTop=50\r\nLeft=60\r\n"
                           "Height=300\r\nWidth=500\r\n");
-    TFrameForm& f = MakeFrame({a.string(), b.string()});
-    f.FormActivate();
+    FrameWindow& f = MakeFrame({a.string(), b.string()});
+    f.OnActivated();
     EXPECT_EQ(f.State().Tabs, 4);
     EXPECT_EQ(f.Bounds(), (FrameBounds{50, 60, 300, 500}));
     EXPECT_EQ(FileNames(), std::vector<std::string>{a.string()}); // case kept
@@ -180,7 +180,7 @@ TEST_F(FrameTest, FirstActivationLoadsSettingsThenOpensTheFirstParameter) {
 
     // A second activation neither rereads the settings nor reopens files.
     Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=2\r\n");
-    f.FormActivate();
+    f.OnActivated();
     EXPECT_EQ(f.State().Tabs, 4);
     EXPECT_EQ(f.EditorCount(), 1);
 }
@@ -190,9 +190,9 @@ TEST_F(FrameTest, WildcardOpensMatchesInDirectoryOrder) {
     Write("CH1.TXT", "1");
     Write("notes.doc", "n");
     fs::create_directories(dir_ / "ch3.txt");
-    TFrameForm& f = MakeFrame({(dir_ / "ch?.txt").string()});
+    FrameWindow& f = MakeFrame({(dir_ / "ch?.txt").string()});
     f.State().FilterIndex = 5;
-    f.FormActivate();
+    f.OnActivated();
     std::vector<std::string> names = FileNames();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names,
@@ -205,8 +205,8 @@ TEST_F(FrameTest, WildcardOpensMatchesInDirectoryOrder) {
 
 TEST_F(FrameTest, ParameterNamingNothingOpensNothingSilently) {
     for (const std::string p : {"*.none", "missing.txt"}) {
-        TFrameForm& f = MakeFrame({(dir_ / p).string()});
-        f.FormActivate();
+        FrameWindow& f = MakeFrame({(dir_ / p).string()});
+        f.OnActivated();
         EXPECT_EQ(f.EditorCount(), 0) << p;
         EXPECT_TRUE(dialogs_->Boxes().empty()) << p;
         EXPECT_FALSE(f.State().CommandLineOpen);
@@ -216,9 +216,9 @@ TEST_F(FrameTest, ParameterNamingNothingOpensNothingSilently) {
 TEST_F(FrameTest, ConversionErrorSkipsTheCommandLine) {
     const fs::path a = Write("a.txt", "a");
     Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=x\r\n[Location]\r\nTop=99\r\n");
-    TFrameForm& f = MakeFrame({a.string()});
+    FrameWindow& f = MakeFrame({a.string()});
     const FrameBounds designed = f.Bounds();
-    EXPECT_THROW(f.FormActivate(), ConversionError);
+    EXPECT_THROW(f.OnActivated(), ConversionError);
     EXPECT_EQ(f.State().Tabs, 8);
     EXPECT_EQ(f.State().LineEndColumn, 72);
     EXPECT_EQ(f.Bounds(), designed);
@@ -227,7 +227,7 @@ TEST_F(FrameTest, ConversionErrorSkipsTheCommandLine) {
 
 TEST_F(FrameTest, OpenChildSetsFilterIndexAndHistory) {
     const fs::path html = Write("NOTES.HTML", "<p>");
-    TFrameForm& f = MakeFrame();
+    FrameWindow& f = MakeFrame();
     f.State().OpenHistory = {"/x/b.txt", html.string()};
     ScriptOpenDialog({{html.string()}});
     f.State().FilterIndex = 3;
@@ -241,7 +241,7 @@ TEST_F(FrameTest, OpenChildSetsFilterIndexAndHistory) {
 }
 
 TEST_F(FrameTest, CancelledOpenDialogOpensNothing) {
-    TFrameForm& f = MakeFrame();
+    FrameWindow& f = MakeFrame();
     ScriptOpenDialog({});
     f.OpenChild();
     EXPECT_EQ(f.EditorCount(), 0);
@@ -251,7 +251,7 @@ TEST_F(FrameTest, CancelledOpenDialogOpensNothing) {
 TEST_F(FrameTest, MultiplePickSkipsTheFileTooLarge) {
     const fs::path a = Write("a.txt", "a"), big = Write("big.txt", std::string(32759, 'x')),
                    c = Write("c.pt3", "c");
-    TFrameForm& f = MakeFrame();
+    FrameWindow& f = MakeFrame();
     ScriptOpenDialog({{a.string(), big.string(), c.string()}});
     f.OpenChild();
     QApplication::processEvents();
@@ -268,7 +268,7 @@ TEST_F(FrameTest, MultiplePickSkipsTheFileTooLarge) {
 
 TEST_F(FrameTest, FailedLoadRunsTheOpenDialogAgain) {
     const fs::path good = Write("good.txt", "g");
-    TFrameForm& f = MakeFrame();
+    FrameWindow& f = MakeFrame();
     ScriptOpenDialog({{(dir_ / "gone.txt").string()}, {good.string()}});
     f.OpenChild();
     QApplication::processEvents();
@@ -278,11 +278,11 @@ TEST_F(FrameTest, FailedLoadRunsTheOpenDialogAgain) {
 }
 
 TEST_F(FrameTest, CloseCancelledKeepsSettingsUnwritten) {
-    TFrameForm& f = MakeFrame();
+    FrameWindow& f = MakeFrame();
     f.show();
-    f.FormActivate();
+    f.OnActivated();
     f.NewChild();
-    f.ActiveEditor()->Memo1->ReplaceSelection("changed");
+    f.ActiveEditor()->textControl->ReplaceSelection("changed");
     dialogs_->AnswerBox(MsgResult::Cancel);
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
@@ -296,14 +296,14 @@ TEST_F(FrameTest, CloseCancelledKeepsSettingsUnwritten) {
 }
 
 TEST_F(FrameTest, CloseAsksEveryEditorFrontToBack) {
-    TFrameForm& f = MakeFrame();
+    FrameWindow& f = MakeFrame();
     f.show();
     for (const char* text : {"one", "two"}) {
         f.NewChild();
         QApplication::processEvents();
-        f.ActiveEditor()->Memo1->ReplaceSelection(text);
+        f.ActiveEditor()->textControl->ReplaceSelection(text);
     }
-    const std::vector<TEditForm*> editors = f.Editors();
+    const std::vector<EditorWindow*> editors = f.Editors();
     ASSERT_EQ(editors.size(), 2u);
     EXPECT_EQ(editors[0], f.ActiveEditor());
     dialogs_->AnswerBox(MsgResult::No);
@@ -316,9 +316,9 @@ TEST_F(FrameTest, CloseAsksEveryEditorFrontToBack) {
 TEST_F(FrameTest, AFailedSaveWhileClosingKeepsTheFrameOpen) {
     fs::create_directories(dir_ / "sub");
     const fs::path doc = Write("sub/doc.txt", "text");
-    TFrameForm& f = MakeFrame();
+    FrameWindow& f = MakeFrame();
     f.OpenNamedFile(doc.string());
-    f.ActiveEditor()->Memo1->ReplaceSelection("more ");
+    f.ActiveEditor()->textControl->ReplaceSelection("more ");
     fs::remove_all(dir_ / "sub");
     Write("sub", "a file where the directory was");
     dialogs_->AnswerBox(MsgResult::Yes);
@@ -331,51 +331,53 @@ TEST_F(FrameTest, AFailedSaveWhileClosingKeepsTheFrameOpen) {
 
 TEST_F(FrameTest, AFirstParameterThatIsNotUtf8Opens) {
     const fs::path latin = Write("caf\xe9.txt", "latin");
-    TFrameForm& f = MakeFrame({latin.string()});
-    f.FormActivate();
+    FrameWindow& f = MakeFrame({latin.string()});
+    f.OnActivated();
     EXPECT_EQ(FileNames(), std::vector<std::string>{latin.string()});
 }
 
 TEST_F(FrameTest, UnwritableSettingsKeepTheFrameOpen) {
     Write("plain", "a file, not a directory");
     const fs::path bad = dir_ / "plain" / "QUILLBOX.SET";
-    TFrameForm& f = MakeFrame({}, bad);
+    FrameWindow& f = MakeFrame({}, bad);
     f.show();
     EXPECT_FALSE(f.close());
     EXPECT_TRUE(f.isVisible());
-    EXPECT_TRUE(except2_->isVisible());
-    EXPECT_EQ(except2_->Label3->text().toStdString(), "Unable to write to " + bad.string());
+    EXPECT_TRUE(errorWindow_->isVisible());
+    EXPECT_EQ(errorWindow_->messageLabel->text().toStdString(),
+              "Unable to write to " + bad.string());
 }
 
 TEST_F(FrameTest, SavedPlaceComesBackOnTheNextRun) {
     {
-        TFrameForm& f = MakeFrame();
-        f.FormActivate();
+        FrameWindow& f = MakeFrame();
+        f.OnActivated();
         f.SetBounds({70, 80, 333, 555});
         f.State().OpenHistory = {"/a", "/b"};
         ASSERT_TRUE(f.close());
     }
-    TFrameForm& f = MakeFrame();
-    f.FormActivate();
+    FrameWindow& f = MakeFrame();
+    f.OnActivated();
     EXPECT_EQ(f.Bounds(), (FrameBounds{70, 80, 333, 555}));
     EXPECT_EQ(f.OpenFileDialog().history, (std::vector<std::string>{"/a", "/b"}));
     EXPECT_EQ(f.OpenFileDialog().fileName, "/a");
 }
 
 TEST_F(FrameTest, WindowNumbersCloseUpWhenOneCloses) {
-    TFrameForm& f = MakeFrame();
+    FrameWindow& f = MakeFrame();
     f.show();
     for (int i = 0; i < 3; ++i)
         f.NewChild();
     QApplication::processEvents();
-    std::vector<TEditForm*> byNumber = f.Editors();
-    std::sort(byNumber.begin(), byNumber.end(),
-              [](TEditForm* x, TEditForm* y) { return x->WindowNumber() < y->WindowNumber(); });
+    std::vector<EditorWindow*> byNumber = f.Editors();
+    std::sort(byNumber.begin(), byNumber.end(), [](EditorWindow* x, EditorWindow* y) {
+        return x->WindowNumber() < y->WindowNumber();
+    });
     ASSERT_EQ(byNumber.back()->WindowNumber(), 3);
     byNumber.front()->close();
     QApplication::processEvents();
     std::vector<int> numbers;
-    for (TEditForm* e : f.Editors())
+    for (EditorWindow* e : f.Editors())
         numbers.push_back(e->WindowNumber());
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<int>{1, 2}));

@@ -1,4 +1,4 @@
-// The Boilerplates List (TBPDialog): the beginning of each of the eight boilerplates; a
+// The Boilerplates List (BoilerplateListDialog): the beginning of each of the eight boilerplates; a
 // click on one picks it for its change prompt.
 #pragma once
 
@@ -15,18 +15,18 @@ namespace quillbox {
 struct AppState;
 class InputQueue;
 
-class TBPDialog : public QDialog {
+class BoilerplateListDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TBPDialog(AppState& state, QWidget* parent = nullptr);
+    explicit BoilerplateListDialog(AppState& state, QWidget* parent = nullptr);
 
-    void FormActivate();    // fills the labels
-    void LabelClick(int n); // Label1Click .. Label8Click
-    void Button1Click();    // "&OK": closes without a choice
+    void FillLabels();          // fills the labels
+    void OnLabelClicked(int n); // a click on label n
+    void OnOkClicked();         // "&OK": closes without a choice
 
-    QFrame* Bevel1 = nullptr;
+    QFrame* bevel = nullptr;
     std::array<QLabel*, 8> Labels{};
-    QPushButton* Button1 = nullptr;
+    QPushButton* okButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -38,6 +38,6 @@ private:
 
 // The "BP" panel's click: shows the list modally; a picked boilerplate's change prompt
 // follows through the queued keystroke Ctrl+Shift+digit.
-void BPlatesClick(AppState& state, InputQueue& input, QWidget* parent);
+void ShowBoilerplateList(AppState& state, InputQueue& input, QWidget* parent);
 
 } // namespace quillbox

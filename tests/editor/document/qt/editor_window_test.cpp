@@ -1,6 +1,6 @@
 // The editor window on the real widgets, offscreen: loading, saving, the close query,
 // renumbering, the status bar and activation.
-#include "editor/document/qt/edit_form.h"
+#include "editor/document/qt/editor_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -14,12 +14,12 @@
 
 #include <deque>
 
-#include "editor/document/document_file.h"
+#include "editor/core/app_state.h"
 #include "editor/core/frame_commands.h"
 #include "editor/core/input_queue.h"
+#include "editor/document/document_file.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/status_bar.h"
-#include "editor/core/app_state.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -56,11 +56,11 @@ public:
     void Beep() override {}
 };
 
-class EditFormTest : public ::testing::Test {
+class EditorWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { NewForm(); }
     void NewForm() {
-        form = new TEditForm(state, dialogs, frame, input);
+        form = new EditorWindow(state, dialogs, frame, input);
         form->SetSaveDialog([this](const std::string& name, int filterIndex) {
             saveDialogCalls.push_back({name, filterIndex});
             std::optional<std::string> pick;
@@ -84,38 +84,38 @@ protected:
     }
     std::string Panel(StatusPanel* p) const { return p->Caption(); }
     void Type(const std::string& text) {
-        form->Memo1->SetSelStart(form->Memo1->GetTextLength());
-        form->Memo1->ReplaceSelection(text);
+        form->textControl->SetSelStart(form->textControl->GetTextLength());
+        form->textControl->ReplaceSelection(text);
     }
 
     AppState state;
     testing::ScriptedDialogs dialogs{state};
     FakeFrame frame;
     QuietInput input;
-    QPointer<TEditForm> form;
+    QPointer<EditorWindow> form;
     testsupport::TempDir temp;
     std::vector<std::pair<std::string, int>> saveDialogCalls;
     std::deque<std::string> savePicks;
 };
 
-TEST_F(EditFormTest, ANewWindowIsUntitledWithTheDesignCaptions) {
+TEST_F(EditorWindowTest, ANewWindowIsUntitledWithTheDesignCaptions) {
     EXPECT_EQ(form->Caption(), "Untitled");
     EXPECT_EQ(form->FileName(), "");
-    EXPECT_EQ(Panel(form->Panel1->Panel2), " 1 : 1");
+    EXPECT_EQ(Panel(form->statusBar->lineColumn), " 1 : 1");
     state.Tabs = 8;
     state.WrdWrapOn = true;
     state.LineEndColumn = 5;
-    form->SetNewChildPanels(3);
+    form->ShowNewWindowPanels(3);
     EXPECT_EQ(form->WindowNumber(), 3);
-    EXPECT_EQ(Panel(form->Panel1->Panel4), "  W #: 3");
-    EXPECT_EQ(Panel(form->Panel1->Panel3), " Tab:  8");
-    EXPECT_EQ(Panel(form->Panel1->Panel6), " WW:  5");
-    EXPECT_EQ(Panel(form->Panel1->Panel5), " INS");
-    EXPECT_EQ(Panel(form->Panel1->Panel8), " DS: OFF");
+    EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 3");
+    EXPECT_EQ(Panel(form->statusBar->tabs), " Tab:  8");
+    EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW:  5");
+    EXPECT_EQ(Panel(form->statusBar->insertMode), " INS");
+    EXPECT_EQ(Panel(form->statusBar->dirtySpaces), " DS: OFF");
     EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
 }
 
-TEST_F(EditFormTest, TheMenusCarryTheirItemsAndShortcuts) {
+TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
     QList<QMenu*> menus = form->EditorMenus();
     ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->title(), "&File");
@@ -128,23 +128,23 @@ TEST_F(EditFormTest, TheMenusCarryTheirItemsAndShortcuts) {
                                  "Save &As...|Shift+F2", "Auto &Backup|Ctrl+F2", "E&xit|"}));
 }
 
-TEST_F(EditFormTest, OpenLoadsTheFileAndSetsTheWindowUp) {
+TEST_F(EditorWindowTest, OpenLoadsTheFileAndSetsTheWindowUp) {
     Write(Path("Notes File.txt"), "one\ntwo\rthree");
     frame.editors = 2;
     state.DangerMode = true;
     form->Open(Path("Notes File.txt"));
-    EXPECT_EQ(form->Memo1->GetTextBuffer(), "one\r\ntwo\r\nthree");
+    EXPECT_EQ(form->textControl->GetTextBuffer(), "one\r\ntwo\r\nthree");
     EXPECT_EQ(form->Caption(), "Notes File.txt");
-    EXPECT_FALSE(form->Memo1->Modified());
-    EXPECT_EQ(form->Memo1->GetSelStart(), 0);
+    EXPECT_FALSE(form->textControl->Modified());
+    EXPECT_EQ(form->textControl->GetSelStart(), 0);
     EXPECT_EQ(form->WindowNumber(), 2);
-    EXPECT_EQ(Panel(form->Panel1->Panel4), "  W #: 2");
+    EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 2");
     EXPECT_FALSE(state.DangerMode);
     EXPECT_EQ(state.CurrentFileName, Path("Notes File.txt"));
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
 
-TEST_F(EditFormTest, AFailedLoadDuringAMultiplePickDestroysTheWindowAtOnce) {
+TEST_F(EditorWindowTest, AFailedLoadDuringAMultiplePickDestroysTheWindowAtOnce) {
     for (bool commandLine : {false, true}) {
         if (!form) NewForm();
         state.MultiOpen = !commandLine;
@@ -168,7 +168,7 @@ TEST_F(EditFormTest, AFailedLoadDuringAMultiplePickDestroysTheWindowAtOnce) {
     }
 }
 
-TEST_F(EditFormTest, AFailedLoadAsksAgainAndLoadsThePick) {
+TEST_F(EditorWindowTest, AFailedLoadAsksAgainAndLoadsThePick) {
     Write(Path("good.txt"), "fine");
     frame.picks.push_back(Path("good.txt"));
     form->Open(Path("missing.txt"));
@@ -177,10 +177,10 @@ TEST_F(EditFormTest, AFailedLoadAsksAgainAndLoadsThePick) {
     EXPECT_EQ(frame.reprompts, 1);
     EXPECT_FALSE(state.RetryOpen);
     EXPECT_EQ(form->FileName(), Path("good.txt"));
-    EXPECT_EQ(form->Memo1->GetTextBuffer(), "fine");
+    EXPECT_EQ(form->textControl->GetTextBuffer(), "fine");
 }
 
-TEST_F(EditFormTest, AFailedLoadThenCancelClosesWithoutRenumbering) {
+TEST_F(EditorWindowTest, AFailedLoadThenCancelClosesWithoutRenumbering) {
     QMdiArea area;
     area.addSubWindow(form);
     form->show();
@@ -192,41 +192,41 @@ TEST_F(EditFormTest, AFailedLoadThenCancelClosesWithoutRenumbering) {
     EXPECT_EQ(dialogs.Boxes().size(), 1u); // no close query
 }
 
-TEST_F(EditFormTest, SaveWritesTheTextAndClearsModified) {
+TEST_F(EditorWindowTest, SaveWritesTheTextAndClearsModified) {
     Write(Path("doc.txt"), "a\nb");
     form->Open(Path("doc.txt"));
     Type("c");
     state.AutoBackup = true;
-    form->Save1Click();
+    form->Save();
     EXPECT_EQ(Read(Path("doc.txt")), "a\r\nbc");
     EXPECT_EQ(Read(Path("doc.BAK")), "a\nb");
-    EXPECT_FALSE(form->Memo1->Modified());
+    EXPECT_FALSE(form->textControl->Modified());
 }
 
-TEST_F(EditFormTest, SaveOfANewWindowAsksForANameFirst) {
+TEST_F(EditorWindowTest, SaveOfANewWindowAsksForANameFirst) {
     state.FilterIndex = 6;
     Type("text");
-    form->Save1Click(); // cancelled
+    form->Save(); // cancelled
     ASSERT_EQ(saveDialogCalls.size(), 1u);
     EXPECT_EQ(saveDialogCalls[0], (std::pair<std::string, int>{"", 6}));
-    EXPECT_TRUE(form->Memo1->Modified());
+    EXPECT_TRUE(form->textControl->Modified());
     EXPECT_EQ(form->Caption(), "Untitled");
 
     savePicks.push_back(Path("named.htm"));
-    form->Save1Click();
+    form->Save();
     EXPECT_EQ(Read(Path("named.htm")), "text");
     EXPECT_EQ(form->Caption(), "named.htm");
     EXPECT_EQ(form->FileName(), Path("named.htm"));
     EXPECT_EQ(state.CurrentFileName, Path("named.htm"));
-    EXPECT_FALSE(form->Memo1->Modified());
+    EXPECT_FALSE(form->textControl->Modified());
 }
 
-TEST_F(EditFormTest, SavingAReadOnlyFileSaysSoAndOffersSaveAs) {
+TEST_F(EditorWindowTest, SavingAReadOnlyFileSaysSoAndOffersSaveAs) {
     Write(Path("NOTES.TXT"), "old");
     form->Open(Path("NOTES.TXT"));
     ::chmod(Path("NOTES.TXT").c_str(), 0444);
     Type("!");
-    form->Save1Click();
+    form->Save();
     ASSERT_EQ(dialogs.Boxes().size(), 1u);
     EXPECT_EQ(dialogs.Boxes()[0].text, "NOTES.TXT is read only.");
     EXPECT_EQ(dialogs.Boxes()[0].caption, "Unable to Save");
@@ -236,37 +236,37 @@ TEST_F(EditFormTest, SavingAReadOnlyFileSaysSoAndOffersSaveAs) {
     EXPECT_EQ(Read(Path("NOTES.TXT")), "old");
 }
 
-TEST_F(EditFormTest, AFailedSaveKeepsTheTextModified) {
+TEST_F(EditorWindowTest, AFailedSaveKeepsTheTextModified) {
     Write(Path("plain"), "not a directory");
     savePicks.push_back(Path("plain/doc.txt"));
     Type("keep me");
-    EXPECT_THROW(form->SaveAs1Click(), SaveError);
-    EXPECT_TRUE(form->Memo1->Modified());
-    EXPECT_EQ(form->Memo1->GetTextBuffer(), "keep me");
+    EXPECT_THROW(form->SaveAs(), SaveError);
+    EXPECT_TRUE(form->textControl->Modified());
+    EXPECT_EQ(form->textControl->GetTextBuffer(), "keep me");
 }
 
 // The close is refused until the query agrees, so a save that fails after "Yes" keeps the
 // window and its text.
-TEST_F(EditFormTest, AFailedSaveAfterYesKeepsTheWindowOpen) {
-    struct Closable : TEditForm {
-        using TEditForm::closeEvent;
-        using TEditForm::TEditForm;
+TEST_F(EditorWindowTest, AFailedSaveAfterYesKeepsTheWindowOpen) {
+    struct Closable : EditorWindow {
+        using EditorWindow::closeEvent;
+        using EditorWindow::EditorWindow;
     };
     Write(Path("plain"), "not a directory");
     Closable closing(state, dialogs, frame, input);
     closing.SetSaveDialog([this](const std::string&, int) -> std::optional<std::string> {
         return Path("plain/doc.txt");
     });
-    closing.Memo1->ReplaceSelection("keep me");
+    closing.textControl->ReplaceSelection("keep me");
     dialogs.AnswerBox(MsgResult::Yes);
     QCloseEvent event;
     EXPECT_THROW(closing.closeEvent(&event), SaveError);
     EXPECT_FALSE(event.isAccepted());
     EXPECT_TRUE(frame.renumbered.empty());
-    EXPECT_TRUE(closing.Memo1->Modified());
+    EXPECT_TRUE(closing.textControl->Modified());
 }
 
-TEST_F(EditFormTest, TheCloseQueryAnswers) {
+TEST_F(EditorWindowTest, TheCloseQueryAnswers) {
     struct Case {
         bool modified;
         std::optional<MsgResult> answer;
@@ -281,10 +281,10 @@ TEST_F(EditFormTest, TheCloseQueryAnswers) {
     form->Open(Path("q.txt"));
     for (const auto& c : cases) {
         Write(Path("q.txt"), "on disk");
-        form->Memo1->SetModified(c.modified);
+        form->textControl->SetModified(c.modified);
         dialogs.Clear();
         if (c.answer) dialogs.AnswerBox(*c.answer);
-        EXPECT_EQ(form->FormCloseQuery(), c.mayClose);
+        EXPECT_EQ(form->CloseQuery(), c.mayClose);
         EXPECT_EQ(Read(Path("q.txt")), c.saved ? "start" : "on disk");
         if (!c.modified) {
             EXPECT_TRUE(dialogs.Boxes().empty());
@@ -300,17 +300,17 @@ TEST_F(EditFormTest, TheCloseQueryAnswers) {
     }
 }
 
-TEST_F(EditFormTest, YesThenACancelledSaveDialogStillCloses) {
+TEST_F(EditorWindowTest, YesThenACancelledSaveDialogStillCloses) {
     Type("new text");
     dialogs.AnswerBox(MsgResult::Yes);
-    EXPECT_TRUE(form->FormCloseQuery());
+    EXPECT_TRUE(form->CloseQuery());
     EXPECT_EQ(saveDialogCalls.size(), 1u);
 }
 
-TEST_F(EditFormTest, ClosingRenumbersTheWindowsAbove) {
+TEST_F(EditorWindowTest, ClosingRenumbersTheWindowsAbove) {
     QMdiArea area;
     area.addSubWindow(form);
-    form->SetNewChildPanels(2);
+    form->ShowNewWindowPanels(2);
     form->show();
     EXPECT_TRUE(form->close());
     EXPECT_EQ(frame.renumbered, std::vector<int>{2});
@@ -325,16 +325,16 @@ TEST_F(EditFormTest, ClosingRenumbersTheWindowsAbove) {
     EXPECT_EQ(frame.renumbered, std::vector<int>{2});
 }
 
-TEST_F(EditFormTest, AutoBackupTogglesWithItsCheckMark) {
-    form->SetBackUpClick();
+TEST_F(EditorWindowTest, AutoBackupTogglesWithItsCheckMark) {
+    form->ToggleAutoBackup();
     EXPECT_TRUE(state.AutoBackup);
-    EXPECT_TRUE(form->SetBackUp->isChecked());
-    form->SetBackUpClick();
+    EXPECT_TRUE(form->autoBackupAction->isChecked());
+    form->ToggleAutoBackup();
     EXPECT_FALSE(state.AutoBackup);
-    EXPECT_FALSE(form->SetBackUp->isChecked());
+    EXPECT_FALSE(form->autoBackupAction->isChecked());
 }
 
-TEST_F(EditFormTest, LineAndColumnShowTheMovingEndOfASelection) {
+TEST_F(EditorWindowTest, LineAndColumnShowTheMovingEndOfASelection) {
     struct Case {
         int anchor, caret, caretMark;
         const char* shown;
@@ -347,24 +347,24 @@ TEST_F(EditFormTest, LineAndColumnShowTheMovingEndOfASelection) {
     };
     Type("abcdef\r\nxyz");
     for (const auto& c : cases) {
-        form->Memo1->SetSelection(c.anchor, c.caret);
+        form->textControl->SetSelection(c.anchor, c.caret);
         state.CaretMark = c.caretMark;
-        form->ChkLnCol();
-        EXPECT_EQ(Panel(form->Panel1->Panel2), c.shown) << c.anchor << "," << c.caret;
+        form->RefreshLineColumn();
+        EXPECT_EQ(Panel(form->statusBar->lineColumn), c.shown) << c.anchor << "," << c.caret;
         EXPECT_EQ(state.CaretMark, -1);
     }
 }
 
-TEST_F(EditFormTest, ReleasingShiftOrCtrlAloneLeavesTheLinePanel) {
+TEST_F(EditorWindowTest, ReleasingShiftOrCtrlAloneLeavesTheLinePanel) {
     Type("abc");
-    form->Memo1KeyUp(vk::Shift, ssShift);
-    form->Memo1KeyUp(vk::Control, ssCtrl);
-    EXPECT_EQ(Panel(form->Panel1->Panel2), " 1 : 1");
-    form->Memo1KeyUp(vk::LetterA + 2, 0);
-    EXPECT_EQ(Panel(form->Panel1->Panel2), " 1 : 4");
+    form->OnKeyUp(vk::Shift, ssShift);
+    form->OnKeyUp(vk::Control, ssCtrl);
+    EXPECT_EQ(Panel(form->statusBar->lineColumn), " 1 : 1");
+    form->OnKeyUp(vk::LetterA + 2, 0);
+    EXPECT_EQ(Panel(form->statusBar->lineColumn), " 1 : 4");
 }
 
-TEST_F(EditFormTest, ActivationRefreshesThePanelsAndSwitchesDangerOff) {
+TEST_F(EditorWindowTest, ActivationRefreshesThePanelsAndSwitchesDangerOff) {
     Write(Path("act.txt"), "x");
     form->Open(Path("act.txt"));
     state.Tabs = 100;
@@ -373,26 +373,26 @@ TEST_F(EditFormTest, ActivationRefreshesThePanelsAndSwitchesDangerOff) {
     state.LineEndColumn = 72;
     state.DirtySpaces = true;
     state.AutoBackup = true;
-    form->Danger1Click();
+    form->ToggleDanger();
     EXPECT_TRUE(state.DangerMode);
-    EXPECT_TRUE(form->Danger1->isChecked());
+    EXPECT_TRUE(form->dangerAction->isChecked());
     form->SetWindowNumber(4);
     state.CurrentFileName = "other";
-    form->FormActivate();
-    EXPECT_EQ(Panel(form->Panel1->Panel4), "  W #: 4");
-    EXPECT_EQ(Panel(form->Panel1->Panel3), " Tab: 10");
-    EXPECT_EQ(Panel(form->Panel1->Panel5), " OVR");
-    EXPECT_EQ(Panel(form->Panel1->Panel6), " WW: 72");
-    EXPECT_EQ(Panel(form->Panel1->Panel8), " DS: ON");
+    form->OnActivated();
+    EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 4");
+    EXPECT_EQ(Panel(form->statusBar->tabs), " Tab: 10");
+    EXPECT_EQ(Panel(form->statusBar->insertMode), " OVR");
+    EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW: 72");
+    EXPECT_EQ(Panel(form->statusBar->dirtySpaces), " DS: ON");
     EXPECT_FALSE(state.DangerMode);
-    EXPECT_FALSE(form->Danger1->isChecked());
-    EXPECT_TRUE(form->SetBackUp->isChecked());
-    EXPECT_TRUE(form->WordWrap1->isChecked());
-    EXPECT_TRUE(form->DirtySpaces1->isChecked());
+    EXPECT_FALSE(form->dangerAction->isChecked());
+    EXPECT_TRUE(form->autoBackupAction->isChecked());
+    EXPECT_TRUE(form->wordWrapAction->isChecked());
+    EXPECT_TRUE(form->dirtySpacesAction->isChecked());
     EXPECT_EQ(state.CurrentFileName, Path("act.txt"));
 }
 
-TEST_F(EditFormTest, BecomingTheActiveSubWindowActivates) {
+TEST_F(EditorWindowTest, BecomingTheActiveSubWindowActivates) {
     QMdiArea area;
     area.addSubWindow(form);
     area.show();
@@ -402,35 +402,35 @@ TEST_F(EditFormTest, BecomingTheActiveSubWindowActivates) {
     EXPECT_FALSE(state.DangerMode);
 }
 
-TEST_F(EditFormTest, Panel5TogglesLikeTheInsertKey) {
-    form->Panel5Click();
+TEST_F(EditorWindowTest, InsertModePanelTogglesLikeTheInsertKey) {
+    form->OnInsertModeClicked();
     EXPECT_TRUE(state.OverwriteMode);
-    EXPECT_EQ(Panel(form->Panel1->Panel5), " OVR");
-    form->Panel5Click();
+    EXPECT_EQ(Panel(form->statusBar->insertMode), " OVR");
+    form->OnInsertModeClicked();
     EXPECT_FALSE(state.OverwriteMode);
-    EXPECT_EQ(Panel(form->Panel1->Panel5), " INS");
+    EXPECT_EQ(Panel(form->statusBar->insertMode), " INS");
 }
 
-TEST_F(EditFormTest, Panel4AsksForThePreviousWindow) {
-    QTest::mouseClick(form->Panel1->Panel4, Qt::LeftButton);
+TEST_F(EditorWindowTest, WindowNumberPanelAsksForThePreviousWindow) {
+    QTest::mouseClick(form->statusBar->windowNumber, Qt::LeftButton);
     EXPECT_EQ(frame.previous, 1);
 }
 
-TEST_F(EditFormTest, WordWrapTogglesWithItsPanel) {
+TEST_F(EditorWindowTest, WordWrapTogglesWithItsPanel) {
     state.LineEndColumn = 123;
-    form->SetWordWrap();
+    form->ToggleWordWrap();
     EXPECT_TRUE(state.WrdWrapOn);
-    EXPECT_TRUE(form->WordWrap1->isChecked());
-    EXPECT_EQ(Panel(form->Panel1->Panel6), " WW: 123");
-    form->SetWordWrap();
-    EXPECT_EQ(Panel(form->Panel1->Panel6), " WW: OFF");
+    EXPECT_TRUE(form->wordWrapAction->isChecked());
+    EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW: 123");
+    form->ToggleWordWrap();
+    EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW: OFF");
 }
 
-TEST_F(EditFormTest, DirtySpacesShowsInItsPanel) {
-    form->SetDirtySpaces();
+TEST_F(EditorWindowTest, DirtySpacesShowsInItsPanel) {
+    form->ToggleDirtySpaces();
     EXPECT_TRUE(state.DirtySpaces);
-    EXPECT_TRUE(form->DirtySpaces1->isChecked());
-    EXPECT_EQ(Panel(form->Panel1->Panel8), " DS: ON");
+    EXPECT_TRUE(form->dirtySpacesAction->isChecked());
+    EXPECT_EQ(Panel(form->statusBar->dirtySpaces), " DS: ON");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "editor/shell/qt/app_message.h"
+#include "editor/shell/qt/application_key_filter.h"
 
 #include "editor/document/qt/key_pipeline.h"
 #include "editor/shell/key_remap.h"
@@ -8,10 +8,10 @@
 
 namespace quillbox {
 
-AppMessageFilter::AppMessageFilter(InputQueue& input, QObject* parent)
+ApplicationKeyFilter::ApplicationKeyFilter(InputQueue& input, QObject* parent)
     : QObject(parent), input_(input) {}
 
-bool AppMessageFilter::eventFilter(QObject* watched, QEvent* event) {
+bool ApplicationKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
@@ -27,11 +27,11 @@ bool AppMessageFilter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (!keys::IsSynthetic(*key)) keys::KeyboardState::TakePhysical(*key);
-    return type == QEvent::KeyPress && AppMessage(code, shift, input_);
+    return type == QEvent::KeyPress && RemapApplicationKey(code, shift, input_);
 }
 
-AppMessageFilter* InstallAppMessage(QApplication& app, InputQueue& input) {
-    auto* filter = new AppMessageFilter(input, &app);
+ApplicationKeyFilter* InstallApplicationKeyFilter(QApplication& app, InputQueue& input) {
+    auto* filter = new ApplicationKeyFilter(input, &app);
     app.installEventFilter(filter);
     return filter;
 }

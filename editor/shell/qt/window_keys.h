@@ -1,4 +1,4 @@
-// The window keys on Qt: the nine hidden Tools items WinGet_1 .. WinGet_9 with Alt+1 ..
+// The window keys on Qt: the nine hidden Tools items with Alt+1 ..
 // Alt+9. A hidden QAction fires no shortcut, so each hidden item has a twin on the frame
 // window itself, visible (a window's own actions are drawn nowhere) and carrying the
 // same shortcut, that triggers the item.
@@ -25,10 +25,11 @@ class InputQueue;
 inline constexpr int kWindowKeys = 9;
 
 // Adds the hidden items to `tools` and their twins to `frame`; a triggered item calls
-// onWinGet with its Tag (1..9). Returns the hidden items in order.
-QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools, std::function<void(int)> onWinGet);
+// onWindowKey with its number (1..9). Returns the hidden items in order.
+QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools,
+                              std::function<void(int)> onWindowKey);
 
-// Makes the frame's Tools menu with the window keys: Alt+n runs WinGet_1Click over the
+// Makes the frame's Tools menu with the window keys: Alt+n runs BringEditorToFront over the
 // editors of `area`. The dialogs are looked up at each use (tests replace them).
 QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, AppState& state,
                          std::function<DialogService&()> dialogs, InputQueue& input);

@@ -1,11 +1,11 @@
-// TFrameForm: the MDI frame window. It holds the editor windows, owns the shared state
+// FrameWindow: the MDI frame window. It holds the editor windows, owns the shared state
 // for the whole run, opens files (command line, File menu, open dialog with history),
 // merges the active editor's menus into its menu bar, and writes the settings when it
 // closes.
 #pragma once
 
-#include "editor/core/frame_commands.h"
 #include "editor/core/app_state.h"
+#include "editor/core/frame_commands.h"
 #include "editor/shell/qt/open_dialog.h"
 #include "editor/shell/qt/qt_dialogs.h"
 #include "editor/shell/settings.h"
@@ -25,10 +25,10 @@ namespace quillbox {
 
 class DialogService;
 class InputQueue;
-class TEditForm;
-class TExcept2;
+class EditorWindow;
+class ErrorWindow;
 
-class TFrameForm : public QMainWindow, public FrameCommands, public SettingsHost {
+class FrameWindow : public QMainWindow, public FrameCommands, public SettingsHost {
     Q_OBJECT
 public:
     struct Options {
@@ -36,9 +36,9 @@ public:
         std::vector<std::string> parameters; // the command line after the program name
     };
     // dialogs and input outlive the frame. With no dialogs the frame uses its own Qt ones.
-    TFrameForm(Options options, InputQueue& input, DialogService* dialogs = nullptr,
-               QWidget* parent = nullptr);
-    ~TFrameForm() override;
+    FrameWindow(Options options, InputQueue& input, DialogService* dialogs = nullptr,
+                QWidget* parent = nullptr);
+    ~FrameWindow() override;
 
     AppState& State() { return state_; }
     DialogService& Dialogs() { return *dialogs_; }
@@ -47,12 +47,12 @@ public:
     ToolBoxLists& ToolBox() { return toolBox_; }
     QMdiArea* MdiArea() const { return mdi_; }
     // The editors in the window system's child order (front to back).
-    std::vector<TEditForm*> Editors() const;
-    TEditForm* ActiveEditor() const;
+    std::vector<EditorWindow*> Editors() const;
+    EditorWindow* ActiveEditor() const;
 
-    // Set by main after Except2 exists: where ExceptionHook shows errors.
-    void SetExceptWindow(TExcept2* window) { except2_ = window; }
-    void ExceptionHook(const std::string& message);
+    // Set by main after the error window exists: where ShowError shows errors.
+    void SetErrorWindow(ErrorWindow* window) { errorWindow_ = window; }
+    void ShowError(const std::string& message);
 
     // The Tools menu, between Window and Help (null until there is one).
     void SetToolsMenu(QMenu* menu);
@@ -64,30 +64,29 @@ public:
     void SetOpenDialogRunner(OpenDialogRunner runner) { runOpenDialog_ = std::move(runner); }
 
     // Commands and their menu items.
-    void FormActivate(); // every activation; only the first does anything
+    void OnActivated(); // every activation; only the first does anything
     void OpenNamedFile(const std::string& name);
-    void Tile1Click();
-    void Cascade1Click();
-    void ArrangeIcons1Click();
-    void AboutQuillbox1Click();
-    void Exit1Click();
-    void ApplicationActivate();
+    void Tile();
+    void Cascade();
+    void ArrangeIcons();
+    void ShowAbout();
+    void OnApplicationActivated();
 
-    QMenu* File1 = nullptr;
-    QMenu* Window1 = nullptr;
-    QMenu* Help1 = nullptr;
-    QAction* New1 = nullptr;
-    QAction* Open1 = nullptr;
-    QAction* Exit1 = nullptr;
-    QAction* Tile1 = nullptr;
-    QAction* Cascade1 = nullptr;
-    QAction* ArrangeIcons1 = nullptr;
-    QAction* AboutQuillbox1 = nullptr;
+    QMenu* fileMenu = nullptr;
+    QMenu* windowMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* newAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* tileAction = nullptr;
+    QAction* cascadeAction = nullptr;
+    QAction* arrangeIconsAction = nullptr;
+    QAction* aboutAction = nullptr;
 
     // FrameCommands.
     void NewChild() override;
     void OpenChild() override;
-    void Exit() override { Exit1Click(); }
+    void Exit() override;
     std::optional<std::string> RePromptOpen() override;
     int EditorCount() const override;
     void RenumberAbove(int n) override;
@@ -109,17 +108,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void FormCreate();
+    void HookApplication();
     void BuildMenus();
     void MergeMenus();
     void FillWindowMenu();
     void RunFirstActivation();
-    TEditForm* CreateEditor();
+    EditorWindow* CreateEditor();
     void CleanOldOpenFiles();
     void AddToHistory(const std::string& name);
     std::optional<OpenDialogResult> ShowOpenDialog();
-    bool FormCloseQuery();
-    bool FormClose();
+    bool CloseQuery();
+    bool WriteSettings();
 
     Options options_;
     AppState state_;
@@ -131,7 +130,7 @@ private:
     OpenDialogRunner runOpenDialog_;
     QMdiArea* mdi_ = nullptr;
     QMenu* tools_ = nullptr;
-    TExcept2* except2_ = nullptr;
+    ErrorWindow* errorWindow_ = nullptr;
 };
 
 } // namespace quillbox

@@ -1,6 +1,6 @@
-#include "editor/shell/qt/win_get.h"
+#include "editor/shell/qt/window_keys.h"
 
-#include "editor/document/qt/edit_form.h"
+#include "editor/document/qt/editor_window.h"
 #include "editor/shell/shell_texts.h"
 
 #include <QAction>
@@ -11,22 +11,23 @@
 
 namespace quillbox {
 
-QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools, std::function<void(int)> onWinGet) {
+QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools,
+                              std::function<void(int)> onWindowKey) {
     QList<QAction*> items;
     for (int n = 1; n <= kWindowKeys; ++n) {
         const QKeySequence shortcut(Qt::ALT | static_cast<Qt::Key>(Qt::Key_0 + n));
-        auto* item = new QAction(QStringLiteral("WinGet_%1").arg(n), &tools);
-        item->setObjectName(QStringLiteral("WinGet_%1").arg(n));
-        item->setData(n); // the item's Tag
+        auto* item = new QAction(QStringLiteral("WindowKey%1").arg(n), &tools);
+        item->setObjectName(QStringLiteral("WindowKey%1").arg(n));
+        item->setData(n); // the item's window number
         item->setShortcut(shortcut);
         item->setVisible(false);
         tools.addAction(item);
-        QObject::connect(item, &QAction::triggered, &frame, [item, onWinGet] {
-            if (onWinGet) onWinGet(item->data().toInt());
+        QObject::connect(item, &QAction::triggered, &frame, [item, onWindowKey] {
+            if (onWindowKey) onWindowKey(item->data().toInt());
         });
 
         auto* twin = new QAction(&frame);
-        twin->setObjectName(QStringLiteral("WinGetKey_%1").arg(n));
+        twin->setObjectName(QStringLiteral("WindowKeyShortcut%1").arg(n));
         twin->setShortcut(shortcut);
         twin->setShortcutContext(Qt::WindowShortcut);
         frame.addAction(twin);
@@ -39,13 +40,13 @@ QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools, std::function<vo
 QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, AppState& state,
                          std::function<DialogService&()> dialogs, InputQueue& input) {
     auto* tools = new QMenu(QString::fromLatin1(shell_text::kToolsMenu), &frame);
-    tools->setObjectName(QStringLiteral("Tools1"));
+    tools->setObjectName(QStringLiteral("ToolsMenu"));
     AddWindowKeys(frame, *tools, [&area, &state, dialogs, &input](int n) {
         MdiWindowSwitcher windows(area, [](QMdiSubWindow* w) {
-            auto* editor = qobject_cast<TEditForm*>(w);
+            auto* editor = qobject_cast<EditorWindow*>(w);
             return editor ? editor->WindowNumber() : 0;
         });
-        WinGet_1Click(n, windows, state, dialogs(), input);
+        BringEditorToFront(n, windows, state, dialogs(), input);
     });
     return tools;
 }
