@@ -2,10 +2,11 @@
 // word wrap on, at the end and in the middle of long wrapped paragraphs, in documents of
 // about 1 KB and 32 KB. Nothing in the engine may depend on the document's size, so both
 // sizes should cost the same.
-#include "editor/core/app_state.h"
 #include "editor/core/dialog_service.h"
 #include "editor/core/input_queue.h"
 #include "editor/core/key_handlers.h"
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
 #include "editor/document/clean_spaces.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/typing_engine.h"
@@ -21,12 +22,8 @@ using namespace quillbox;
 
 class NoDialogs : public DialogService {
 public:
-    MsgResult ShowMessageBox(const std::string&, MsgKind, MsgButtons, int) override {
-        return MsgResult::OK;
-    }
-    bool PromptForText(const std::string&, const std::string&, std::string&, int) override {
-        return false;
-    }
+    MsgResult ShowMessageBox(const MessageRequest&) override { return MsgResult::OK; }
+    std::optional<std::string> PromptForText(const PromptRequest&) override { return std::nullopt; }
 };
 
 class PostedInput : public InputQueue {
@@ -46,17 +43,17 @@ private:
 // engine.
 class Keys : public KeyHandlers {
 public:
-    Keys(TextControl& memo, AppState& state, TypingEngine& engine)
-        : memo_(memo), state_(state), engine_(engine) {}
+    Keys(TextControl& memo, const Session& session, TypingEngine& engine)
+        : memo_(memo), session_(session), engine_(engine) {}
     void KeyDown(int& key, ShiftState shift) override {
-        if (key >= vk::Prior && key <= vk::Down && shift == 0) CleanSpaces(memo_, state_, false);
+        if (key >= vk::Prior && key <= vk::Down && shift == 0) CleanSpaces(memo_, session_, false);
     }
     void KeyPress(int& ch) override { engine_.KeyPress(ch); }
     void OnKeyUp(int, ShiftState) override {}
 
 private:
     TextControl& memo_;
-    AppState& state_;
+    const Session& session_;
     TypingEngine& engine_;
 };
 
@@ -88,13 +85,15 @@ void BM_TypedCharacter(benchmark::State& bench) {
     const std::string document = WrappedDocument(static_cast<std::size_t>(bench.range(0)));
     const Where where = static_cast<Where>(bench.range(1));
 
-    AppState state;
-    state.WrdWrapOn = true;
+    Settings settings;
+    settings.WrdWrapOn = true;
+    Session session;
+    TypingState typing;
     NoDialogs dialogs;
     QsciTextControl memo;
     PostedInput input(memo);
-    TypingEngine engine(memo, state, dialogs, input);
-    Keys keys(memo, state, engine);
+    TypingEngine engine(memo, settings, session, typing, dialogs, input);
+    Keys keys(memo, session, engine);
     memo.SetKeyHandlers(&keys);
     memo.resize(800, 600);
 

@@ -1,7 +1,9 @@
-// The message box and the one-line prompt as the editor's logic sees them. The Qt
-// implementation shows real dialogs; tests script the answers and record what was shown.
+// The message box and the one-line prompt as the editor's logic sees them. Each call
+// carries everything the dialog needs. The Qt implementation shows real dialogs; tests
+// script the answers and record what was shown.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace quillbox {
@@ -22,15 +24,30 @@ inline constexpr MsgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 
 enum class MsgResult { Yes, No, OK, Cancel };
 
+struct MessageRequest {
+    std::string text{};
+    MsgKind kind = MsgKind::Warning;
+    MsgButtons buttons = mbOK;
+    std::string caption{};     // empty: the kind's default caption
+    bool plainButtons = false; // buttons without pictures
+    int helpContext = 0;
+};
+
+struct PromptRequest {
+    std::string caption{};
+    std::string prompt{};
+    std::string value{}; // the text the edit box starts with
+    int maxLength = 255;
+    bool plainButtons = false;
+};
+
 class DialogService {
 public:
     virtual ~DialogService() = default;
-    // Modal. Consumes the one-shot caption and plain-button fields of AppState.
-    virtual MsgResult ShowMessageBox(const std::string& text, MsgKind kind, MsgButtons buttons,
-                                     int helpContext = 0) = 0;
-    // Modal. True on OK, and then value holds the edited text cut to maxLength.
-    virtual bool PromptForText(const std::string& caption, const std::string& prompt,
-                               std::string& value, int maxLength) = 0;
+    // Modal; the button pressed.
+    virtual MsgResult ShowMessageBox(const MessageRequest& request) = 0;
+    // Modal; on OK the edited text cut to maxLength, nothing on Cancel.
+    virtual std::optional<std::string> PromptForText(const PromptRequest& request) = 0;
 };
 
 } // namespace quillbox

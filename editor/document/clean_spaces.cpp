@@ -25,8 +25,8 @@ int MeasureLine(const TextControl& memo, int line, int lineStart, int pos) {
     return memo.LineLength(pos);
 }
 
-void CleanSpaces(TextControl& memo, const AppState& state, bool beforeLast) {
-    if (state.DirtySpaces) return;
+void CleanSpaces(TextControl& memo, const Session& session, bool beforeLast) {
+    if (session.DirtySpaces) return;
     const int pos = memo.GetSelStart();
     const int line = memo.LineFromChar(pos);
     const int lineStart = memo.LineIndex(line);
@@ -58,14 +58,14 @@ void CleanSpaces(TextControl& memo, const AppState& state, bool beforeLast) {
         memo.SetSelStart(start);
 }
 
-bool ToggleDirtySpaces(AppState& state) {
-    state.DirtySpaces = !state.DirtySpaces;
-    return state.DirtySpaces;
+bool ToggleDirtySpaces(Session& session) {
+    session.DirtySpaces = !session.DirtySpaces;
+    return session.DirtySpaces;
 }
 
-bool ToggleDanger(AppState& state) {
-    state.DangerMode = !state.DangerMode;
-    return state.DangerMode;
+bool ToggleDanger(Session& session) {
+    session.DangerMode = !session.DangerMode;
+    return session.DangerMode;
 }
 
 void InsertEmptyLine(TextControl& memo) {

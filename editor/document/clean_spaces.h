@@ -1,7 +1,7 @@
 // Trailing spaces, Danger mode and the line commands of an editor window.
 #pragma once
 
-#include "editor/core/app_state.h"
+#include "editor/core/session.h"
 #include "editor/core/text_control.h"
 
 namespace quillbox {
@@ -18,14 +18,14 @@ int MeasureLine(const TextControl& memo, int line, int lineStart, int pos);
 // the run of spaces at the line's end. beforeLast true: removes the run of spaces directly
 // before the line's last character, which stays. A caret before the run stays; one inside
 // or right after it ends where the run began. Lines over 255 characters are left alone.
-void CleanSpaces(TextControl& memo, const AppState& state, bool beforeLast);
+void CleanSpaces(TextControl& memo, const Session& session, bool beforeLast);
 
 // Edit > Dirty Spaces: toggles DirtySpaces and returns the new value (the caller shows it
 // in the check mark and in the dirty-spaces panel).
-bool ToggleDirtySpaces(AppState& state);
+bool ToggleDirtySpaces(Session& session);
 
 // Edit > Danger: toggles DangerMode and returns the new value (for the check mark).
-bool ToggleDanger(AppState& state);
+bool ToggleDanger(Session& session);
 
 // Edit > Insert Line: an empty line above the caret's line, the caret on it; the line
 // left is cleaned on the way (through the Left key's handler). One undo step.

@@ -1,12 +1,12 @@
 #include "editor/document/key_commands.h"
 
-#include "editor/core/app_state.h"
+#include "editor/core/boilerplate_keys.h"
 #include "editor/core/dialog_service.h"
 #include "editor/core/edit_guards.h"
 #include "editor/core/input_queue.h"
+#include "editor/core/session.h"
 #include "editor/core/text_control.h"
 #include "editor/document/key_commands_texts.h"
-#include "editor/markup/boilerplates.h"
 
 #include <string>
 
@@ -34,9 +34,10 @@ constexpr int kNoAction = 7;
 
 } // namespace
 
-KeyCommands::KeyCommands(TextControl& memo, AppState& state, DialogService& dialogs,
-                         InputQueue& input, KeyCommandSite& site)
-    : memo_(memo), state_(state), dialogs_(dialogs), input_(input), site_(site) {}
+KeyCommands::KeyCommands(TextControl& memo, Session& session, DialogService& dialogs,
+                         InputQueue& input, KeyCommandSite& site, BoilerplateKeys& boilerplates)
+    : memo_(memo), session_(session), dialogs_(dialogs), input_(input), site_(site),
+      boilerplates_(boilerplates) {}
 
 void KeyCommands::KeyDown(int& key, ShiftState shift) {
     const bool none = shift == 0;
@@ -44,7 +45,7 @@ void KeyCommands::KeyDown(int& key, ShiftState shift) {
     const bool alt = shift & ssAlt;
 
     if (key == vk::Insert && none) {
-        state_.OverwriteMode = !state_.OverwriteMode;
+        session_.OverwriteMode = !session_.OverwriteMode;
         site_.ShowInsertMode();
     }
     if (key == vk::Hyphen && ctrl) {
@@ -61,17 +62,18 @@ void KeyCommands::KeyDown(int& key, ShiftState shift) {
         memo_.SendKey(vk::Right);
     }
     if (key == vk::Digit0 && alt) {
-        state_.PlainDialogButtons = true;
-        state_.UseDialogCaption = true;
-        state_.DialogCaption = key_text::kKeyingWindowsCaption;
-        dialogs_.ShowMessageBox(key_text::kKeyingWindowsText, MsgKind::Warning, mbOK);
+        dialogs_.ShowMessageBox({.text = key_text::kKeyingWindowsText,
+                                 .kind = MsgKind::Warning,
+                                 .buttons = mbOK,
+                                 .caption = key_text::kKeyingWindowsCaption,
+                                 .plainButtons = true});
     }
     if (key >= vk::Digit0 + 1 && key <= vk::Digit0 + kBoilerplateCount && ctrl) {
         const int n = key - vk::Digit0;
-        if (state_.BPlate[n - 1].empty() || (shift & ssShift))
-            EditBoilerplate(state_, dialogs_, n);
+        if (boilerplates_.IsEmpty(n) || (shift & ssShift))
+            boilerplates_.Change(n);
         else
-            TypeBoilerplate(memo_, state_, n);
+            boilerplates_.Type(memo_, n);
         key = 0;
     }
     if ((key == vk::Delete || key == vk::Back) && none) memo_.SetSelection(-1, -1);
@@ -79,7 +81,7 @@ void KeyCommands::KeyDown(int& key, ShiftState shift) {
         if (none)
             site_.CleanSpaces();
         else
-            state_.CaretMark = memo_.GetSelStart();
+            session_.CaretMark = memo_.GetSelStart();
     }
 }
 
@@ -95,7 +97,7 @@ void KeyCommands::EnterKey(int& key, ShiftState shift) {
     if (n == 0) return;
     UndoStep step(memo_, true);
     site_.CleanSpaces();
-    state_.PendingEnter = true;
+    session_.PendingEnter = true;
     memo_.ReplaceSelection("\r\n");
     for (int i = 0; i < n; ++i)
         memo_.SendChar(' ');

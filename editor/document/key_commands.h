@@ -7,7 +7,8 @@
 
 namespace quillbox {
 
-struct AppState;
+struct Session;
+class BoilerplateKeys;
 class DialogService;
 class InputQueue;
 class TextControl;
@@ -18,7 +19,7 @@ public:
     virtual ~KeyCommandSite() = default;
     // Removes the trailing spaces of the caret's line (unless Dirty Spaces is on).
     virtual void CleanSpaces() = 0;
-    // Shows the insert/overwrite mode of AppState::OverwriteMode in its panel.
+    // Shows the session's insert/overwrite mode in its panel.
     virtual void ShowInsertMode() = 0;
     // F1: with search, the help file's contents and its keyword search; otherwise the
     // topic "jump table".
@@ -27,8 +28,8 @@ public:
 
 class KeyCommands {
 public:
-    KeyCommands(TextControl& memo, AppState& state, DialogService& dialogs, InputQueue& input,
-                KeyCommandSite& site);
+    KeyCommands(TextControl& memo, Session& session, DialogService& dialogs, InputQueue& input,
+                KeyCommandSite& site, BoilerplateKeys& boilerplates);
 
     // Runs before the control acts on a key-down; may change the key (0 or 7: no action).
     void KeyDown(int& key, ShiftState shift);
@@ -38,10 +39,11 @@ private:
     void Parentheses(int& key);
 
     TextControl& memo_;
-    AppState& state_;
+    Session& session_;
     DialogService& dialogs_;
     InputQueue& input_;
     KeyCommandSite& site_;
+    BoilerplateKeys& boilerplates_;
 };
 
 } // namespace quillbox

@@ -1,6 +1,6 @@
 #include "editor/document/status_line.h"
 
-#include "editor/core/app_state.h"
+#include "editor/core/session.h"
 
 namespace quillbox {
 
@@ -45,13 +45,13 @@ std::string DirtySpacesCaption(bool dirtySpaces) {
     return dirtySpaces ? status_text::kDirtyOn : status_text::kDirtyOff;
 }
 
-std::string CaretLineColumnCaption(const TextControl& memo, AppState& state) {
+std::string CaretLineColumnCaption(const TextControl& memo, Session& session) {
     // A mark equal to the selection's start means the selection changed at its far end.
     int offset = memo.GetSelStart();
-    if (state.CaretMark != -1 && state.CaretMark == offset) offset += memo.GetSelLength();
+    if (session.CaretMark != -1 && session.CaretMark == offset) offset += memo.GetSelLength();
     int line = memo.LineFromChar(offset);
     int column = offset - memo.LineIndex(line) + 1;
-    state.CaretMark = -1;
+    session.CaretMark = -1;
     return LineColumnCaption(line + 1, column);
 }
 

@@ -7,7 +7,7 @@
 
 namespace quillbox {
 
-struct AppState;
+struct Session;
 
 namespace status_text {
 // Design-time captions.
@@ -46,6 +46,6 @@ std::string DirtySpacesCaption(bool dirtySpaces);
 
 // The caption of the line-and-column panel for the caret, or for the moving end of a
 // selection when CaretMark noted its fixed end; clears CaretMark.
-std::string CaretLineColumnCaption(const TextControl& memo, AppState& state);
+std::string CaretLineColumnCaption(const TextControl& memo, Session& session);
 
 } // namespace quillbox

@@ -46,7 +46,7 @@ constexpr ControlInsertRow kControlInserts[] = {
 
 void TypingEngine::KeyPress(int& ch) {
     if (ch == 0) return;
-    if (state_.DangerMode) {
+    if (session_.DangerMode) {
         memo_.ReplaceSelection(std::string(1, static_cast<char>(ch)));
         ch = 0;
         return;
@@ -55,18 +55,18 @@ void TypingEngine::KeyPress(int& ch) {
         ch = 0;
         return;
     }
-    if (state_.PendingEnter && ch == kReturn) {
-        state_.PendingEnter = false;
+    if (session_.PendingEnter && ch == kReturn) {
+        session_.PendingEnter = false;
         ch = 0;
     }
     // Typing never replaces a selection: the caret stays, the selected text too.
     if (ch != kBackspace) memo_.SetSelection(-1, -1);
 
     UndoStep step(memo_);
-    if (state_.WrdWrapOn && ch >= kSpace) WordWrap(ch, step);
-    if (ch == kTab && state_.Tabs >= 0) Tab(ch);
+    if (settings_.WrdWrapOn && ch >= kSpace) WordWrap(ch, step);
+    if (ch == kTab && settings_.Tabs >= 0) Tab(ch);
     ControlInsert(ch);
-    if (state_.OverwriteMode && ch >= kSpace && tabSpaceDepth_ == 0) Overwrite(step);
+    if (session_.OverwriteMode && ch >= kSpace && tabSpaceDepth_ == 0) Overwrite(step);
 
     // When this character edited the text, it goes in here, inside the same undo step,
     // just as the control would have put it in.
@@ -80,7 +80,7 @@ void TypingEngine::KeyPress(int& ch) {
 }
 
 void TypingEngine::StartTabInsert() {
-    state_.TabInsertPending = true;
+    typing_.tabInsertPending_ = true;
     memo_.PostKey(vk::Tab);
 }
 
@@ -94,10 +94,11 @@ TypingEngine::Caret TypingEngine::TakeCaret() const {
 }
 
 void TypingEngine::Emergency(const char* text) {
-    state_.DialogCaption = typing_text::kEmergencyCaption;
-    state_.UseDialogCaption = true;
-    state_.PlainDialogButtons = true;
-    dialogs_.ShowMessageBox(text, MsgKind::Error, mbOKOnly);
+    dialogs_.ShowMessageBox({.text = text,
+                             .kind = MsgKind::Error,
+                             .buttons = mbOKOnly,
+                             .caption = typing_text::kEmergencyCaption,
+                             .plainButtons = true});
 }
 
 // ---- Word wrap -------------------------------------------------------------------------
@@ -109,7 +110,7 @@ void TypingEngine::WordWrap(int& ch, UndoStep& step) {
         ch = kBel; // not inserted; the wrap still runs on the line's first 255 characters
     }
     UpdatesSuspended suspended(memo_);
-    const int wrap = state_.LineEndColumn;
+    const int wrap = settings_.LineEndColumn;
     const int column = at.pos - at.lineStart + 1;
     const std::string text = memo_.GetLine(at.line);
     const int length = static_cast<int>(text.size());
@@ -125,7 +126,7 @@ void TypingEngine::WordWrap(int& ch, UndoStep& step) {
         } else {
             BreakAtSpace(at, text, wrap + 1, step);
         }
-    } else if (length != column && length >= wrap && !state_.OverwriteMode) {
+    } else if (length != column && length >= wrap && !session_.OverwriteMode) {
         // Typing into a line that already reaches the wrap column.
         if (wrap >= 1 && text[wrap - 1] == ' ') {
             step.Open();
@@ -133,7 +134,7 @@ void TypingEngine::WordWrap(int& ch, UndoStep& step) {
             memo_.SetSelStart(breakAt);
             memo_.ReplaceSelection(kLineEnd);
             memo_.SetSelStart(at.pos >= breakAt ? at.pos + 2 : at.pos);
-            if (state_.TabSpacesActive) state_.TabCausedWrap = true;
+            if (typing_.tabSpacesActive_) typing_.tabCausedWrap_ = true;
         } else {
             BreakAtSpace(at, text, wrap, step);
         }
@@ -169,7 +170,7 @@ void TypingEngine::BreakAtSpace(const Caret& at, const std::string& text, int fr
             // The line was moved down once already: a word longer than the wrap column
             // keeps a line of its own, and the words after it go on below. Without a space
             // after the long word the line stays as it is.
-            column = std::max(state_.LineEndColumn + 1, 1);
+            column = std::max(settings_.LineEndColumn + 1, 1);
             while (column <= length && text[column - 1] != ' ')
                 ++column;
             if (column > length) return;
@@ -186,7 +187,7 @@ void TypingEngine::BreakAtSpace(const Caret& at, const std::string& text, int fr
         step.Open();
         ReplaceSpaceWithLineEnd(at, column);
     }
-    if (state_.TabSpacesActive) state_.TabCausedWrap = true;
+    if (typing_.tabSpacesActive_) typing_.tabCausedWrap_ = true;
 }
 
 // The space at `column` of the caret's line becomes CR LF; the caret keeps its place in
@@ -203,7 +204,7 @@ void TypingEngine::ReplaceSpaceWithLineEnd(const Caret& at, int column) {
 
 void TypingEngine::Tab(int& ch) {
     ch = 0;
-    const int tabs = state_.Tabs;
+    const int tabs = settings_.Tabs;
     if (tabs == 0) return; // a pending Tab Insert stays pending
     const Caret at = TakeCaret();
     const int before = at.pos - at.lineStart; // characters before the caret
@@ -215,12 +216,12 @@ void TypingEngine::Tab(int& ch) {
 
     const int stop = ((before + 1) / tabs + 1) * tabs; // the next stop's column
     const int n = stop - before - 1;
-    if (at.pos >= at.lineStart + at.length) state_.TabInsertPending = true;
+    if (at.pos >= at.lineStart + at.length) typing_.tabInsertPending_ = true;
 
-    if (!state_.TabInsertPending) {
+    if (!typing_.tabInsertPending_) {
         // Inside a line a Tab only moves the caret, onto the next line when the stop lies
         // at or past this line's end.
-        CleanSpaces(memo_, state_, false);
+        CleanSpaces(memo_, session_, false);
         int to = memo_.GetSelStart() + n;
         if (at.line + 1 < memo_.GetLineCount()) {
             const int next = memo_.LineIndex(at.line + 1);
@@ -232,7 +233,7 @@ void TypingEngine::Tab(int& ch) {
         return;
     }
 
-    state_.TabInsertPending = false;
+    typing_.tabInsertPending_ = false;
     if (at.length > kMaxCleanLine) {
         Emergency(typing_text::kLongLineTabInsert);
         ch = kBel;
@@ -242,7 +243,7 @@ void TypingEngine::Tab(int& ch) {
 }
 
 void TypingEngine::BackTab(const Caret& at) {
-    const int tabs = state_.Tabs;
+    const int tabs = settings_.Tabs;
     const int before = at.pos - at.lineStart;
     const int stop = before >= tabs ? before / tabs * tabs : 0;
     if (stop > 0) {
@@ -261,9 +262,9 @@ void TypingEngine::BackTab(const Caret& at) {
 void TypingEngine::TabInsert(const Caret& at, int length, int n) {
     UndoStep step(memo_, true);
     ++tabSpaceDepth_; // a Tab's spaces never overwrite text
-    const int wrap = state_.LineEndColumn;
+    const int wrap = settings_.LineEndColumn;
     int before = at.pos - at.lineStart;
-    if (!state_.WrdWrapOn) {
+    if (!settings_.WrdWrapOn) {
         memo_.ReplaceSelection(std::string(n, ' '));
     } else if ((length == before || length == before + 1) && length <= wrap) {
         // At the end of a short line, or right before its last character: at the wrap
@@ -271,19 +272,19 @@ void TypingEngine::TabInsert(const Caret& at, int length, int n) {
         const bool atEnd = length == before;
         for (int i = 0; i < n; ++i, ++before) {
             if (before >= wrap) {
-                CleanSpaces(memo_, state_, !atEnd);
+                CleanSpaces(memo_, session_, !atEnd);
                 memo_.ReplaceSelection(kLineEnd);
                 break;
             }
             memo_.SendChar(kSpace);
         }
     } else {
-        state_.TabSpacesActive = true;
-        if (before / state_.Tabs + state_.Tabs < wrap)
-            for (int i = 0; i < n && !state_.TabCausedWrap; ++i)
+        typing_.tabSpacesActive_ = true;
+        if (before / settings_.Tabs + settings_.Tabs < wrap)
+            for (int i = 0; i < n && !typing_.tabCausedWrap_; ++i)
                 memo_.SendChar(kSpace);
-        state_.TabSpacesActive = false;
-        state_.TabCausedWrap = false;
+        typing_.tabSpacesActive_ = false;
+        typing_.tabCausedWrap_ = false;
     }
     --tabSpaceDepth_;
 }

@@ -5,20 +5,38 @@
 // overwrite mode. It is re-entrant: characters it sends run through it again, nested.
 #pragma once
 
-#include "editor/core/app_state.h"
 #include "editor/core/dialog_service.h"
 #include "editor/core/edit_guards.h"
 #include "editor/core/input_queue.h"
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
 #include "editor/core/text_control.h"
 
 #include <string>
 
 namespace quillbox {
 
+// The engine's state that every editor window shares: a Tab Insert asked for in one
+// window applies to the next Tab typed in any of them. Only the engine changes it.
+class TypingState {
+public:
+    bool TabInsertPending() const { return tabInsertPending_; }
+    bool TabSpacesActive() const { return tabSpacesActive_; }
+    bool TabCausedWrap() const { return tabCausedWrap_; }
+
+private:
+    friend class TypingEngine;
+    bool tabInsertPending_ = false; // the next Tab inserts spaces instead of moving
+    bool tabSpacesActive_ = false;  // one Tab's spaces are being typed one by one
+    bool tabCausedWrap_ = false;    // one of those spaces wrapped the line
+};
+
 class TypingEngine {
 public:
-    TypingEngine(TextControl& memo, AppState& state, DialogService& dialogs, InputQueue& input)
-        : memo_(memo), state_(state), dialogs_(dialogs), input_(input) {}
+    TypingEngine(TextControl& memo, const Settings& settings, Session& session, TypingState& typing,
+                 DialogService& dialogs, InputQueue& input)
+        : memo_(memo), settings_(settings), session_(session), typing_(typing), dialogs_(dialogs),
+          input_(input) {}
 
     // ch is the character (0..255), in and out; the control then acts on what is left
     // (0: nothing).
@@ -52,7 +70,9 @@ private:
     void Emergency(const char* text);
 
     TextControl& memo_;
-    AppState& state_;
+    const Settings& settings_;
+    Session& session_;
+    TypingState& typing_;
     DialogService& dialogs_;
     InputQueue& input_;
     int tabSpaceDepth_ = 0; // > 0 while a Tab's own spaces are typed: they never overwrite

@@ -1,13 +1,14 @@
 #include "editor/markup/boilerplates.h"
 
+#include "editor/core/dialog_service.h"
 #include "editor/core/edit_guards.h"
 #include "editor/core/input_queue.h"
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
 #include "editor/core/text_control.h"
 #include "editor/core/virtual_keys.h"
 #include "editor/markup/markup_texts.h"
 #include "editor/markup/primitives.h"
-#include "editor/core/app_state.h"
-#include "editor/core/dialog_service.h"
 
 namespace quillbox {
 namespace {
@@ -18,10 +19,10 @@ bool IsBoilerplateNumber(int n) {
 
 } // namespace
 
-void TypeBoilerplate(TextControl& memo, const AppState& state, int n) {
+void TypeBoilerplate(TextControl& memo, const Settings& settings, int n) {
     if (!IsBoilerplateNumber(n)) return;
     // A copy: a key the text types may change the boilerplates while it runs.
-    const std::string text = state.BPlate[n - 1];
+    const std::string text = settings.BPlate[n - 1];
     UndoStep step(memo, true);
     TypeChars(memo, text);
 }
@@ -31,19 +32,20 @@ std::string BoilerplatePrompt(int n) {
     return "Use: Ctrl+" + digit + " types | Ctrl+Shift+" + digit + " changes.";
 }
 
-void EditBoilerplate(AppState& state, DialogService& dialogs, int n) {
+void EditBoilerplate(Settings& settings, DialogService& dialogs, int n) {
     if (!IsBoilerplateNumber(n)) return;
-    std::string value = state.BPlate[n - 1];
-    state.PlainDialogButtons = true;
-    if (dialogs.PromptForText(markup_text::kBoilerplateCaption, BoilerplatePrompt(n), value,
-                              static_cast<int>(kShortStringMax)))
-        state.BPlate[n - 1] = ShortString(value);
+    const auto answer = dialogs.PromptForText({.caption = markup_text::kBoilerplateCaption,
+                                               .prompt = BoilerplatePrompt(n),
+                                               .value = settings.BPlate[n - 1],
+                                               .maxLength = static_cast<int>(kShortStringMax),
+                                               .plainButtons = true});
+    if (answer) settings.BPlate[n - 1] = ShortString(*answer);
 }
 
-std::string BoilerplateLabel(const AppState& state, int n) {
+std::string BoilerplateLabel(const Settings& settings, int n) {
     std::string label = "CTRL+" + std::to_string(n) + ": ";
     if (!IsBoilerplateNumber(n)) return label;
-    const std::string& text = state.BPlate[n - 1];
+    const std::string& text = settings.BPlate[n - 1];
     if (text.size() > kBoilerplateListWidth)
         return label + text.substr(0, kBoilerplateListWidth) + "...";
     return label + text;
@@ -53,16 +55,20 @@ int BoilerplateChoiceOf(const std::string& label) {
     return label.size() >= 6 ? static_cast<unsigned char>(label[5]) : -1;
 }
 
-void QueueBoilerplateChoice(AppState& state, InputQueue& input) {
-    if (state.BoilerplateChoice == -1) return;
-    const int digit = state.BoilerplateChoice;
+void QueueBoilerplateChoice(Session& session, InputQueue& input) {
+    if (session.BoilerplateChoice == -1) return;
+    const int digit = session.BoilerplateChoice;
     input.PressKey(vk::Control, false);
     input.PressKey(vk::Shift, false);
     input.PressKey(digit, false);
     input.PressKey(digit, true);
     input.PressKey(vk::Shift, true);
     input.PressKey(vk::Control, true);
-    state.BoilerplateChoice = -1;
+    session.BoilerplateChoice = -1;
+}
+
+bool Boilerplates::IsEmpty(int n) const {
+    return !IsBoilerplateNumber(n) || settings_.BPlate[n - 1].empty();
 }
 
 } // namespace quillbox

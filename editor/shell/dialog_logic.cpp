@@ -32,25 +32,12 @@ bool KindHasIcon(MsgKind kind) {
     return kind != MsgKind::Custom;
 }
 
-MessageBoxStyle TakeMessageBoxStyle(AppState& state, MsgKind kind,
-                                    const std::string& programFileName) {
+MessageBoxStyle StyleOf(const MessageRequest& request, const std::string& programFileName) {
     MessageBoxStyle style;
-    style.plainButtons = state.PlainDialogButtons;
-    state.PlainDialogButtons = false;
-    if (state.UseDialogCaption && !state.DialogCaption.empty()) {
-        style.caption = state.DialogCaption;
-        state.UseDialogCaption = false;
-        state.DialogCaption.clear();
-    } else {
-        style.caption = DefaultCaption(kind, programFileName);
-    }
+    style.plainButtons = request.plainButtons;
+    style.caption =
+        request.caption.empty() ? DefaultCaption(request.kind, programFileName) : request.caption;
     return style;
-}
-
-bool TakePromptPlainButtons(AppState& state) {
-    const bool plain = state.PlainDialogButtons;
-    state.PlainDialogButtons = false;
-    return plain;
 }
 
 std::vector<MsgButton> ButtonsInOrder(MsgButtons buttons) {

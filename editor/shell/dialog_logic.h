@@ -1,11 +1,10 @@
-// What the message box and the prompt decide before anything is drawn: which caption
-// and button look the one-shot fields of AppState ask for (consuming them), the buttons
+// What the message box and the prompt decide before anything is drawn: the caption and
+// button look a request asks for, the buttons
 // of a request in their fixed order with their captions, results and keys, and where
 // everything of a message box goes for a measured text and icon. The real dialogs and
 // the scripted ones of the tests share this code.
 #pragma once
 
-#include "editor/core/app_state.h"
 #include "editor/core/dialog_service.h"
 
 #include <optional>
@@ -14,20 +13,15 @@
 
 namespace quillbox {
 
-// The look the next message box takes from AppState.
+// The look of a message box.
 struct MessageBoxStyle {
     std::string caption;
     bool plainButtons = false;
 };
 
-// Notes and clears PlainDialogButtons; takes DialogCaption when UseDialogCaption is set
-// and the caption is not empty (clearing both), else the kind's default caption.
-// programFileName is the custom kind's caption.
-MessageBoxStyle TakeMessageBoxStyle(AppState& state, MsgKind kind,
-                                    const std::string& programFileName);
-
-// Notes and clears PlainDialogButtons; the caption override stays for a message box.
-bool TakePromptPlainButtons(AppState& state);
+// The request's caption, or the kind's default when it gives none; programFileName is the
+// custom kind's caption.
+MessageBoxStyle StyleOf(const MessageRequest& request, const std::string& programFileName);
 
 std::string DefaultCaption(MsgKind kind, const std::string& programFileName);
 bool KindHasIcon(MsgKind kind);

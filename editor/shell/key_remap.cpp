@@ -1,6 +1,5 @@
 #include "editor/shell/key_remap.h"
 
-#include "editor/core/app_state.h"
 #include "editor/core/dialog_service.h"
 #include "editor/core/input_queue.h"
 #include "editor/document/key_commands_texts.h"
@@ -44,8 +43,7 @@ bool RemapApplicationKey(int key, ShiftState shift, InputQueue& input) {
     }
 }
 
-void BringEditorToFront(int n, WindowSwitcher& windows, AppState& state, DialogService& dialogs,
-                        InputQueue& input) {
+void BringEditorToFront(int n, WindowSwitcher& windows, DialogService& dialogs, InputQueue& input) {
     const int count = windows.EditorCount();
     if (count >= n) {
         for (int i = 0; i < count - 1; ++i)
@@ -53,11 +51,12 @@ void BringEditorToFront(int n, WindowSwitcher& windows, AppState& state, DialogS
         return;
     }
     input.Beep();
-    state.PlainDialogButtons = true;
-    state.UseDialogCaption = true;
-    state.DialogCaption = key_text::kWindowCallCaption;
-    dialogs.ShowMessageBox(key_text::kNoWindowBefore + std::to_string(n) + key_text::kNoWindowAfter,
-                           MsgKind::Warning, mbOK);
+    dialogs.ShowMessageBox(
+        {.text = key_text::kNoWindowBefore + std::to_string(n) + key_text::kNoWindowAfter,
+         .kind = MsgKind::Warning,
+         .buttons = mbOK,
+         .caption = key_text::kWindowCallCaption,
+         .plainButtons = true});
 }
 
 } // namespace quillbox

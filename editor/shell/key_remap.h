@@ -7,7 +7,6 @@
 
 namespace quillbox {
 
-struct AppState;
 class DialogService;
 class InputQueue;
 
@@ -27,7 +26,6 @@ public:
 
 // Alt+n (the hidden Tools items, one a window): editor n comes to the front, or a
 // beep and the "Window call" box when there is no editor n.
-void BringEditorToFront(int n, WindowSwitcher& windows, AppState& state, DialogService& dialogs,
-                        InputQueue& input);
+void BringEditorToFront(int n, WindowSwitcher& windows, DialogService& dialogs, InputQueue& input);
 
 } // namespace quillbox

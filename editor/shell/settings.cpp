@@ -57,14 +57,14 @@ void WriteInt(winsvc::ProfileFile& file, const char* section, const char* name, 
 
 struct TextField {
     const char* key;
-    std::string AppState::*field;
+    std::string Settings::*field;
 };
 constexpr TextField kTextFields[] = {
-    {key::kFindAgain, &AppState::FindAgain},     {key::kFind4Replace, &AppState::Find4Replace},
-    {key::kReplaceText, &AppState::ReplaceText}, {key::kSFParam, &AppState::SFParam},
-    {key::kTLParam, &AppState::TLParam},         {key::kFSParam, &AppState::FSParam},
-    {key::kBrowser, &AppState::Browser},         {key::kHTMLFile, &AppState::HTMLFile},
-    {key::kMailer, &AppState::Mailer},
+    {key::kFindAgain, &Settings::FindAgain},     {key::kFind4Replace, &Settings::Find4Replace},
+    {key::kReplaceText, &Settings::ReplaceText}, {key::kSFParam, &Settings::SFParam},
+    {key::kTLParam, &Settings::TLParam},         {key::kFSParam, &Settings::FSParam},
+    {key::kBrowser, &Settings::Browser},         {key::kHTMLFile, &Settings::HTMLFile},
+    {key::kMailer, &Settings::Mailer},
 };
 
 std::string EntryOrEmpty(const std::vector<std::string>& list, std::size_t i) {
@@ -103,12 +103,13 @@ int StrToInt(const std::string& text) {
     return value;
 }
 
-void LoadSettings(const std::string& path, AppState& state, SettingsHost& host,
-                  ToolBoxLists& toolBox) {
+void LoadSettings(const std::string& path, Settings& settings, Session& session,
+                  SettingsHost& host) {
+    ToolBoxLists& toolBox = settings.ToolBox;
     const winsvc::ProfileFile file(path);
 
-    state.Tabs = StrToInt(file.ReadString(key::kQuillbox, key::kTabs, key::kDefaultTabs));
-    state.LineEndColumn =
+    settings.Tabs = StrToInt(file.ReadString(key::kQuillbox, key::kTabs, key::kDefaultTabs));
+    settings.LineEndColumn =
         StrToInt(file.ReadString(key::kQuillbox, key::kLineEndColumn, key::kDefaultLineEndColumn));
 
     const FrameBounds defaults;
@@ -119,43 +120,43 @@ void LoadSettings(const std::string& path, AppState& state, SettingsHost& host,
     bounds.Width = ReadNumberOr(file, key::kLocation, key::kWidth, defaults.Width);
     host.SetBounds(bounds);
 
-    state.WrdWrapOn = ReadNumberOr(file, key::kQuillbox, key::kWrdWrapOn, 0) != 0;
+    settings.WrdWrapOn = ReadNumberOr(file, key::kQuillbox, key::kWrdWrapOn, 0) != 0;
 
     for (const TextField& f : kTextFields)
-        state.*f.field = file.ReadString(key::kQuillbox, f.key, "", kShortStringMax);
-    for (int i = 0; i < static_cast<int>(state.BPlate.size()); ++i)
-        state.BPlate[i] = file.ReadString(key::kBoilerplate, Numbered(key::kBPlatePrefix, i + 1),
-                                          "", kShortStringMax);
+        settings.*f.field = file.ReadString(key::kQuillbox, f.key, "", kShortStringMax);
+    for (int i = 0; i < static_cast<int>(settings.BPlate.size()); ++i)
+        settings.BPlate[i] = file.ReadString(key::kBoilerplate, Numbered(key::kBPlatePrefix, i + 1),
+                                             "", kShortStringMax);
 
     const int entries =
         StrToInt(file.ReadString(key::kFileOpenHistory, key::kEntries, key::kDefaultCount));
     if (entries > 0) {
         // File names are read whole: a cut path names another file.
         for (auto& entry : ReadList(file, key::kFileOpenHistory, key::kEntryPrefix, entries, ""))
-            state.OpenHistory.push_back(std::move(entry));
-        host.SetOpenDialogHistory(state.OpenHistory);
-        host.SetOpenDialogFileName(state.OpenHistory.front());
+            settings.OpenHistory.push_back(std::move(entry));
+        host.SetOpenDialogHistory(settings.OpenHistory);
+        host.SetOpenDialogFileName(settings.OpenHistory.front());
     }
 
     const int commands =
         StrToInt(file.ReadString(key::kToolBoxHistories, key::kCmdEntries, key::kDefaultCount));
     toolBox.Commands = ReadList(file, key::kToolBoxHistories, key::kCmdEntryPrefix, commands,
                                 key::kMissingToolEntry);
-    state.LastToolCommand = EntryOrEmpty(toolBox.Commands, 0);
-    state.PrevToolCommand = EntryOrEmpty(toolBox.Commands, 1);
+    session.LastToolCommand = EntryOrEmpty(toolBox.Commands, 0);
+    session.PrevToolCommand = EntryOrEmpty(toolBox.Commands, 1);
     toolBox.CommandText = toolBox.Commands.empty() ? std::string() : toolBox.Commands.front();
 
     const int params =
         StrToInt(file.ReadString(key::kToolBoxHistories, key::kParamsEntries, key::kDefaultCount));
     toolBox.Params = ReadList(file, key::kToolBoxHistories, key::kParamsEntryPrefix, params,
                               key::kMissingToolEntry);
-    state.LastToolParams = EntryOrEmpty(toolBox.Params, 0);
-    state.PrevToolParams = EntryOrEmpty(toolBox.Params, 1);
+    session.LastToolParams = EntryOrEmpty(toolBox.Params, 0);
+    session.PrevToolParams = EntryOrEmpty(toolBox.Params, 1);
     toolBox.ParamsText = toolBox.Params.empty() ? std::string() : toolBox.Params.front();
 }
 
-void SaveSettings(const std::string& path, const AppState& state, const SettingsHost& host,
-                  const ToolBoxLists& toolBox) {
+void SaveSettings(const std::string& path, const Settings& settings, const SettingsHost& host) {
+    const ToolBoxLists& toolBox = settings.ToolBox;
     winsvc::ProfileFile file(path);
 
     const FrameBounds bounds = host.Bounds();
@@ -164,17 +165,18 @@ void SaveSettings(const std::string& path, const AppState& state, const Settings
     WriteInt(file, key::kLocation, key::kHeight, bounds.Height);
     WriteInt(file, key::kLocation, key::kWidth, bounds.Width);
 
-    WriteInt(file, key::kQuillbox, key::kTabs, state.Tabs);
-    WriteInt(file, key::kQuillbox, key::kLineEndColumn, state.LineEndColumn);
-    file.WriteString(key::kQuillbox, key::kWrdWrapOn, state.WrdWrapOn ? "1" : "0");
+    WriteInt(file, key::kQuillbox, key::kTabs, settings.Tabs);
+    WriteInt(file, key::kQuillbox, key::kLineEndColumn, settings.LineEndColumn);
+    file.WriteString(key::kQuillbox, key::kWrdWrapOn, settings.WrdWrapOn ? "1" : "0");
     for (const TextField& f : kTextFields)
-        file.WriteString(key::kQuillbox, f.key, state.*f.field);
-    for (int i = 0; i < static_cast<int>(state.BPlate.size()); ++i)
-        file.WriteString(key::kBoilerplate, Numbered(key::kBPlatePrefix, i + 1), state.BPlate[i]);
+        file.WriteString(key::kQuillbox, f.key, settings.*f.field);
+    for (int i = 0; i < static_cast<int>(settings.BPlate.size()); ++i)
+        file.WriteString(key::kBoilerplate, Numbered(key::kBPlatePrefix, i + 1),
+                         settings.BPlate[i]);
 
-    const int entries = StoredCount(state.OpenHistory);
+    const int entries = StoredCount(settings.OpenHistory);
     WriteInt(file, key::kFileOpenHistory, key::kEntries, entries);
-    WriteList(file, key::kFileOpenHistory, key::kEntryPrefix, state.OpenHistory, entries);
+    WriteList(file, key::kFileOpenHistory, key::kEntryPrefix, settings.OpenHistory, entries);
 
     const int commands = StoredCount(toolBox.Commands);
     const int params = StoredCount(toolBox.Params);

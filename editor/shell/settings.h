@@ -1,8 +1,9 @@
-// Reading and writing the settings file: AppState's stored fields, the frame's place,
-// the open dialog's history and the Tool Box lists.
+// Reading and writing the settings file: the settings record, the frame's place and the
+// open dialog's history.
 #pragma once
 
-#include "editor/core/app_state.h"
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
 
 #include <functional>
 #include <stdexcept>
@@ -20,15 +21,7 @@ struct FrameBounds {
     bool operator==(const FrameBounds&) const = default;
 };
 
-// The Tool Box's command and parameter lists with the texts of their boxes.
-struct ToolBoxLists {
-    std::vector<std::string> Commands;
-    std::vector<std::string> Params;
-    std::string CommandText;
-    std::string ParamsText;
-};
-
-// What the settings reach besides AppState: the frame and its open dialog.
+// What the settings reach besides the record: the frame and its open dialog.
 class SettingsHost {
 public:
     virtual ~SettingsHost() = default;
@@ -52,14 +45,13 @@ int StrToInt(const std::string& text);
 
 // Reads the settings file at path. A missing file leaves every default. A count or
 // tab setting that is not a whole number stops the reading there with ConversionError;
-// what was read before it stays.
-void LoadSettings(const std::string& path, AppState& state, SettingsHost& host,
-                  ToolBoxLists& toolBox);
+// what was read before it stays. The session takes the last two tools of the Tool Box lists.
+void LoadSettings(const std::string& path, Settings& settings, Session& session,
+                  SettingsHost& host);
 
 // Writes the settings file at path, replacing it once. Throws winsvc::ProfileWriteError
 // ("Unable to write to <path>") when it cannot be written.
-void SaveSettings(const std::string& path, const AppState& state, const SettingsHost& host,
-                  const ToolBoxLists& toolBox);
+void SaveSettings(const std::string& path, const Settings& settings, const SettingsHost& host);
 
 // Where the settings file lives: beside the executable when a QUILLBOX.SET is there,
 // else $XDG_CONFIG_HOME/quillbox/QUILLBOX.SET (~/.config when unset or not absolute),

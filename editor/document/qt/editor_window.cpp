@@ -6,8 +6,6 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include "editor/core/app_state.h"
-#include "editor/core/dialog_service.h"
 #include "editor/core/frame_commands.h"
 #include "editor/core/qt/qt_text.h"
 #include "editor/document/clean_spaces.h"
@@ -20,7 +18,6 @@
 #include "editor/document/qt/status_bar.h"
 #include "editor/document/status_line.h"
 #include "editor/document/typing_engine.h"
-#include "editor/markup/qt/boilerplate_list_dialog.h"
 #include "editor/shell/shell_texts.h"
 
 namespace quillbox {
@@ -55,11 +52,13 @@ private:
 // engine, releases to the status bar.
 struct EditorWindow::Keys : KeyCommandSite {
     explicit Keys(EditorWindow& form)
-        : form(form), engine(*form.textControl, form.state_, form.dialogs_, form.input_),
-          commands(*form.textControl, form.state_, form.dialogs_, form.input_, *this),
+        : form(form), engine(*form.textControl, form.settings_, form.session_, form.context_.typing,
+                             form.dialogs_, form.context_.input),
+          commands(*form.textControl, form.session_, form.dialogs_, form.context_.input, *this,
+                   form.context_.boilerplates),
           handlers(commands, engine,
                    [&form](int key, ShiftState shift) { form.OnKeyUp(key, shift); }) {}
-    void CleanSpaces() override { quillbox::CleanSpaces(*form.textControl, form.state_, false); }
+    void CleanSpaces() override { quillbox::CleanSpaces(*form.textControl, form.session_, false); }
     void ShowInsertMode() override { form.ShowInsertMode(); }
     void ShowHelp(bool) override {}
 
@@ -69,9 +68,9 @@ struct EditorWindow::Keys : KeyCommandSite {
     EditorKeys handlers;
 };
 
-EditorWindow::EditorWindow(AppState& state, DialogService& dialogs, FrameCommands& frame,
-                           InputQueue& input, QWidget* parent)
-    : QMdiSubWindow(parent), state_(state), dialogs_(dialogs), frame_(frame), input_(input) {
+EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
+    : QMdiSubWindow(parent), context_(context), settings_(context.settings),
+      session_(context.session), dialogs_(context.dialogs), frame_(context.frame) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* body = new QWidget(this);
     auto* column = new QVBoxLayout(body);
@@ -87,7 +86,6 @@ EditorWindow::EditorWindow(AppState& state, DialogService& dialogs, FrameCommand
 
     keys_ = std::make_unique<Keys>(*this);
     textControl->SetKeyHandlers(&keys_->handlers);
-    ShowBoilerplateList = [this] { quillbox::ShowBoilerplateList(state_, input_, this); };
     textControl->onMouseDown = [this] { OnTextMouseDown(); };
     textControl->onClick = [this] { OnTextClicked(); };
     textControl->installEventFilter(this);
@@ -111,7 +109,7 @@ EditorWindow::EditorWindow(AppState& state, DialogService& dialogs, FrameCommand
 
     // What a new window sets up once.
     SetTextMargins();
-    state_.CurrentFileName = fileName_;
+    session_.CurrentFileName = fileName_;
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -175,24 +173,24 @@ void EditorWindow::SetCaption(const std::string& caption) {
 void EditorWindow::ShowNewWindowPanels(int n) {
     windowNumber_ = n;
     statusBar->windowNumber->SetCaption(WindowNumberCaption(n));
-    statusBar->tabs->SetCaption(TabCaption(state_.Tabs, NumberField::RightAligned2));
+    statusBar->tabs->SetCaption(TabCaption(settings_.Tabs, NumberField::RightAligned2));
     ShowInsertMode();
     statusBar->wordWrap->SetCaption(
-        WordWrapCaption(state_.WrdWrapOn, state_.LineEndColumn, NumberField::RightAligned2));
+        WordWrapCaption(settings_.WrdWrapOn, settings_.LineEndColumn, NumberField::RightAligned2));
     ShowDirtySpaces();
 }
 
 void EditorWindow::ShowInsertMode() {
-    statusBar->insertMode->SetCaption(InsertCaption(state_.OverwriteMode));
+    statusBar->insertMode->SetCaption(InsertCaption(session_.OverwriteMode));
 }
 
 void EditorWindow::ShowDirtySpaces() {
-    statusBar->dirtySpaces->SetCaption(DirtySpacesCaption(state_.DirtySpaces));
+    statusBar->dirtySpaces->SetCaption(DirtySpacesCaption(session_.DirtySpaces));
 }
 
 // Document life.
 
-void EditorWindow::Open(const std::string& name) {
+OpenOutcome EditorWindow::Open(const std::string& name, OpenMode mode) {
     fileName_ = name;
     for (;;) {
         LoadResult loaded = LoadDocument(fileName_);
@@ -203,31 +201,27 @@ void EditorWindow::Open(const std::string& name) {
             SetCaption(BaseName(fileName_));
             textControl->SetModified(false);
             ShowNewWindowPanels(frame_.EditorCount());
-            state_.DangerMode = false;
+            session_.DangerMode = false;
             dangerAction->setChecked(false);
-            state_.CurrentFileName = fileName_;
-            return;
+            session_.CurrentFileName = fileName_;
+            return OpenOutcome::Opened;
         }
-        state_.PlainDialogButtons = true;
-        state_.UseDialogCaption = true;
-        state_.DialogCaption = edit_text::kUnableToOpenCaption;
-        dialogs_.ShowMessageBox(LoadFailureText(loaded.status, fileName_), MsgKind::Warning,
-                                mbOKOnly);
-        if (state_.CommandLineOpen || state_.MultiOpen) {
-            state_.OpenSucceeded = false;
+        dialogs_.ShowMessageBox({.text = LoadFailureText(loaded.status, fileName_),
+                                 .kind = MsgKind::Warning,
+                                 .buttons = mbOKOnly,
+                                 .caption = edit_text::kUnableToOpenCaption,
+                                 .plainButtons = true});
+        if (mode == OpenMode::ReportOnly) {
             DestroyNow();
-            return;
+            return OpenOutcome::Failed;
         }
-        if (auto picked = frame_.RePromptOpen()) {
-            fileName_ = *picked;
-            state_.RetryOpen = true;
-        } else {
-            state_.RenumberOnClose = false;
+        auto picked = frame_.RePromptOpen();
+        if (!picked) {
+            renumberOnClose_ = false;
             close();
-            return;
+            return OpenOutcome::GaveUp;
         }
-        if (!state_.RetryOpen) return;
-        state_.RetryOpen = false;
+        fileName_ = *picked;
     }
 }
 
@@ -244,26 +238,26 @@ void EditorWindow::Save() {
         SaveAs();
         return;
     }
-    SaveDocument(fileName_, textControl->GetTextBuffer(), state_.AutoBackup);
+    SaveDocument(fileName_, textControl->GetTextBuffer(), session_.AutoBackup);
     textControl->SetModified(false);
 }
 
 void EditorWindow::SaveAs() {
-    std::optional<std::string> picked = saveDialog_(fileName_, state_.FilterIndex);
+    std::optional<std::string> picked = saveDialog_(fileName_, session_.FilterIndex);
     if (!picked) return;
     fileName_ = *picked;
-    state_.CurrentFileName = fileName_;
+    session_.CurrentFileName = fileName_;
     SetCaption(BaseName(fileName_));
     Save();
 }
 
 bool EditorWindow::IsReadOnlyFile(const std::string& name) {
     if (!IsReadOnly(name)) return false;
-    state_.PlainDialogButtons = true;
-    state_.UseDialogCaption = true;
-    state_.DialogCaption = edit_text::kUnableToSaveCaption;
-    dialogs_.ShowMessageBox(Fill(edit_text::kReadOnlyText, BaseName(name)), MsgKind::Warning,
-                            mbOKOnly);
+    dialogs_.ShowMessageBox({.text = Fill(edit_text::kReadOnlyText, BaseName(name)),
+                             .kind = MsgKind::Warning,
+                             .buttons = mbOKOnly,
+                             .caption = edit_text::kUnableToSaveCaption,
+                             .plainButtons = true});
     return true;
 }
 
@@ -272,17 +266,17 @@ void EditorWindow::MakeBackup(const std::string& name) {
 }
 
 void EditorWindow::ToggleAutoBackup() {
-    state_.AutoBackup = !state_.AutoBackup;
-    autoBackupAction->setChecked(state_.AutoBackup);
+    session_.AutoBackup = !session_.AutoBackup;
+    autoBackupAction->setChecked(session_.AutoBackup);
 }
 
 bool EditorWindow::CloseQuery() {
     if (!textControl->Modified()) return true;
-    state_.PlainDialogButtons = true;
-    state_.UseDialogCaption = true;
-    state_.DialogCaption = edit_text::kClosingModifiedCaption;
-    switch (dialogs_.ShowMessageBox(Fill(edit_text::kSaveChangesText, Caption()),
-                                    MsgKind::Confirmation, mbYesNoCancel)) {
+    switch (dialogs_.ShowMessageBox({.text = Fill(edit_text::kSaveChangesText, Caption()),
+                                     .kind = MsgKind::Confirmation,
+                                     .buttons = mbYesNoCancel,
+                                     .caption = edit_text::kClosingModifiedCaption,
+                                     .plainButtons = true})) {
     case MsgResult::Yes:
         Save();
         return true;
@@ -294,10 +288,8 @@ bool EditorWindow::CloseQuery() {
 }
 
 void EditorWindow::OnClosed() {
-    if (state_.RenumberOnClose)
-        frame_.RenumberAbove(windowNumber_);
-    else
-        state_.RenumberOnClose = true;
+    if (renumberOnClose_) frame_.RenumberAbove(windowNumber_);
+    renumberOnClose_ = true;
 }
 
 void EditorWindow::closeEvent(QCloseEvent* e) {
@@ -325,22 +317,22 @@ void EditorWindow::OnActivated() {
     {
         RedrawSuspended suspended(window());
         statusBar->windowNumber->SetCaption(WindowNumberCaption(windowNumber_));
-        statusBar->tabs->SetCaption(TabCaption(state_.Tabs, NumberField::FirstTwo));
+        statusBar->tabs->SetCaption(TabCaption(settings_.Tabs, NumberField::FirstTwo));
         ShowInsertMode();
-        state_.DangerMode = false;
+        session_.DangerMode = false;
         dangerAction->setChecked(false);
-        autoBackupAction->setChecked(state_.AutoBackup);
-        wordWrapAction->setChecked(state_.WrdWrapOn);
-        dirtySpacesAction->setChecked(state_.DirtySpaces);
+        autoBackupAction->setChecked(session_.AutoBackup);
+        wordWrapAction->setChecked(settings_.WrdWrapOn);
+        dirtySpacesAction->setChecked(session_.DirtySpaces);
         statusBar->wordWrap->SetCaption(
-            WordWrapCaption(state_.WrdWrapOn, state_.LineEndColumn, NumberField::FirstTwo));
+            WordWrapCaption(settings_.WrdWrapOn, settings_.LineEndColumn, NumberField::FirstTwo));
         ShowDirtySpaces();
     }
-    state_.CurrentFileName = fileName_;
+    session_.CurrentFileName = fileName_;
 }
 
 void EditorWindow::RefreshLineColumn() {
-    statusBar->lineColumn->SetCaption(quillbox::CaretLineColumnCaption(*textControl, state_));
+    statusBar->lineColumn->SetCaption(quillbox::CaretLineColumnCaption(*textControl, session_));
 }
 
 void EditorWindow::StartTabInsert() {
@@ -352,12 +344,12 @@ void EditorWindow::OnKeyUp(int key, ShiftState) {
 }
 
 void EditorWindow::OnTextClicked() {
-    CleanSpaces(*textControl, state_, false);
+    CleanSpaces(*textControl, session_, false);
     RefreshLineColumn();
 }
 
 void EditorWindow::OnTextMouseDown() {
-    state_.CaretMark = textControl->GetSelStart();
+    session_.CaretMark = textControl->GetSelStart();
 }
 
 void EditorWindow::OnLineColumnClicked() {
@@ -373,21 +365,21 @@ void EditorWindow::OnInsertModeClicked() {
 }
 
 void EditorWindow::ToggleWordWrap() {
-    state_.WrdWrapOn = !state_.WrdWrapOn;
-    wordWrapAction->setChecked(state_.WrdWrapOn);
+    settings_.WrdWrapOn = !settings_.WrdWrapOn;
+    wordWrapAction->setChecked(settings_.WrdWrapOn);
     statusBar->wordWrap->SetCaption(
-        WordWrapCaption(state_.WrdWrapOn, state_.LineEndColumn, NumberField::Whole));
+        WordWrapCaption(settings_.WrdWrapOn, settings_.LineEndColumn, NumberField::Whole));
     SetTextMargins();
 }
 
 // Edit menu.
 
 void EditorWindow::ToggleDanger() {
-    dangerAction->setChecked(quillbox::ToggleDanger(state_));
+    dangerAction->setChecked(quillbox::ToggleDanger(session_));
 }
 
 void EditorWindow::ToggleDirtySpaces() {
-    dirtySpacesAction->setChecked(quillbox::ToggleDirtySpaces(state_));
+    dirtySpacesAction->setChecked(quillbox::ToggleDirtySpaces(session_));
     ShowDirtySpaces();
 }
 

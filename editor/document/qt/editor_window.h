@@ -12,19 +12,23 @@
 #include <string>
 
 #include "editor/core/virtual_keys.h"
+#include "editor/document/editor_context.h"
 
 class QAction;
 class QMenu;
 
 namespace quillbox {
 
-struct AppState;
-class DialogService;
-class FrameCommands;
-class InputQueue;
 class KeyHandlers;
 class QsciTextControl;
 class StatusBar;
+
+// How an open ends: the file is loaded; the load failed and the window is already gone
+// (a file among several, or from the command line); or the load failed, the user gave up
+// asking for another file, and the window closed.
+enum class OpenOutcome { Opened, Failed, GaveUp };
+// Whether a failed load asks for another file (a single open) or just reports it.
+enum class OpenMode { AskAgain, ReportOnly };
 
 class EditorWindow : public QMdiSubWindow {
     Q_OBJECT
@@ -34,8 +38,7 @@ public:
     using SaveDialog =
         std::function<std::optional<std::string>(const std::string& fileName, int filterIndex)>;
 
-    EditorWindow(AppState& state, DialogService& dialogs, FrameCommands& frame, InputQueue& input,
-                 QWidget* parent = nullptr);
+    explicit EditorWindow(const EditorContext& context, QWidget* parent = nullptr);
     ~EditorWindow() override;
 
     QsciTextControl* textControl = nullptr;
@@ -56,7 +59,7 @@ public:
     QList<QMenu*> EditorMenus() const;
 
     // Document life.
-    void Open(const std::string& name);
+    OpenOutcome Open(const std::string& name, OpenMode mode = OpenMode::AskAgain);
     void Save();
     void SaveAs();
     bool IsReadOnlyFile(const std::string& name);
@@ -76,7 +79,7 @@ public:
     void OnPreviousWindowClicked();
     void OnInsertModeClicked();
     void ToggleWordWrap();
-    // The boilerplate button's click (the boilerplate list); set by whoever provides it.
+    // The boilerplate button's click (the boilerplate list); set by the frame.
     std::function<void()> ShowBoilerplateList;
 
     // Edit menu.
@@ -86,7 +89,7 @@ public:
     void StartTabInsert(); // Edit > Tab Insert (F8; Ctrl+Tab arrives as F8)
     void DeleteCaretLine();
 
-    // The menu items whose check marks follow the shared state.
+    // The menu items whose check marks follow the session and the settings.
     QAction* autoBackupAction = nullptr;
     QAction* dangerAction = nullptr;
     QAction* tabInsertAction = nullptr;
@@ -105,12 +108,14 @@ private:
     void ShowDirtySpaces();
     void SetCaption(const std::string& caption);
 
-    AppState& state_;
+    EditorContext context_;
+    Settings& settings_;
+    Session& session_;
     DialogService& dialogs_;
     FrameCommands& frame_;
-    InputQueue& input_;
     std::string fileName_;
     int windowNumber_ = 0;
+    bool renumberOnClose_ = true; // a window whose load was given up had no number
     SaveDialog saveDialog_;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;

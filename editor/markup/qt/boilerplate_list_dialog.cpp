@@ -1,6 +1,7 @@
 #include "editor/markup/qt/boilerplate_list_dialog.h"
 
-#include "editor/core/app_state.h"
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
 #include "editor/markup/boilerplates.h"
 #include "editor/markup/markup_texts.h"
 
@@ -26,8 +27,9 @@ constexpr int kButtonHeight = 33;
 
 } // namespace
 
-BoilerplateListDialog::BoilerplateListDialog(AppState& state, QWidget* parent)
-    : QDialog(parent), state_(state) {
+BoilerplateListDialog::BoilerplateListDialog(const Settings& settings, Session& session,
+                                             QWidget* parent)
+    : QDialog(parent), settings_(settings), session_(session) {
     setWindowTitle(QString::fromLatin1(markup_text::kBoilerplateListCaption));
     QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setBold(true);
@@ -60,11 +62,12 @@ BoilerplateListDialog::BoilerplateListDialog(AppState& state, QWidget* parent)
 
 void BoilerplateListDialog::FillLabels() {
     for (int n = 1; n <= kBoilerplateCount; ++n)
-        Labels[n - 1]->setText(QString::fromLatin1(BoilerplateLabel(state_, n)));
+        Labels[n - 1]->setText(QString::fromLatin1(BoilerplateLabel(settings_, n)));
 }
 
 void BoilerplateListDialog::OnLabelClicked(int n) {
-    state_.BoilerplateChoice = BoilerplateChoiceOf(Labels[n - 1]->text().toLatin1().toStdString());
+    session_.BoilerplateChoice =
+        BoilerplateChoiceOf(Labels[n - 1]->text().toLatin1().toStdString());
     accept();
 }
 
@@ -89,10 +92,11 @@ bool BoilerplateListDialog::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-void ShowBoilerplateList(AppState& state, InputQueue& input, QWidget* parent) {
-    BoilerplateListDialog dialog(state, parent);
+void ShowBoilerplateList(const Settings& settings, Session& session, InputQueue& input,
+                         QWidget* parent) {
+    BoilerplateListDialog dialog(settings, session, parent);
     dialog.exec();
-    QueueBoilerplateChoice(state, input);
+    QueueBoilerplateChoice(session, input);
 }
 
 } // namespace quillbox

@@ -12,13 +12,14 @@ class QPushButton;
 
 namespace quillbox {
 
-struct AppState;
+struct Session;
+struct Settings;
 class InputQueue;
 
 class BoilerplateListDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit BoilerplateListDialog(AppState& state, QWidget* parent = nullptr);
+    BoilerplateListDialog(const Settings& settings, Session& session, QWidget* parent = nullptr);
 
     void FillLabels();          // fills the labels
     void OnLabelClicked(int n); // a click on label n
@@ -33,11 +34,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    AppState& state_;
+    const Settings& settings_;
+    Session& session_;
 };
 
 // The "BP" panel's click: shows the list modally; a picked boilerplate's change prompt
 // follows through the queued keystroke Ctrl+Shift+digit.
-void ShowBoilerplateList(AppState& state, InputQueue& input, QWidget* parent);
+void ShowBoilerplateList(const Settings& settings, Session& session, InputQueue& input,
+                         QWidget* parent);
 
 } // namespace quillbox

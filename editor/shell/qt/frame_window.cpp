@@ -3,6 +3,7 @@
 #include "editor/core/qt/qt_text.h"
 #include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
+#include "editor/markup/qt/boilerplate_list_dialog.h"
 #include "editor/shell/open_files.h"
 #include "editor/shell/qt/about_box.h"
 #include "editor/shell/qt/application_key_filter.h"
@@ -49,8 +50,8 @@ QString Latin(const char* s) {
 
 FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dialogs,
                          QWidget* parent)
-    : QMainWindow(parent), options_(std::move(options)), qtDialogs_(state_),
-      dialogs_(dialogs ? dialogs : &qtDialogs_), input_(input), runOpenDialog_(RunOpenDialog) {
+    : QMainWindow(parent), options_(std::move(options)), dialogs_(dialogs ? dialogs : &qtDialogs_),
+      input_(input), boilerplates_(settings_, *dialogs_), runOpenDialog_(RunOpenDialog) {
     setObjectName(QStringLiteral("FrameWindow"));
     setWindowTitle(Latin(shell_text::kFrameCaption));
     qtDialogs_.SetParentWindow(this);
@@ -107,8 +108,7 @@ void FrameWindow::BuildMenus() {
     helpMenu = new QMenu(Latin(kHelpMenu), this);
     aboutAction = item(helpMenu, kAboutItem, nullptr, [this] { ShowAbout(); });
     // The Tools menu, with the hidden window keys Alt+1..9.
-    tools_ = InstallWindowKeys(
-        *this, *mdi_, state_, [this]() -> DialogService& { return *dialogs_; }, input_);
+    tools_ = InstallWindowKeys(*this, *mdi_, *dialogs_, input_);
     MergeMenus();
 }
 
@@ -181,7 +181,7 @@ void FrameWindow::ShowError(const std::string& message) {
 // its first showing counts as its first activation too.
 void FrameWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (state_.FirstActivate) QTimer::singleShot(0, this, [this] { OnActivated(); });
+    if (firstActivation_) QTimer::singleShot(0, this, [this] { OnActivated(); });
 }
 
 void FrameWindow::changeEvent(QEvent* event) {
@@ -190,8 +190,8 @@ void FrameWindow::changeEvent(QEvent* event) {
 }
 
 void FrameWindow::OnActivated() {
-    if (!state_.FirstActivate) return;
-    state_.FirstActivate = false;
+    if (!firstActivation_) return;
+    firstActivation_ = false;
     struct Done {
         FrameWindow* frame;
         ~Done() { emit frame->FirstActivationDone(); }
@@ -200,17 +200,12 @@ void FrameWindow::OnActivated() {
 }
 
 void FrameWindow::RunFirstActivation() {
-    LoadSettings(options_.settingsPath, state_, *this, toolBox_);
+    LoadSettings(options_.settingsPath, settings_, session_, *this);
     if (options_.parameters.empty()) return;
     const std::string& first = options_.parameters.front();
     if (IsWildcardPattern(first)) {
-        state_.CommandLineOpen = true;
-        struct Clear {
-            AppState& s;
-            ~Clear() { s.CommandLineOpen = false; }
-        } clear{state_};
         for (const std::string& name : ExpandPattern(first))
-            OpenNamedFile(name);
+            OpenNamedFile(name, OpenMode::ReportOnly);
     } else if (std::error_code ec; std::filesystem::is_regular_file(first, ec)) {
         // Tested on the bytes as given: a name that is not UTF-8 would not survive a QString.
         OpenNamedFile(first);
@@ -218,7 +213,11 @@ void FrameWindow::RunFirstActivation() {
 }
 
 EditorWindow* FrameWindow::CreateEditor() {
-    auto* editor = new EditorWindow(state_, *dialogs_, *this, input_);
+    auto* editor =
+        new EditorWindow({settings_, session_, typing_, *dialogs_, input_, boilerplates_, *this});
+    editor->ShowBoilerplateList = [this, editor] {
+        quillbox::ShowBoilerplateList(settings_, session_, input_, editor);
+    };
     mdi_->addSubWindow(editor);
     // Maximised only once inside the area, so that it takes the area's size.
     editor->setWindowState(Qt::WindowNoState);
@@ -227,25 +226,21 @@ EditorWindow* FrameWindow::CreateEditor() {
 }
 
 void FrameWindow::AddToHistory(const std::string& name) {
-    quillbox::AddToOpenHistory(state_.OpenHistory, name);
-    SetOpenDialogHistory(state_.OpenHistory);
+    quillbox::AddToOpenHistory(settings_.OpenHistory, name);
+    SetOpenDialogHistory(settings_.OpenHistory);
 }
 
 void FrameWindow::CleanOldOpenFiles() {
-    quillbox::CleanOldOpenFiles(state_.OpenHistory);
-    SetOpenDialogHistory(state_.OpenHistory);
+    quillbox::CleanOldOpenFiles(settings_.OpenHistory);
+    SetOpenDialogHistory(settings_.OpenHistory);
 }
 
 // Names keep their case: on this system another case names another file.
-void FrameWindow::OpenNamedFile(const std::string& name) {
+void FrameWindow::OpenNamedFile(const std::string& name, OpenMode mode) {
     openDialog_.fileName = name;
     EditorWindow* editor = CreateEditor();
-    state_.OpenSucceeded = true;
-    editor->Open(openDialog_.fileName); // may destroy the editor
-    if (state_.OpenSucceeded)
-        AddToHistory(name);
-    else
-        state_.OpenSucceeded = true;
+    // A failed load may destroy the editor.
+    if (editor->Open(openDialog_.fileName, mode) != OpenOutcome::Failed) AddToHistory(name);
 }
 
 void FrameWindow::NewChild() {
@@ -264,7 +259,7 @@ std::optional<OpenDialogResult> FrameWindow::ShowOpenDialog() {
 }
 
 void FrameWindow::OpenChild() {
-    openDialog_.filterIndex = state_.FilterIndex;
+    openDialog_.filterIndex = session_.FilterIndex;
     const auto picked = ShowOpenDialog();
     if (!picked || picked->files.empty()) return;
     if (picked->files.size() > 1) {
@@ -272,23 +267,16 @@ void FrameWindow::OpenChild() {
             openDialog_.fileName = s;
             if (s.empty()) continue;
             EditorWindow* editor = CreateEditor();
-            state_.MultiOpen = true;
-            state_.OpenSucceeded = true;
-            editor->Open(s);
-            if (state_.OpenSucceeded) {
-                state_.FilterIndex = FilterIndexFor(s);
-                AddToHistory(s);
-            } else {
-                state_.OpenSucceeded = true;
-            }
-            state_.MultiOpen = false;
+            if (editor->Open(s, OpenMode::ReportOnly) != OpenOutcome::Opened) continue;
+            session_.FilterIndex = FilterIndexFor(s);
+            AddToHistory(s);
         }
         return;
     }
     EditorWindow* editor = CreateEditor();
     editor->Open(openDialog_.fileName);
     // After a failed load the editor may have run the dialog again: its name is the last pick.
-    state_.FilterIndex = FilterIndexFor(openDialog_.fileName);
+    session_.FilterIndex = FilterIndexFor(openDialog_.fileName);
     AddToHistory(openDialog_.fileName);
 }
 
@@ -361,7 +349,7 @@ bool FrameWindow::CloseQuery() {
 // Writes the settings; a failed write is reported and keeps the frame open.
 bool FrameWindow::WriteSettings() {
     try {
-        SaveSettings(options_.settingsPath, state_, *this, toolBox_);
+        SaveSettings(options_.settingsPath, settings_, *this);
         return true;
     } catch (const std::exception& e) {
         ShowError(e.what());

@@ -1,11 +1,15 @@
-// FrameWindow: the MDI frame window. It holds the editor windows, owns the shared state
-// for the whole run, opens files (command line, File menu, open dialog with history),
-// merges the active editor's menus into its menu bar, and writes the settings when it
-// closes.
+// FrameWindow: the MDI frame window. It holds the editor windows, owns the settings, the
+// session and what else every editor shares for the whole run, opens files (command line, File
+// menu, open dialog with history), merges the active editor's menus into its menu bar, and writes
+// the settings when it closes.
 #pragma once
 
-#include "editor/core/app_state.h"
 #include "editor/core/frame_commands.h"
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
+#include "editor/document/qt/editor_window.h"
+#include "editor/document/typing_engine.h"
+#include "editor/markup/boilerplates.h"
 #include "editor/shell/qt/open_dialog.h"
 #include "editor/shell/qt/qt_dialogs.h"
 #include "editor/shell/settings.h"
@@ -40,11 +44,11 @@ public:
                 QWidget* parent = nullptr);
     ~FrameWindow() override;
 
-    AppState& State() { return state_; }
+    Settings& CurrentSettings() { return settings_; }
+    Session& CurrentSession() { return session_; }
+    const TypingState& Typing() const { return typing_; }
     DialogService& Dialogs() { return *dialogs_; }
-    // Replaces the dialogs for editors made from now on (tests script them over State()).
-    void SetDialogs(DialogService& dialogs) { dialogs_ = &dialogs; }
-    ToolBoxLists& ToolBox() { return toolBox_; }
+    ToolBoxLists& ToolBox() { return settings_.ToolBox; }
     QMdiArea* MdiArea() const { return mdi_; }
     // The editors in the window system's child order (front to back).
     std::vector<EditorWindow*> Editors() const;
@@ -65,7 +69,7 @@ public:
 
     // Commands and their menu items.
     void OnActivated(); // every activation; only the first does anything
-    void OpenNamedFile(const std::string& name);
+    void OpenNamedFile(const std::string& name, OpenMode mode = OpenMode::AskAgain);
     void Tile();
     void Cascade();
     void ArrangeIcons();
@@ -121,11 +125,14 @@ private:
     bool WriteSettings();
 
     Options options_;
-    AppState state_;
+    Settings settings_;
+    Session session_;
+    TypingState typing_;
     QtDialogs qtDialogs_;
     DialogService* dialogs_;
     InputQueue& input_;
-    ToolBoxLists toolBox_;
+    Boilerplates boilerplates_;
+    bool firstActivation_ = true;
     OpenDialogState openDialog_;
     OpenDialogRunner runOpenDialog_;
     QMdiArea* mdi_ = nullptr;

@@ -1,7 +1,7 @@
 #include "editor/shell/qt/qt_dialogs.h"
 
-#include "editor/shell/dialog_texts.h"
 #include "editor/core/qt/qt_text.h"
+#include "editor/shell/dialog_texts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -200,21 +200,18 @@ PromptWindow::PromptWindow(const std::string& caption, const std::string& prompt
     CentreOnScreen(this);
 }
 
-MsgResult QtDialogs::ShowMessageBox(const std::string& text, MsgKind kind, MsgButtons buttons,
-                                    int /*helpContext*/) {
-    const MessageBoxStyle style = TakeMessageBoxStyle(state_, kind, ProgramFileName());
-    MessageBoxWindow box(text, kind, buttons, style, parent_);
+MsgResult QtDialogs::ShowMessageBox(const MessageRequest& request) {
+    MessageBoxWindow box(request.text, request.kind, request.buttons,
+                         StyleOf(request, ProgramFileName()), parent_);
     box.exec();
     return box.Result();
 }
 
-bool QtDialogs::PromptForText(const std::string& caption, const std::string& prompt,
-                              std::string& value, int maxLength) {
-    const bool plain = TakePromptPlainButtons(state_);
-    PromptWindow window(caption, prompt, value, plain, parent_);
-    if (window.exec() != QDialog::Accepted) return false;
-    value = PromptAnswer(ToLatin1(window.Edit()->text()), maxLength);
-    return true;
+std::optional<std::string> QtDialogs::PromptForText(const PromptRequest& request) {
+    PromptWindow window(request.caption, request.prompt, request.value, request.plainButtons,
+                        parent_);
+    if (window.exec() != QDialog::Accepted) return std::nullopt;
+    return PromptAnswer(ToLatin1(window.Edit()->text()), request.maxLength);
 }
 
 std::string ProgramFileName() {

@@ -3,9 +3,8 @@
 // free it; the window classes are public so that tests can look at them while they run.
 #pragma once
 
-#include "editor/core/app_state.h"
-#include "editor/shell/dialog_logic.h"
 #include "editor/core/dialog_service.h"
+#include "editor/shell/dialog_logic.h"
 
 #include <QDialog>
 #include <QFont>
@@ -70,18 +69,15 @@ private:
 
 class QtDialogs : public DialogService {
 public:
-    explicit QtDialogs(AppState& state) : state_(state) {}
+    QtDialogs() = default;
 
     // The window the dialogs are centred over and owned by while they run (may be null).
     void SetParentWindow(QWidget* parent) { parent_ = parent; }
 
-    MsgResult ShowMessageBox(const std::string& text, MsgKind kind, MsgButtons buttons,
-                             int helpContext = 0) override;
-    bool PromptForText(const std::string& caption, const std::string& prompt, std::string& value,
-                       int maxLength) override;
+    MsgResult ShowMessageBox(const MessageRequest& request) override;
+    std::optional<std::string> PromptForText(const PromptRequest& request) override;
 
 private:
-    AppState& state_;
     QWidget* parent_ = nullptr;
 };
 

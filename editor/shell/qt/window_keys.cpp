@@ -37,16 +37,16 @@ QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools,
     return items;
 }
 
-QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, AppState& state,
-                         std::function<DialogService&()> dialogs, InputQueue& input) {
+QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, DialogService& dialogs,
+                         InputQueue& input) {
     auto* tools = new QMenu(QString::fromLatin1(shell_text::kToolsMenu), &frame);
     tools->setObjectName(QStringLiteral("ToolsMenu"));
-    AddWindowKeys(frame, *tools, [&area, &state, dialogs, &input](int n) {
+    AddWindowKeys(frame, *tools, [&area, &dialogs, &input](int n) {
         MdiWindowSwitcher windows(area, [](QMdiSubWindow* w) {
             auto* editor = qobject_cast<EditorWindow*>(w);
             return editor ? editor->WindowNumber() : 0;
         });
-        BringEditorToFront(n, windows, state, dialogs(), input);
+        BringEditorToFront(n, windows, dialogs, input);
     });
     return tools;
 }

@@ -18,7 +18,6 @@ class QMenu;
 
 namespace quillbox {
 
-struct AppState;
 class DialogService;
 class InputQueue;
 
@@ -30,9 +29,9 @@ QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools,
                               std::function<void(int)> onWindowKey);
 
 // Makes the frame's Tools menu with the window keys: Alt+n runs BringEditorToFront over the
-// editors of `area`. The dialogs are looked up at each use (tests replace them).
-QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, AppState& state,
-                         std::function<DialogService&()> dialogs, InputQueue& input);
+// editors of `area`.
+QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, DialogService& dialogs,
+                         InputQueue& input);
 
 // The MDI area's editor windows, numbered by numberOf (0: not an editor).
 class MdiWindowSwitcher final : public WindowSwitcher {

@@ -2,8 +2,9 @@
 #include "editor/markup/boilerplates.h"
 
 #include "editor/core/input_queue.h"
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
 #include "editor/core/virtual_keys.h"
-#include "editor/core/app_state.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +34,9 @@ TEST(BoilerplateLabel, ShowsThirtyCharactersThenDots) {
         {8, std::string(40, 'x'), "CTRL+8: " + std::string(30, 'x') + "..."},
     };
     for (const Case& c : cases) {
-        AppState state;
-        state.BPlate[c.n - 1] = c.text;
-        EXPECT_EQ(BoilerplateLabel(state, c.n), c.label) << c.n;
+        Settings settings;
+        settings.BPlate[c.n - 1] = c.text;
+        EXPECT_EQ(BoilerplateLabel(settings, c.n), c.label) << c.n;
         EXPECT_EQ(BoilerplateChoiceOf(c.label), '0' + c.n);
     }
 }
@@ -45,18 +46,18 @@ TEST(BoilerplatePrompt, NamesBothKeys) {
 }
 
 TEST(QueueBoilerplateChoice, QueuesCtrlShiftDigitThenClears) {
-    AppState state;
+    Session session;
     RecordingInput input;
-    state.BoilerplateChoice = '5';
-    QueueBoilerplateChoice(state, input);
+    session.BoilerplateChoice = '5';
+    QueueBoilerplateChoice(session, input);
     const std::vector<std::pair<int, bool>> expected = {{vk::Control, false}, {vk::Shift, false},
                                                         {'5', false},         {'5', true},
                                                         {vk::Shift, true},    {vk::Control, true}};
     EXPECT_EQ(input.keys, expected);
-    EXPECT_EQ(state.BoilerplateChoice, -1);
+    EXPECT_EQ(session.BoilerplateChoice, -1);
 
     input.keys.clear();
-    QueueBoilerplateChoice(state, input); // no choice: nothing queued
+    QueueBoilerplateChoice(session, input); // no choice: nothing queued
     EXPECT_TRUE(input.keys.empty());
 }
 

@@ -105,66 +105,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, MessageBoxGeometry,
 
 struct StyleCase {
     const char* name;
-    bool plain, use;
-    const char* caption;
+    const char* caption; // the request's
+    bool plain;          // the request's
     MsgKind kind;
     const char* shownCaption;
     bool shownPlain;
-    bool useAfter;
-    const char* captionAfter;
 };
 
-class OneShotOverride : public ::testing::TestWithParam<StyleCase> {};
+class MessageRequestStyle : public ::testing::TestWithParam<StyleCase> {};
 
-TEST_P(OneShotOverride, MessageBoxConsumesWhatItUses) {
+TEST_P(MessageRequestStyle, TakesTheCallersCaptionOrTheKindsDefault) {
     const StyleCase& c = GetParam();
-    AppState s;
-    s.PlainDialogButtons = c.plain;
-    s.UseDialogCaption = c.use;
-    s.DialogCaption = c.caption;
-    const MessageBoxStyle style = TakeMessageBoxStyle(s, c.kind, "quillbox");
+    const MessageBoxStyle style =
+        StyleOf({.text = "text", .kind = c.kind, .caption = c.caption, .plainButtons = c.plain},
+                "quillbox");
     EXPECT_EQ(style.caption, c.shownCaption);
     EXPECT_EQ(style.plainButtons, c.shownPlain);
-    EXPECT_FALSE(s.PlainDialogButtons);
-    EXPECT_EQ(s.UseDialogCaption, c.useAfter);
-    EXPECT_EQ(s.DialogCaption, c.captionAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, OneShotOverride,
-    ::testing::Values(StyleCase{"NoOverrideWarning", false, false, "", MsgKind::Warning, "Warning",
-                                false, false, ""},
-                      StyleCase{"FullOverride", true, true, "Window call", MsgKind::Warning,
-                                "Window call", true, false, ""},
-                      StyleCase{"EmptyCaptionKeepsFlag", true, true, "", MsgKind::Error, "Error",
-                                true, true, ""},
-                      StyleCase{"CaptionWithoutFlagWaits", false, false, "Later",
-                                MsgKind::Information, "Information", false, false, "Later"},
-                      StyleCase{"Confirmation", false, false, "", MsgKind::Confirmation, "Confirm",
-                                false, false, ""},
-                      StyleCase{"CustomTakesProgramName", false, false, "", MsgKind::Custom,
-                                "quillbox", false, false, ""}),
+    Cases, MessageRequestStyle,
+    ::testing::Values(
+        StyleCase{"NoCaptionWarning", "", false, MsgKind::Warning, "Warning", false},
+        StyleCase{"CaptionAndPlainButtons", "Window call", true, MsgKind::Warning, "Window call",
+                  true},
+        StyleCase{"EmptyCaptionTakesTheDefault", "", true, MsgKind::Error, "Error", true},
+        StyleCase{"CaptionWithPictureButtons", "Later", false, MsgKind::Information, "Later",
+                  false},
+        StyleCase{"Confirmation", "", false, MsgKind::Confirmation, "Confirm", false},
+        StyleCase{"CustomTakesProgramName", "", false, MsgKind::Custom, "quillbox", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(OneShotOverride, SecondBoxAfterOverrideIsPlainAgain) {
-    AppState s;
-    s.PlainDialogButtons = s.UseDialogCaption = true;
-    s.DialogCaption = "Window call";
-    TakeMessageBoxStyle(s, MsgKind::Warning, "quillbox");
-    const MessageBoxStyle next = TakeMessageBoxStyle(s, MsgKind::Warning, "quillbox");
+// Nothing carries over from one box to the next: each request says all it wants.
+TEST(MessageRequestStyle, ABoxAfterOneWithACaptionShowsItsOwnDefault) {
+    StyleOf({.text = "a", .caption = "Window call", .plainButtons = true}, "quillbox");
+    const MessageBoxStyle next = StyleOf({.text = "b", .kind = MsgKind::Warning}, "quillbox");
     EXPECT_EQ(next.caption, "Warning");
     EXPECT_FALSE(next.plainButtons);
-}
-
-TEST(OneShotOverride, PromptLeavesPendingCaptionAlone) {
-    AppState s;
-    s.PlainDialogButtons = s.UseDialogCaption = true;
-    s.DialogCaption = "For the box";
-    EXPECT_TRUE(TakePromptPlainButtons(s));
-    EXPECT_FALSE(s.PlainDialogButtons);
-    EXPECT_TRUE(s.UseDialogCaption);
-    EXPECT_EQ(s.DialogCaption, "For the box");
-    EXPECT_FALSE(TakePromptPlainButtons(s));
 }
 
 struct ButtonCase {

@@ -45,8 +45,8 @@ protected:
         std::ifstream in(path_, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    void Load() { LoadSettings(path_, state, host, toolBox); }
-    void Save() { SaveSettings(path_, state, host, toolBox); }
+    void Load() { LoadSettings(path_, settings, session, host); }
+    void Save() { SaveSettings(path_, settings, host); }
     std::string Value(const char* section, const char* key) const {
         return winsvc::ProfileFile(path_).ReadString(section, key, "<missing>");
     }
@@ -54,21 +54,22 @@ protected:
     testsupport::TempDir temp_; // removed with the fixture
     fs::path dir_;
     std::string path_;
-    AppState state;
+    Settings settings;
+    Session session;
     FakeHost host;
-    ToolBoxLists toolBox;
+    ToolBoxLists& toolBox = settings.ToolBox;
 };
 
 TEST_F(SettingsTest, MissingFileGivesDefaults) {
     Load();
-    EXPECT_EQ(state.Tabs, 8);
-    EXPECT_EQ(state.LineEndColumn, 72);
-    EXPECT_FALSE(state.WrdWrapOn);
+    EXPECT_EQ(settings.Tabs, 8);
+    EXPECT_EQ(settings.LineEndColumn, 72);
+    EXPECT_FALSE(settings.WrdWrapOn);
     EXPECT_EQ(host.bounds, (FrameBounds{40, 3, 292, 634}));
-    EXPECT_TRUE(state.OpenHistory.empty());
+    EXPECT_TRUE(settings.OpenHistory.empty());
     EXPECT_TRUE(toolBox.Commands.empty());
     EXPECT_TRUE(toolBox.Params.empty());
-    EXPECT_EQ(state.LastToolCommand, "");
+    EXPECT_EQ(session.LastToolCommand, "");
 }
 
 TEST_F(SettingsTest, NewFileGetsSectionsAndKeysInOrder) {
@@ -86,31 +87,32 @@ TEST_F(SettingsTest, NewFileGetsSectionsAndKeysInOrder) {
 }
 
 TEST_F(SettingsTest, RoundTripKeepsEveryStoredField) {
-    state.Tabs = 4;
-    state.LineEndColumn = -5;
-    state.WrdWrapOn = true;
-    state.FindAgain = "  find me  ";
-    state.Find4Replace = "\"quoted\"";
-    state.ReplaceText = "r";
-    state.SFParam = "book.txt 60";
-    state.TLParam = "t";
-    state.FSParam = "/home/ann/*.txt";
-    state.Browser = "firefox";
-    state.HTMLFile = "/tmp/Index.HTM";
-    state.Mailer = "mutt";
+    settings.Tabs = 4;
+    settings.LineEndColumn = -5;
+    settings.WrdWrapOn = true;
+    settings.FindAgain = "  find me  ";
+    settings.Find4Replace = "\"quoted\"";
+    settings.ReplaceText = "r";
+    settings.SFParam = "book.txt 60";
+    settings.TLParam = "t";
+    settings.FSParam = "/home/ann/*.txt";
+    settings.Browser = "firefox";
+    settings.HTMLFile = "/tmp/Index.HTM";
+    settings.Mailer = "mutt";
     for (int i = 0; i < 8; ++i)
-        state.BPlate[i] = "<p>plate " + std::to_string(i + 1) + "</p>";
-    state.OpenHistory = {"/home/Ann/Notes.TXT", "/tmp/with space/é.txt"};
+        settings.BPlate[i] = "<p>plate " + std::to_string(i + 1) + "</p>";
+    settings.OpenHistory = {"/home/Ann/Notes.TXT", "/tmp/with space/é.txt"};
     toolBox.Commands = {"xterm", "make"};
     toolBox.Params = {"-e top"};
     host.bounds = {10, 20, 300, 400};
-    state.AutoBackup = state.OverwriteMode = state.DangerMode = true; // not stored
+    session.AutoBackup = session.OverwriteMode = session.DangerMode = true; // not stored
     Save();
 
-    AppState loaded;
+    Settings loaded;
+    Session loadedSession;
     FakeHost loadedHost;
-    ToolBoxLists loadedTools;
-    LoadSettings(path_, loaded, loadedHost, loadedTools);
+    const ToolBoxLists& loadedTools = loaded.ToolBox;
+    LoadSettings(path_, loaded, loadedSession, loadedHost);
     EXPECT_EQ(loaded.Tabs, 4);
     EXPECT_EQ(loaded.LineEndColumn, -5);
     EXPECT_TRUE(loaded.WrdWrapOn);
@@ -123,27 +125,27 @@ TEST_F(SettingsTest, RoundTripKeepsEveryStoredField) {
     EXPECT_EQ(loaded.Browser, "firefox");
     EXPECT_EQ(loaded.HTMLFile, "/tmp/Index.HTM");
     EXPECT_EQ(loaded.Mailer, "mutt");
-    EXPECT_EQ(loaded.BPlate, state.BPlate);
-    EXPECT_EQ(loaded.OpenHistory, state.OpenHistory);
-    EXPECT_EQ(loadedHost.dropDown, state.OpenHistory);
+    EXPECT_EQ(loaded.BPlate, settings.BPlate);
+    EXPECT_EQ(loaded.OpenHistory, settings.OpenHistory);
+    EXPECT_EQ(loadedHost.dropDown, settings.OpenHistory);
     EXPECT_EQ(loadedHost.dialogFileName, "/home/Ann/Notes.TXT");
     EXPECT_EQ(loadedHost.bounds, (FrameBounds{10, 20, 300, 400}));
     EXPECT_EQ(loadedTools.Commands, toolBox.Commands);
     EXPECT_EQ(loadedTools.Params, toolBox.Params);
     EXPECT_EQ(loadedTools.CommandText, "xterm");
     EXPECT_EQ(loadedTools.ParamsText, "-e top");
-    EXPECT_EQ(loaded.LastToolCommand, "xterm");
-    EXPECT_EQ(loaded.PrevToolCommand, "make");
-    EXPECT_EQ(loaded.LastToolParams, "-e top");
-    EXPECT_EQ(loaded.PrevToolParams, "");
-    EXPECT_FALSE(loaded.AutoBackup);
-    EXPECT_FALSE(loaded.OverwriteMode);
-    EXPECT_FALSE(loaded.DangerMode);
+    EXPECT_EQ(loadedSession.LastToolCommand, "xterm");
+    EXPECT_EQ(loadedSession.PrevToolCommand, "make");
+    EXPECT_EQ(loadedSession.LastToolParams, "-e top");
+    EXPECT_EQ(loadedSession.PrevToolParams, "");
+    EXPECT_FALSE(loadedSession.AutoBackup);
+    EXPECT_FALSE(loadedSession.OverwriteMode);
+    EXPECT_FALSE(loadedSession.DangerMode);
 }
 
 TEST_F(SettingsTest, OnlyTwentyListEntriesAreStored) {
     for (int i = 0; i < 25; ++i) {
-        state.OpenHistory.push_back("/f" + std::to_string(i));
+        settings.OpenHistory.push_back("/f" + std::to_string(i));
         toolBox.Commands.push_back("c" + std::to_string(i));
         toolBox.Params.push_back("p" + std::to_string(i));
     }
@@ -155,9 +157,9 @@ TEST_F(SettingsTest, OnlyTwentyListEntriesAreStored) {
     EXPECT_EQ(Value("ToolBox Histories", "ParamsEntries"), "20");
     EXPECT_EQ(Value("ToolBox Histories", "ParamsEntry20"), "<missing>");
 
-    AppState loaded;
-    ToolBoxLists tools;
-    LoadSettings(path_, loaded, host, tools);
+    Settings loaded;
+    const ToolBoxLists& tools = loaded.ToolBox;
+    LoadSettings(path_, loaded, session, host);
     EXPECT_EQ(loaded.OpenHistory.size(), 20u);
     EXPECT_EQ(tools.Commands.size(), 20u);
     EXPECT_EQ(tools.Params.back(), "p19");
@@ -165,11 +167,11 @@ TEST_F(SettingsTest, OnlyTwentyListEntriesAreStored) {
 
 TEST_F(SettingsTest, ShorterListLeavesOldKeysUnread) {
     WriteSettings("[File Open History]\r\nEntries=3\r\nEntry0=a\r\nEntry1=b\r\nEntry2=c\r\n");
-    state.OpenHistory = {"x"};
+    settings.OpenHistory = {"x"};
     Save();
     EXPECT_EQ(Value("File Open History", "Entry2"), "c"); // never deleted
-    AppState loaded;
-    LoadSettings(path_, loaded, host, toolBox);
+    Settings loaded;
+    LoadSettings(path_, loaded, session, host);
     EXPECT_EQ(loaded.OpenHistory, std::vector<std::string>{"x"});
 }
 
@@ -189,11 +191,11 @@ TEST_P(SettingsFileCases, Reads) {
     const FileCase& c = GetParam();
     WriteSettings(c.file);
     Load();
-    EXPECT_EQ(state.Tabs, c.tabs);
-    EXPECT_EQ(state.LineEndColumn, c.lineEnd);
-    EXPECT_EQ(state.WrdWrapOn, c.wrap);
+    EXPECT_EQ(settings.Tabs, c.tabs);
+    EXPECT_EQ(settings.LineEndColumn, c.lineEnd);
+    EXPECT_EQ(settings.WrdWrapOn, c.wrap);
     EXPECT_EQ(host.bounds, c.bounds);
-    EXPECT_EQ(state.OpenHistory, c.history);
+    EXPECT_EQ(settings.OpenHistory, c.history);
     EXPECT_EQ(toolBox.Commands, c.commands);
 }
 
@@ -297,8 +299,8 @@ TEST_F(SettingsTest, HistoryPathsAreReadWhole) {
     const std::string longPath = "/" + std::string(300, 'd') + "/Case.TXT";
     WriteSettings("[File Open History]\r\nEntries=1\r\nEntry0=" + longPath + "\r\n");
     Load();
-    ASSERT_EQ(state.OpenHistory.size(), 1u);
-    EXPECT_EQ(state.OpenHistory[0], longPath);
+    ASSERT_EQ(settings.OpenHistory.size(), 1u);
+    EXPECT_EQ(settings.OpenHistory[0], longPath);
     EXPECT_EQ(host.dialogFileName, longPath);
 }
 
@@ -306,8 +308,8 @@ TEST_F(SettingsTest, TextsAreCutTo255) {
     WriteSettings("[Quillbox]\r\nFindAgain=" + std::string(300, 'f') +
                   "\r\n[Boilerplate]\r\nBPlate8=" + std::string(256, 'b') + "\r\n");
     Load();
-    EXPECT_EQ(state.FindAgain, std::string(255, 'f'));
-    EXPECT_EQ(state.BPlate[7], std::string(255, 'b'));
+    EXPECT_EQ(settings.FindAgain, std::string(255, 'f'));
+    EXPECT_EQ(settings.BPlate[7], std::string(255, 'b'));
 }
 
 struct ConversionCase {
@@ -331,10 +333,10 @@ TEST_P(ConversionErrors, StopReadingAtTheKey) {
     } catch (const ConversionError& e) {
         EXPECT_STREQ(e.what(), c.message);
     }
-    EXPECT_EQ(state.Tabs, c.tabs);
-    EXPECT_EQ(state.LineEndColumn, c.lineEnd);
+    EXPECT_EQ(settings.Tabs, c.tabs);
+    EXPECT_EQ(settings.LineEndColumn, c.lineEnd);
     EXPECT_EQ(host.boundsSet, c.boundsSet);
-    EXPECT_EQ(state.OpenHistory.size(), c.history);
+    EXPECT_EQ(settings.OpenHistory.size(), c.history);
     EXPECT_TRUE(toolBox.Commands.empty());
 }
 
@@ -363,7 +365,7 @@ TEST_F(SettingsTest, UnwritableDirectoryRaisesUnableToWrite) {
     std::ofstream(dir_ / "plain") << "a file, not a directory";
     const std::string bad = (dir_ / "plain" / "QUILLBOX.SET").string();
     try {
-        SaveSettings(bad, state, host, toolBox);
+        SaveSettings(bad, settings, host);
         FAIL() << "no error";
     } catch (const winsvc::ProfileWriteError& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + bad);

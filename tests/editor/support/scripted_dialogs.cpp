@@ -7,10 +7,11 @@
 
 namespace quillbox::testing {
 
-MsgResult ScriptedDialogs::ShowMessageBox(const std::string& text, MsgKind kind, MsgButtons buttons,
-                                          int /*helpContext*/) {
-    const MessageBoxStyle style = TakeMessageBoxStyle(state_, kind, dialog_text::kProgramFileName);
-    boxes_.push_back({text, kind, buttons, style.caption, style.plainButtons});
+MsgResult ScriptedDialogs::ShowMessageBox(const MessageRequest& request) {
+    const MessageBoxStyle style = StyleOf(request, dialog_text::kProgramFileName);
+    const std::string& text = request.text;
+    const MsgButtons buttons = request.buttons;
+    boxes_.push_back({text, request.kind, buttons, style.caption, style.plainButtons});
     if (!boxActions_.empty()) {
         auto action = std::move(boxActions_.front());
         boxActions_.pop_front();
@@ -26,19 +27,17 @@ MsgResult ScriptedDialogs::ShowMessageBox(const std::string& text, MsgKind kind,
     return answer;
 }
 
-bool ScriptedDialogs::PromptForText(const std::string& caption, const std::string& prompt,
-                                    std::string& value, int maxLength) {
-    const bool plain = TakePromptPlainButtons(state_);
-    prompts_.push_back({caption, prompt, value, maxLength, plain});
+std::optional<std::string> ScriptedDialogs::PromptForText(const PromptRequest& request) {
+    prompts_.push_back(
+        {request.caption, request.prompt, request.value, request.maxLength, request.plainButtons});
     if (promptAnswers_.empty()) {
-        if (strict) ADD_FAILURE() << "unscripted prompt: " << prompt;
-        return false;
+        if (strict) ADD_FAILURE() << "unscripted prompt: " << request.prompt;
+        return std::nullopt;
     }
     const auto answer = std::move(promptAnswers_.front());
     promptAnswers_.pop_front();
-    if (!answer) return false;
-    value = PromptAnswer(*answer, maxLength);
-    return true;
+    if (!answer) return std::nullopt;
+    return PromptAnswer(*answer, request.maxLength);
 }
 
 } // namespace quillbox::testing

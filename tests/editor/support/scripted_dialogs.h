@@ -1,13 +1,12 @@
 // A DialogService for tests: records every message box and prompt with what it would
-// show (caption, plain-button look, consuming AppState's one-shot fields exactly as the
-// real dialogs do) and answers from queues of scripted answers.
+// show (the caption as the real box shows it, the plain-button look) and answers from
+// queues of scripted answers.
 //
 // An unscripted message box answers what Esc would press (OK for OK alone, Cancel when
 // there is a Cancel); an unscripted prompt is cancelled. With strict set, both also
 // report a test failure.
 #pragma once
 
-#include "editor/core/app_state.h"
 #include "editor/core/dialog_service.h"
 
 #include <deque>
@@ -36,7 +35,7 @@ struct ShownPrompt {
 
 class ScriptedDialogs : public DialogService {
 public:
-    explicit ScriptedDialogs(AppState& state) : state_(state) {}
+    ScriptedDialogs() = default;
 
     // The next message box answers this.
     void AnswerBox(MsgResult result) { boxAnswers_.push_back(result); }
@@ -49,10 +48,8 @@ public:
         boxActions_.push_back(std::move(action));
     }
 
-    MsgResult ShowMessageBox(const std::string& text, MsgKind kind, MsgButtons buttons,
-                             int helpContext = 0) override;
-    bool PromptForText(const std::string& caption, const std::string& prompt, std::string& value,
-                       int maxLength) override;
+    MsgResult ShowMessageBox(const MessageRequest& request) override;
+    std::optional<std::string> PromptForText(const PromptRequest& request) override;
 
     const std::vector<ShownBox>& Boxes() const { return boxes_; }
     const std::vector<ShownPrompt>& Prompts() const { return prompts_; }
@@ -65,7 +62,6 @@ public:
     bool strict = false;
 
 private:
-    AppState& state_;
     std::deque<MsgResult> boxAnswers_;
     std::deque<std::optional<std::string>> promptAnswers_;
     std::deque<std::function<void(const ShownBox&)>> boxActions_;

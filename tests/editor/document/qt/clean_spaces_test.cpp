@@ -20,7 +20,7 @@ class Clean : public EngineFixture, public ::testing::WithParamInterface<CleanCa
 
 TEST_P(Clean, RemovesTheRunAndPlacesTheCaret) {
     Load(GetParam().before);
-    CleanSpaces(memo, state, GetParam().beforeLast);
+    CleanSpaces(memo, session, GetParam().beforeLast);
     EXPECT_EQ(Shown(), GetParam().after);
 }
 
@@ -43,17 +43,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EngineFixture, DirtySpacesKeepsTrailingSpaces) {
     Load("ab   |");
-    EXPECT_TRUE(ToggleDirtySpaces(state));
-    CleanSpaces(memo, state, false);
+    EXPECT_TRUE(ToggleDirtySpaces(session));
+    CleanSpaces(memo, session, false);
     EXPECT_EQ(Shown(), "ab   |");
-    EXPECT_FALSE(ToggleDirtySpaces(state));
-    CleanSpaces(memo, state, false);
+    EXPECT_FALSE(ToggleDirtySpaces(session));
+    CleanSpaces(memo, session, false);
     EXPECT_EQ(Shown(), "ab|");
 }
 
 TEST_F(EngineFixture, CleaningNothingLeavesNoUndoStep) {
     Load("ab|");
-    CleanSpaces(memo, state, false);
+    CleanSpaces(memo, session, false);
     EXPECT_FALSE(memo.CanUndo());
     EXPECT_FALSE(memo.Modified());
 }
@@ -61,7 +61,7 @@ TEST_F(EngineFixture, CleaningNothingLeavesNoUndoStep) {
 TEST_F(EngineFixture, SelectionSurvivesCleaning) {
     Load("ab   \r\ncd");
     memo.SetSelection(1, 4);
-    CleanSpaces(memo, state, false);
+    CleanSpaces(memo, session, false);
     EXPECT_EQ(memo.GetTextBuffer(), "ab\r\ncd");
     EXPECT_EQ(memo.GetSelStart(), 1);
     EXPECT_EQ(memo.GetSelLength(), 1);
@@ -126,10 +126,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, DeleteLine,
                                            LineCase{"OnlyLine", "a|b", "|"}));
 
 TEST_F(EngineFixture, DangerTogglesTheMode) {
-    EXPECT_TRUE(ToggleDanger(state));
-    EXPECT_TRUE(state.DangerMode);
-    EXPECT_FALSE(ToggleDanger(state));
-    EXPECT_FALSE(state.DangerMode);
+    EXPECT_TRUE(ToggleDanger(session));
+    EXPECT_TRUE(session.DangerMode);
+    EXPECT_FALSE(ToggleDanger(session));
+    EXPECT_FALSE(session.DangerMode);
 }
 
 } // namespace

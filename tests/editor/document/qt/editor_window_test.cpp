@@ -14,12 +14,12 @@
 
 #include <deque>
 
-#include "editor/core/app_state.h"
 #include "editor/core/frame_commands.h"
 #include "editor/core/input_queue.h"
 #include "editor/document/document_file.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/status_bar.h"
+#include "editor/markup/boilerplates.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -60,7 +60,7 @@ class EditorWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { NewForm(); }
     void NewForm() {
-        form = new EditorWindow(state, dialogs, frame, input);
+        form = new EditorWindow({settings, session, typing, dialogs, input, boilerplates, frame});
         form->SetSaveDialog([this](const std::string& name, int filterIndex) {
             saveDialogCalls.push_back({name, filterIndex});
             std::optional<std::string> pick;
@@ -88,10 +88,13 @@ protected:
         form->textControl->ReplaceSelection(text);
     }
 
-    AppState state;
-    testing::ScriptedDialogs dialogs{state};
+    Settings settings;
+    Session session;
+    TypingState typing;
+    testing::ScriptedDialogs dialogs;
     FakeFrame frame;
     QuietInput input;
+    Boilerplates boilerplates{settings, dialogs};
     QPointer<EditorWindow> form;
     testsupport::TempDir temp;
     std::vector<std::pair<std::string, int>> saveDialogCalls;
@@ -102,9 +105,9 @@ TEST_F(EditorWindowTest, ANewWindowIsUntitledWithTheDesignCaptions) {
     EXPECT_EQ(form->Caption(), "Untitled");
     EXPECT_EQ(form->FileName(), "");
     EXPECT_EQ(Panel(form->statusBar->lineColumn), " 1 : 1");
-    state.Tabs = 8;
-    state.WrdWrapOn = true;
-    state.LineEndColumn = 5;
+    settings.Tabs = 8;
+    settings.WrdWrapOn = true;
+    settings.LineEndColumn = 5;
     form->ShowNewWindowPanels(3);
     EXPECT_EQ(form->WindowNumber(), 3);
     EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 3");
@@ -131,7 +134,7 @@ TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
 TEST_F(EditorWindowTest, OpenLoadsTheFileAndSetsTheWindowUp) {
     Write(Path("Notes File.txt"), "one\ntwo\rthree");
     frame.editors = 2;
-    state.DangerMode = true;
+    session.DangerMode = true;
     form->Open(Path("Notes File.txt"));
     EXPECT_EQ(form->textControl->GetTextBuffer(), "one\r\ntwo\r\nthree");
     EXPECT_EQ(form->Caption(), "Notes File.txt");
@@ -139,43 +142,36 @@ TEST_F(EditorWindowTest, OpenLoadsTheFileAndSetsTheWindowUp) {
     EXPECT_EQ(form->textControl->GetSelStart(), 0);
     EXPECT_EQ(form->WindowNumber(), 2);
     EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 2");
-    EXPECT_FALSE(state.DangerMode);
-    EXPECT_EQ(state.CurrentFileName, Path("Notes File.txt"));
+    EXPECT_FALSE(session.DangerMode);
+    EXPECT_EQ(session.CurrentFileName, Path("Notes File.txt"));
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
 
-TEST_F(EditorWindowTest, AFailedLoadDuringAMultiplePickDestroysTheWindowAtOnce) {
-    for (bool commandLine : {false, true}) {
-        if (!form) NewForm();
-        state.MultiOpen = !commandLine;
-        state.CommandLineOpen = commandLine;
-        dialogs.Clear();
-        Write(Path("big.txt"), std::string(32759, 'x'));
-        form->Open(Path("big.txt"));
-        ASSERT_EQ(dialogs.Boxes().size(), 1u);
-        const auto& box = dialogs.Boxes()[0];
-        EXPECT_EQ(box.text, Path("big.txt") + "\r\nexceeds 32KB");
-        EXPECT_EQ(box.caption, "Unable to Open");
-        EXPECT_TRUE(box.plainButtons);
-        EXPECT_EQ(box.kind, MsgKind::Warning);
-        EXPECT_EQ(box.buttons, mbOKOnly);
-        EXPECT_FALSE(state.OpenSucceeded);
-        EXPECT_EQ(frame.reprompts, 0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(form.isNull());
-        EXPECT_TRUE(frame.renumbered.empty());
-        state.OpenSucceeded = true;
-    }
+// A file among several, or from a command-line pattern: the failure is reported and the
+// window goes at once, without asking for another file.
+TEST_F(EditorWindowTest, AFailedReportOnlyLoadDestroysTheWindowAtOnce) {
+    Write(Path("big.txt"), std::string(32759, 'x'));
+    EXPECT_EQ(form->Open(Path("big.txt"), OpenMode::ReportOnly), OpenOutcome::Failed);
+    ASSERT_EQ(dialogs.Boxes().size(), 1u);
+    const auto& box = dialogs.Boxes()[0];
+    EXPECT_EQ(box.text, Path("big.txt") + "\r\nexceeds 32KB");
+    EXPECT_EQ(box.caption, "Unable to Open");
+    EXPECT_TRUE(box.plainButtons);
+    EXPECT_EQ(box.kind, MsgKind::Warning);
+    EXPECT_EQ(box.buttons, mbOKOnly);
+    EXPECT_EQ(frame.reprompts, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_TRUE(frame.renumbered.empty());
 }
 
 TEST_F(EditorWindowTest, AFailedLoadAsksAgainAndLoadsThePick) {
     Write(Path("good.txt"), "fine");
     frame.picks.push_back(Path("good.txt"));
-    form->Open(Path("missing.txt"));
+    EXPECT_EQ(form->Open(Path("missing.txt")), OpenOutcome::Opened);
     ASSERT_EQ(dialogs.Boxes().size(), 1u);
     EXPECT_EQ(dialogs.Boxes()[0].text, "Can't open " + Path("missing.txt"));
     EXPECT_EQ(frame.reprompts, 1);
-    EXPECT_FALSE(state.RetryOpen);
     EXPECT_EQ(form->FileName(), Path("good.txt"));
     EXPECT_EQ(form->textControl->GetTextBuffer(), "fine");
 }
@@ -184,11 +180,10 @@ TEST_F(EditorWindowTest, AFailedLoadThenCancelClosesWithoutRenumbering) {
     QMdiArea area;
     area.addSubWindow(form);
     form->show();
-    form->Open(Path("missing.txt"));
+    EXPECT_EQ(form->Open(Path("missing.txt")), OpenOutcome::GaveUp);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
     EXPECT_TRUE(frame.renumbered.empty());
-    EXPECT_TRUE(state.RenumberOnClose);    // set again for the next close
     EXPECT_EQ(dialogs.Boxes().size(), 1u); // no close query
 }
 
@@ -196,7 +191,7 @@ TEST_F(EditorWindowTest, SaveWritesTheTextAndClearsModified) {
     Write(Path("doc.txt"), "a\nb");
     form->Open(Path("doc.txt"));
     Type("c");
-    state.AutoBackup = true;
+    session.AutoBackup = true;
     form->Save();
     EXPECT_EQ(Read(Path("doc.txt")), "a\r\nbc");
     EXPECT_EQ(Read(Path("doc.BAK")), "a\nb");
@@ -204,7 +199,7 @@ TEST_F(EditorWindowTest, SaveWritesTheTextAndClearsModified) {
 }
 
 TEST_F(EditorWindowTest, SaveOfANewWindowAsksForANameFirst) {
-    state.FilterIndex = 6;
+    session.FilterIndex = 6;
     Type("text");
     form->Save(); // cancelled
     ASSERT_EQ(saveDialogCalls.size(), 1u);
@@ -217,7 +212,7 @@ TEST_F(EditorWindowTest, SaveOfANewWindowAsksForANameFirst) {
     EXPECT_EQ(Read(Path("named.htm")), "text");
     EXPECT_EQ(form->Caption(), "named.htm");
     EXPECT_EQ(form->FileName(), Path("named.htm"));
-    EXPECT_EQ(state.CurrentFileName, Path("named.htm"));
+    EXPECT_EQ(session.CurrentFileName, Path("named.htm"));
     EXPECT_FALSE(form->textControl->Modified());
 }
 
@@ -253,7 +248,7 @@ TEST_F(EditorWindowTest, AFailedSaveAfterYesKeepsTheWindowOpen) {
         using EditorWindow::EditorWindow;
     };
     Write(Path("plain"), "not a directory");
-    Closable closing(state, dialogs, frame, input);
+    Closable closing({settings, session, typing, dialogs, input, boilerplates, frame});
     closing.SetSaveDialog([this](const std::string&, int) -> std::optional<std::string> {
         return Path("plain/doc.txt");
     });
@@ -327,10 +322,10 @@ TEST_F(EditorWindowTest, ClosingRenumbersTheWindowsAbove) {
 
 TEST_F(EditorWindowTest, AutoBackupTogglesWithItsCheckMark) {
     form->ToggleAutoBackup();
-    EXPECT_TRUE(state.AutoBackup);
+    EXPECT_TRUE(session.AutoBackup);
     EXPECT_TRUE(form->autoBackupAction->isChecked());
     form->ToggleAutoBackup();
-    EXPECT_FALSE(state.AutoBackup);
+    EXPECT_FALSE(session.AutoBackup);
     EXPECT_FALSE(form->autoBackupAction->isChecked());
 }
 
@@ -348,10 +343,10 @@ TEST_F(EditorWindowTest, LineAndColumnShowTheMovingEndOfASelection) {
     Type("abcdef\r\nxyz");
     for (const auto& c : cases) {
         form->textControl->SetSelection(c.anchor, c.caret);
-        state.CaretMark = c.caretMark;
+        session.CaretMark = c.caretMark;
         form->RefreshLineColumn();
         EXPECT_EQ(Panel(form->statusBar->lineColumn), c.shown) << c.anchor << "," << c.caret;
-        EXPECT_EQ(state.CaretMark, -1);
+        EXPECT_EQ(session.CaretMark, -1);
     }
 }
 
@@ -367,47 +362,47 @@ TEST_F(EditorWindowTest, ReleasingShiftOrCtrlAloneLeavesTheLinePanel) {
 TEST_F(EditorWindowTest, ActivationRefreshesThePanelsAndSwitchesDangerOff) {
     Write(Path("act.txt"), "x");
     form->Open(Path("act.txt"));
-    state.Tabs = 100;
-    state.OverwriteMode = true;
-    state.WrdWrapOn = true;
-    state.LineEndColumn = 72;
-    state.DirtySpaces = true;
-    state.AutoBackup = true;
+    settings.Tabs = 100;
+    session.OverwriteMode = true;
+    settings.WrdWrapOn = true;
+    settings.LineEndColumn = 72;
+    session.DirtySpaces = true;
+    session.AutoBackup = true;
     form->ToggleDanger();
-    EXPECT_TRUE(state.DangerMode);
+    EXPECT_TRUE(session.DangerMode);
     EXPECT_TRUE(form->dangerAction->isChecked());
     form->SetWindowNumber(4);
-    state.CurrentFileName = "other";
+    session.CurrentFileName = "other";
     form->OnActivated();
     EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 4");
     EXPECT_EQ(Panel(form->statusBar->tabs), " Tab: 10");
     EXPECT_EQ(Panel(form->statusBar->insertMode), " OVR");
     EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW: 72");
     EXPECT_EQ(Panel(form->statusBar->dirtySpaces), " DS: ON");
-    EXPECT_FALSE(state.DangerMode);
+    EXPECT_FALSE(session.DangerMode);
     EXPECT_FALSE(form->dangerAction->isChecked());
     EXPECT_TRUE(form->autoBackupAction->isChecked());
     EXPECT_TRUE(form->wordWrapAction->isChecked());
     EXPECT_TRUE(form->dirtySpacesAction->isChecked());
-    EXPECT_EQ(state.CurrentFileName, Path("act.txt"));
+    EXPECT_EQ(session.CurrentFileName, Path("act.txt"));
 }
 
 TEST_F(EditorWindowTest, BecomingTheActiveSubWindowActivates) {
     QMdiArea area;
     area.addSubWindow(form);
     area.show();
-    state.DangerMode = true;
+    session.DangerMode = true;
     area.setActiveSubWindow(nullptr);
     area.setActiveSubWindow(form);
-    EXPECT_FALSE(state.DangerMode);
+    EXPECT_FALSE(session.DangerMode);
 }
 
 TEST_F(EditorWindowTest, InsertModePanelTogglesLikeTheInsertKey) {
     form->OnInsertModeClicked();
-    EXPECT_TRUE(state.OverwriteMode);
+    EXPECT_TRUE(session.OverwriteMode);
     EXPECT_EQ(Panel(form->statusBar->insertMode), " OVR");
     form->OnInsertModeClicked();
-    EXPECT_FALSE(state.OverwriteMode);
+    EXPECT_FALSE(session.OverwriteMode);
     EXPECT_EQ(Panel(form->statusBar->insertMode), " INS");
 }
 
@@ -417,9 +412,9 @@ TEST_F(EditorWindowTest, WindowNumberPanelAsksForThePreviousWindow) {
 }
 
 TEST_F(EditorWindowTest, WordWrapTogglesWithItsPanel) {
-    state.LineEndColumn = 123;
+    settings.LineEndColumn = 123;
     form->ToggleWordWrap();
-    EXPECT_TRUE(state.WrdWrapOn);
+    EXPECT_TRUE(settings.WrdWrapOn);
     EXPECT_TRUE(form->wordWrapAction->isChecked());
     EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW: 123");
     form->ToggleWordWrap();
@@ -428,7 +423,7 @@ TEST_F(EditorWindowTest, WordWrapTogglesWithItsPanel) {
 
 TEST_F(EditorWindowTest, DirtySpacesShowsInItsPanel) {
     form->ToggleDirtySpaces();
-    EXPECT_TRUE(state.DirtySpaces);
+    EXPECT_TRUE(session.DirtySpaces);
     EXPECT_TRUE(form->dirtySpacesAction->isChecked());
     EXPECT_EQ(Panel(form->statusBar->dirtySpaces), " DS: ON");
 }

@@ -41,7 +41,7 @@ TEST_F(KeyCommandsTest, KeysTypedIntoTheText) {
     };
     QGuiApplication::clipboard()->setText("PASTED");
     for (const KeyCase& c : cases) {
-        state.OverwriteMode = false;
+        session.OverwriteMode = false;
         Load(c.before);
         Type(c.keys);
         EXPECT_EQ(Shown(), c.after) << c.name;
@@ -49,25 +49,25 @@ TEST_F(KeyCommandsTest, KeysTypedIntoTheText) {
 }
 
 TEST_F(KeyCommandsTest, ShiftEnterInOverwriteModeOverwritesTheMovedText) {
-    state.OverwriteMode = true;
+    session.OverwriteMode = true;
     Load("  ab|cdef");
     Type("{S-Enter}");
     EXPECT_EQ(Shown(), "  ab\r\n  |ef");
-    EXPECT_FALSE(state.PendingEnter);
+    EXPECT_FALSE(session.PendingEnter);
 }
 
 TEST_F(KeyCommandsTest, InsertTogglesTheModeAndItsPanel) {
     Load("|");
     Type("{Insert}");
-    EXPECT_TRUE(state.OverwriteMode);
+    EXPECT_TRUE(session.OverwriteMode);
     EXPECT_EQ(panel5, " OVR");
     Type("{Insert}");
-    EXPECT_FALSE(state.OverwriteMode);
+    EXPECT_FALSE(session.OverwriteMode);
     EXPECT_EQ(panel5, " INS");
 }
 
 TEST_F(KeyCommandsTest, DirtySpacesKeepTrailingSpacesOnLeft) {
-    state.DirtySpaces = true;
+    session.DirtySpaces = true;
     Load("abc  |");
     Type("{Left}");
     EXPECT_EQ(Shown(), "abc | ");
@@ -78,7 +78,7 @@ TEST_F(KeyCommandsTest, ShiftArrowKeepsSpacesAndNotesTheCaret) {
     Type("{S-Left}");
     EXPECT_EQ(memo->GetTextBuffer(), "abc  ");
     EXPECT_EQ(memo->GetSelLength(), 1);
-    EXPECT_EQ(state.CaretMark, 5);
+    EXPECT_EQ(session.CaretMark, 5);
 }
 
 TEST_F(KeyCommandsTest, AltZeroShowsTheKeyingWindowsBox) {
@@ -107,7 +107,7 @@ TEST_F(KeyCommandsTest, BoilerplateKeysDefineTypeAndChange) {
     EXPECT_EQ(dialogs.Prompts()[0].value, "");
     EXPECT_EQ(dialogs.Prompts()[0].maxLength, 255);
     EXPECT_TRUE(dialogs.Prompts()[0].plainButtons);
-    EXPECT_EQ(state.BPlate[2], "Dear Sir");
+    EXPECT_EQ(settings.BPlate[2], "Dear Sir");
     EXPECT_EQ(Shown(), "|");
 
     Type("{C-3}"); // defined: types it
@@ -118,16 +118,16 @@ TEST_F(KeyCommandsTest, BoilerplateKeysDefineTypeAndChange) {
     Type("{C-S-3}"); // always the prompt, preset to the text; cleared undefines it
     ASSERT_EQ(dialogs.Prompts().size(), 2u);
     EXPECT_EQ(dialogs.Prompts()[1].value, "Dear Sir");
-    EXPECT_EQ(state.BPlate[2], "");
+    EXPECT_EQ(settings.BPlate[2], "");
 
     dialogs.CancelPrompt();
     Type("{C-3}");
     EXPECT_EQ(dialogs.Prompts().size(), 3u);
-    EXPECT_EQ(state.BPlate[2], "");
+    EXPECT_EQ(settings.BPlate[2], "");
 }
 
 TEST_F(KeyCommandsTest, TypedBoilerplateUndoesAsOneStep) {
-    state.BPlate[0] = "one two";
+    settings.BPlate[0] = "one two";
     Load("x|");
     Type("{C-1}");
     EXPECT_EQ(Shown(), "xone two|");

@@ -3,7 +3,8 @@
 // (F8, Tab Insert), in a window of its own. Documents are written with "|" for the caret.
 #pragma once
 
-#include "editor/core/app_state.h"
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
 #include "editor/document/clean_spaces.h"
 #include "editor/document/editor_keys.h"
 #include "editor/document/key_commands.h"
@@ -11,6 +12,7 @@
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/status_line.h"
 #include "editor/document/typing_engine.h"
+#include "editor/markup/boilerplates.h"
 #include "editor/shell/qt/application_key_filter.h"
 #include "editor/shell/qt/qt_input_queue.h"
 #include "tests/editor/support/scripted_dialogs.h"
@@ -45,8 +47,8 @@ protected:
     }
 
     // KeyCommandSite.
-    void CleanSpaces() override { quillbox::CleanSpaces(*memo, state, false); }
-    void ShowInsertMode() override { panel5 = InsertCaption(state.OverwriteMode); }
+    void CleanSpaces() override { quillbox::CleanSpaces(*memo, session, false); }
+    void ShowInsertMode() override { panel5 = InsertCaption(session.OverwriteMode); }
     void ShowHelp(bool search) override { help.push_back(search); }
 
     void Load(const std::string& shown) {
@@ -63,13 +65,16 @@ protected:
     }
     void Type(const QString& keys) { test::TypeKeys(memo, keys); }
 
-    AppState state;
-    ScriptedDialogs dialogs{state};
+    Settings settings;
+    Session session;
+    TypingState typing;
+    ScriptedDialogs dialogs;
     QMainWindow window;
     QsciTextControl* memo = new QsciTextControl;
     QtInputQueue input;
-    TypingEngine engine{*memo, state, dialogs, input};
-    KeyCommands commands{*memo, state, dialogs, input, *this};
+    TypingEngine engine{*memo, settings, session, typing, dialogs, input};
+    Boilerplates boilerplates{settings, dialogs};
+    KeyCommands commands{*memo, session, dialogs, input, *this, boilerplates};
     std::vector<int> keyUps;
     EditorKeys keys{commands, engine, [this](int key, ShiftState) { keyUps.push_back(key); }};
     ApplicationKeyFilter* hook = nullptr;

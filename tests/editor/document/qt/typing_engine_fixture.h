@@ -2,12 +2,14 @@
 // trailing-space cleaner's widget tests. Documents are written with "|" for the caret.
 #pragma once
 
-#include "editor/core/app_state.h"
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
 #include "editor/document/clean_spaces.h"
 #include "editor/document/editor_keys.h"
 #include "editor/document/key_commands.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/typing_engine.h"
+#include "editor/markup/boilerplates.h"
 #include "editor/shell/qt/qt_input_queue.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
@@ -21,14 +23,14 @@ namespace quillbox::testing {
 // What the key commands ask of their window: the trailing-space cleaner, nothing else.
 class EngineTestSite : public KeyCommandSite {
 public:
-    EngineTestSite(TextControl& memo, AppState& state) : memo_(memo), state_(state) {}
-    void CleanSpaces() override { quillbox::CleanSpaces(memo_, state_, false); }
+    EngineTestSite(TextControl& memo, const Session& session) : memo_(memo), session_(session) {}
+    void CleanSpaces() override { quillbox::CleanSpaces(memo_, session_, false); }
     void ShowInsertMode() override {}
     void ShowHelp(bool) override {}
 
 private:
     TextControl& memo_;
-    AppState& state_;
+    const Session& session_;
 };
 
 class EngineFixture : public ::testing::Test {
@@ -65,13 +67,16 @@ protected:
         test::DrainEvents();
     }
 
-    AppState state;
-    ScriptedDialogs dialogs{state};
+    Settings settings;
+    Session session;
+    TypingState typing;
+    ScriptedDialogs dialogs;
     QsciTextControl memo;
     QtInputQueue input;
-    TypingEngine engine{memo, state, dialogs, input};
-    EngineTestSite site{memo, state};
-    KeyCommands commands{memo, state, dialogs, input, site};
+    TypingEngine engine{memo, settings, session, typing, dialogs, input};
+    EngineTestSite site{memo, session};
+    Boilerplates boilerplates{settings, dialogs};
+    KeyCommands commands{memo, session, dialogs, input, site, boilerplates};
     EditorKeys keys{commands, engine, nullptr};
 };
 

@@ -27,7 +27,7 @@ void PrintTo(const Case& c, std::ostream* os) {
 class WordWrap : public EngineFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(WordWrap, TypedKeysWrapAsExpected) {
-    state.WrdWrapOn = true;
+    settings.WrdWrapOn = true;
     Load(GetParam().before);
     Type(GetParam().keys);
     EXPECT_EQ(Shown(), GetParam().after);
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ShortLineIsNotWrapped", "ab cd|", "e", "ab cde|"}));
 
 TEST_F(EngineFixture, MidLineBreakAfterSpaceAtColumn72KeepsTheSpace) {
-    state.WrdWrapOn = true;
+    settings.WrdWrapOn = true;
     Load(Rep('a', 9) + "|" + Rep('a', 62) + " tail");
     Type("x");
     EXPECT_EQ(Shown(), Rep('a', 9) + "x|" + Rep('a', 62) + " \r\ntail");
@@ -79,7 +79,7 @@ TEST_F(EngineFixture, TypedLetterLeavesSelectedTextInPlace) {
 }
 
 TEST_F(EngineFixture, ParagraphTypedWithWrapOnKeepsEveryLineWithinColumn72) {
-    state.WrdWrapOn = true;
+    settings.WrdWrapOn = true;
     Load("|");
     std::string words;
     for (int i = 0; i < 40; ++i)
@@ -107,8 +107,8 @@ TEST_F(EngineFixture, ParagraphTypedWithWrapOnKeepsEveryLineWithinColumn72) {
 class Overwrite : public EngineFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(Overwrite, ReplacesTheCharacterAfterTheCaret) {
-    state.OverwriteMode = true;
-    state.WrdWrapOn = true;
+    session.OverwriteMode = true;
+    settings.WrdWrapOn = true;
     Load(GetParam().before);
     Type(GetParam().keys);
     EXPECT_EQ(Shown(), GetParam().after);
@@ -122,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, Overwrite,
                                                 "aaaax|" + kSpaceAt61.substr(5)}));
 
 TEST_F(EngineFixture, TabInsertInOverwriteModeReplacesNothing) {
-    state.OverwriteMode = true;
+    session.OverwriteMode = true;
     for (bool wrap : {false, true}) {
-        state.WrdWrapOn = wrap;
+        settings.WrdWrapOn = wrap;
         Load("a|bcd");
         TabInsert();
         EXPECT_EQ(Shown(), "a      |bcd") << "word wrap " << wrap;
@@ -150,8 +150,8 @@ class Tabs : public EngineFixture, public ::testing::WithParamInterface<TabCase>
 
 TEST_P(Tabs, MoveOrInsert) {
     const TabCase& c = GetParam();
-    state.Tabs = c.tabs;
-    state.WrdWrapOn = c.wrap;
+    settings.Tabs = c.tabs;
+    settings.WrdWrapOn = c.wrap;
     Load(c.before);
     std::string keys = c.keys;
     if (keys.rfind("F8", 0) == 0) {
@@ -160,9 +160,9 @@ TEST_P(Tabs, MoveOrInsert) {
     }
     if (!keys.empty()) Type(keys.c_str());
     EXPECT_EQ(Shown(), c.after);
-    EXPECT_FALSE(state.TabInsertPending);
-    EXPECT_FALSE(state.TabSpacesActive);
-    EXPECT_FALSE(state.TabCausedWrap);
+    EXPECT_FALSE(typing.TabInsertPending());
+    EXPECT_FALSE(typing.TabSpacesActive());
+    EXPECT_FALSE(typing.TabCausedWrap());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
         TabCase{"WrapOnInsideLineTypesSpacesOneByOne", 8, true, "ab|cd", "F8", "ab     |cd"}));
 
 TEST_F(EngineFixture, TabBeforeLastCharacterWithWrapOnBreaksBeforeIt) {
-    state.WrdWrapOn = true;
+    settings.WrdWrapOn = true;
     Load(Rep('a', 70) + "|b");
     TabInsert(); // one space: column 72
     EXPECT_EQ(Shown(), Rep('a', 70) + " |b");
@@ -215,20 +215,20 @@ TEST_F(EngineFixture, TabBeforeLastCharacterWithWrapOnBreaksBeforeIt) {
 
 TEST_F(EngineFixture, TabInsertStaysPendingOverTabsZeroAndBackTab) {
     Load("ab|cd");
-    state.Tabs = 0;
+    settings.Tabs = 0;
     TabInsert();
-    EXPECT_TRUE(state.TabInsertPending);
-    state.Tabs = 8;
+    EXPECT_TRUE(typing.TabInsertPending());
+    settings.Tabs = 8;
     Type("{S-Tab}");
-    EXPECT_TRUE(state.TabInsertPending);
+    EXPECT_TRUE(typing.TabInsertPending());
     EXPECT_EQ(Shown(), "|abcd");
     Type("{Tab}");
     EXPECT_EQ(Shown(), Rep(' ', 7) + "|abcd");
-    EXPECT_FALSE(state.TabInsertPending);
+    EXPECT_FALSE(typing.TabInsertPending());
 }
 
 TEST_F(EngineFixture, NextTabAfterOneThatWrappedBehavesNormally) {
-    state.WrdWrapOn = true;
+    settings.WrdWrapOn = true;
     Load("aaaa|" + kSpaceAt61.substr(4));
     TabInsert();
     Load("ab|cd");
@@ -288,7 +288,7 @@ TEST_F(EngineFixture, AtOnceLeftHasMovedBeforeTheHandlerReturns) {
 // ---- Danger mode, 7-bit filter, PendingEnter ---------------------------------------------
 
 TEST_F(EngineFixture, DangerModePutsRawCodesIntoTheText) {
-    state.DangerMode = true;
+    session.DangerMode = true;
     Load("a|");
     Type("{C-b}{Backspace}");
     Send("\xE9\x01");
@@ -306,10 +306,10 @@ TEST_F(EngineFixture, CharactersAbove127AreDroppedOutsideDangerMode) {
 
 TEST_F(EngineFixture, PendingEnterSwallowsTheNextReturnOnce) {
     Load("a|");
-    state.PendingEnter = true;
+    session.PendingEnter = true;
     Send("\r");
     EXPECT_EQ(Shown(), "a|");
-    EXPECT_FALSE(state.PendingEnter);
+    EXPECT_FALSE(session.PendingEnter);
     Send("\r");
     EXPECT_EQ(Shown(), "a\r\n|");
 }
@@ -317,7 +317,7 @@ TEST_F(EngineFixture, PendingEnterSwallowsTheNextReturnOnce) {
 // ---- The safeguards ------------------------------------------------------------------------
 
 TEST_F(EngineFixture, WrapOnLongLineWarnsAndDropsEveryKey) {
-    state.WrdWrapOn = true;
+    settings.WrdWrapOn = true;
     const std::string line = Rep('a', 300);
     Load(line + "|");
     Type("xy");
@@ -331,7 +331,6 @@ TEST_F(EngineFixture, WrapOnLongLineWarnsAndDropsEveryKey) {
     EXPECT_EQ(box.kind, MsgKind::Error);
     EXPECT_EQ(box.buttons, mbOKOnly);
     EXPECT_TRUE(box.plainButtons);
-    EXPECT_FALSE(state.UseDialogCaption);
     // The keys are not inserted; the wrap still ran once on the line's first 255
     // characters, which hold no space: the line moved below an empty one.
     EXPECT_EQ(memo.GetTextBuffer(), "\r\n" + line);
@@ -347,7 +346,7 @@ TEST_F(EngineFixture, TabInsertOnLongLineWarnsAndInsertsNothing) {
                                        "This can cause instability.");
     EXPECT_EQ(dialogs.Boxes()[0].caption, "EMERGENCY");
     EXPECT_EQ(memo.GetTextBuffer(), text);
-    EXPECT_FALSE(state.TabInsertPending);
+    EXPECT_FALSE(typing.TabInsertPending());
 }
 
 // ---- Undo ----------------------------------------------------------------------------------
@@ -368,8 +367,8 @@ class OneUndoStep : public EngineFixture, public ::testing::WithParamInterface<U
 
 TEST_P(OneUndoStep, UndoRestoresTheTextBeforeTheKey) {
     const UndoCase& c = GetParam();
-    state.WrdWrapOn = c.wrap;
-    state.OverwriteMode = c.overwrite;
+    settings.WrdWrapOn = c.wrap;
+    session.OverwriteMode = c.overwrite;
     Load(c.before);
     const std::string before = memo.GetTextBuffer();
     if (c.chars == "\x77")

@@ -20,15 +20,15 @@ protected:
             ASSERT_NE(dialog, nullptr);
             act(*dialog);
         });
-        ShowBoilerplateList(state, input, &window);
+        ShowBoilerplateList(settings, session, input, &window);
         test::DrainEvents();
     }
 };
 
 TEST_F(BoilerplateListTest, ShowsTheBeginningOfEachText) {
-    state.BPlate[1] = std::string(40, 'x');
-    state.BPlate[4] = "five";
-    BoilerplateListDialog dialog(state);
+    settings.BPlate[1] = std::string(40, 'x');
+    settings.BPlate[4] = "five";
+    BoilerplateListDialog dialog(settings, session);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Boilerplates List");
     EXPECT_EQ(dialog.Labels[0]->text(), "CTRL+1: ");
@@ -39,7 +39,7 @@ TEST_F(BoilerplateListTest, ShowsTheBeginningOfEachText) {
 }
 
 TEST_F(BoilerplateListTest, PickingALabelOpensItsChangePrompt) {
-    state.BPlate[4] = "five";
+    settings.BPlate[4] = "five";
     Type(""); // the window active, the text control focused
     Load("ab|");
     dialogs.AnswerPrompt("FIVE");
@@ -48,8 +48,8 @@ TEST_F(BoilerplateListTest, PickingALabelOpensItsChangePrompt) {
     EXPECT_EQ(dialogs.Prompts()[0].caption, "Boilerplate");
     EXPECT_EQ(dialogs.Prompts()[0].prompt, "Use: Ctrl+5 types | Ctrl+Shift+5 changes.");
     EXPECT_EQ(dialogs.Prompts()[0].value, "five");
-    EXPECT_EQ(state.BPlate[4], "FIVE");
-    EXPECT_EQ(state.BoilerplateChoice, -1);
+    EXPECT_EQ(settings.BPlate[4], "FIVE");
+    EXPECT_EQ(session.BoilerplateChoice, -1);
     EXPECT_EQ(Shown(), "ab|"); // the queued keystroke typed nothing
     // The queued Ctrl and Shift came up again: the next key is plain.
     Type("c");
@@ -57,12 +57,12 @@ TEST_F(BoilerplateListTest, PickingALabelOpensItsChangePrompt) {
 }
 
 TEST_F(BoilerplateListTest, OkOrCloseQueuesNothing) {
-    state.BPlate[0] = "one";
+    settings.BPlate[0] = "one";
     Type("");
     ClickBP([](BoilerplateListDialog& d) { QTest::mouseClick(d.okButton, Qt::LeftButton); });
     ClickBP([](BoilerplateListDialog& d) { d.close(); });
     EXPECT_TRUE(dialogs.Prompts().empty());
-    EXPECT_EQ(state.BoilerplateChoice, -1);
+    EXPECT_EQ(session.BoilerplateChoice, -1);
 }
 
 } // namespace

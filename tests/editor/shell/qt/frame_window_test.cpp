@@ -76,9 +76,9 @@ protected:
         FrameWindow::Options o;
         o.settingsPath = (settings.empty() ? settings_ : settings).string();
         o.parameters = std::move(parameters);
-        frame_ = std::make_unique<ClosableFrame>(o, input_);
-        dialogs_ = std::make_unique<testing::ScriptedDialogs>(frame_->State());
-        frame_->SetDialogs(*dialogs_);
+        frame_.reset();
+        dialogs_ = std::make_unique<testing::ScriptedDialogs>();
+        frame_ = std::make_unique<ClosableFrame>(o, input_, dialogs_.get());
         errorWindow_ = std::make_unique<ErrorWindow>();
         frame_->SetErrorWindow(errorWindow_.get());
         return *frame_;
@@ -172,16 +172,16 @@ TEST_F(FrameTest, FirstActivationLoadsSettingsThenOpensTheFirstParameter) {
                           "Height=300\r\nWidth=500\r\n");
     FrameWindow& f = MakeFrame({a.string(), b.string()});
     f.OnActivated();
-    EXPECT_EQ(f.State().Tabs, 4);
+    EXPECT_EQ(f.CurrentSettings().Tabs, 4);
     EXPECT_EQ(f.Bounds(), (FrameBounds{50, 60, 300, 500}));
     EXPECT_EQ(FileNames(), std::vector<std::string>{a.string()}); // case kept
-    EXPECT_EQ(f.State().OpenHistory, std::vector<std::string>{a.string()});
-    EXPECT_EQ(f.State().FilterIndex, 1);
+    EXPECT_EQ(f.CurrentSettings().OpenHistory, std::vector<std::string>{a.string()});
+    EXPECT_EQ(f.CurrentSession().FilterIndex, 1);
 
     // A second activation neither rereads the settings nor reopens files.
     Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=2\r\n");
     f.OnActivated();
-    EXPECT_EQ(f.State().Tabs, 4);
+    EXPECT_EQ(f.CurrentSettings().Tabs, 4);
     EXPECT_EQ(f.EditorCount(), 1);
 }
 
@@ -191,16 +191,15 @@ TEST_F(FrameTest, WildcardOpensMatchesInDirectoryOrder) {
     Write("notes.doc", "n");
     fs::create_directories(dir_ / "ch3.txt");
     FrameWindow& f = MakeFrame({(dir_ / "ch?.txt").string()});
-    f.State().FilterIndex = 5;
+    f.CurrentSession().FilterIndex = 5;
     f.OnActivated();
     std::vector<std::string> names = FileNames();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names,
               (std::vector<std::string>{(dir_ / "CH1.TXT").string(), (dir_ / "ch2.txt").string()}));
-    EXPECT_EQ(f.State().OpenHistory,
+    EXPECT_EQ(f.CurrentSettings().OpenHistory,
               (std::vector<std::string>{(dir_ / "ch2.txt").string(), (dir_ / "CH1.TXT").string()}));
-    EXPECT_FALSE(f.State().CommandLineOpen);
-    EXPECT_EQ(f.State().FilterIndex, 5);
+    EXPECT_EQ(f.CurrentSession().FilterIndex, 5);
 }
 
 TEST_F(FrameTest, ParameterNamingNothingOpensNothingSilently) {
@@ -209,7 +208,6 @@ TEST_F(FrameTest, ParameterNamingNothingOpensNothingSilently) {
         f.OnActivated();
         EXPECT_EQ(f.EditorCount(), 0) << p;
         EXPECT_TRUE(dialogs_->Boxes().empty()) << p;
-        EXPECT_FALSE(f.State().CommandLineOpen);
     }
 }
 
@@ -219,8 +217,8 @@ TEST_F(FrameTest, ConversionErrorSkipsTheCommandLine) {
     FrameWindow& f = MakeFrame({a.string()});
     const FrameBounds designed = f.Bounds();
     EXPECT_THROW(f.OnActivated(), ConversionError);
-    EXPECT_EQ(f.State().Tabs, 8);
-    EXPECT_EQ(f.State().LineEndColumn, 72);
+    EXPECT_EQ(f.CurrentSettings().Tabs, 8);
+    EXPECT_EQ(f.CurrentSettings().LineEndColumn, 72);
     EXPECT_EQ(f.Bounds(), designed);
     EXPECT_EQ(f.EditorCount(), 0);
 }
@@ -228,15 +226,16 @@ TEST_F(FrameTest, ConversionErrorSkipsTheCommandLine) {
 TEST_F(FrameTest, OpenChildSetsFilterIndexAndHistory) {
     const fs::path html = Write("NOTES.HTML", "<p>");
     FrameWindow& f = MakeFrame();
-    f.State().OpenHistory = {"/x/b.txt", html.string()};
+    f.CurrentSettings().OpenHistory = {"/x/b.txt", html.string()};
     ScriptOpenDialog({{html.string()}});
-    f.State().FilterIndex = 3;
+    f.CurrentSession().FilterIndex = 3;
     f.OpenChild();
     ASSERT_EQ(dialogRuns_.size(), 1u);
     EXPECT_EQ(dialogRuns_[0].filterIndex, 3);
-    EXPECT_EQ(f.State().FilterIndex, 6);
-    EXPECT_EQ(f.State().OpenHistory, (std::vector<std::string>{html.string(), "/x/b.txt"}));
-    EXPECT_EQ(f.OpenFileDialog().history, f.State().OpenHistory);
+    EXPECT_EQ(f.CurrentSession().FilterIndex, 6);
+    EXPECT_EQ(f.CurrentSettings().OpenHistory,
+              (std::vector<std::string>{html.string(), "/x/b.txt"}));
+    EXPECT_EQ(f.OpenFileDialog().history, f.CurrentSettings().OpenHistory);
     EXPECT_EQ(FileNames(), std::vector<std::string>{html.string()});
 }
 
@@ -245,7 +244,7 @@ TEST_F(FrameTest, CancelledOpenDialogOpensNothing) {
     ScriptOpenDialog({});
     f.OpenChild();
     EXPECT_EQ(f.EditorCount(), 0);
-    EXPECT_TRUE(f.State().OpenHistory.empty());
+    EXPECT_TRUE(f.CurrentSettings().OpenHistory.empty());
 }
 
 TEST_F(FrameTest, MultiplePickSkipsTheFileTooLarge) {
@@ -258,10 +257,8 @@ TEST_F(FrameTest, MultiplePickSkipsTheFileTooLarge) {
     std::vector<std::string> names = FileNames();
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{a.string(), c.string()}));
-    EXPECT_EQ(f.State().OpenHistory, (std::vector<std::string>{c.string(), a.string()}));
-    EXPECT_EQ(f.State().FilterIndex, 3);
-    EXPECT_FALSE(f.State().MultiOpen);
-    EXPECT_TRUE(f.State().OpenSucceeded);
+    EXPECT_EQ(f.CurrentSettings().OpenHistory, (std::vector<std::string>{c.string(), a.string()}));
+    EXPECT_EQ(f.CurrentSession().FilterIndex, 3);
     ASSERT_EQ(dialogs_->Boxes().size(), 1u);
     EXPECT_EQ(dialogs_->Boxes()[0].caption, "Unable to Open");
 }
@@ -274,7 +271,7 @@ TEST_F(FrameTest, FailedLoadRunsTheOpenDialogAgain) {
     QApplication::processEvents();
     EXPECT_EQ(dialogRuns_.size(), 2u);
     EXPECT_EQ(FileNames(), std::vector<std::string>{good.string()});
-    EXPECT_EQ(f.State().OpenHistory.front(), good.string());
+    EXPECT_EQ(f.CurrentSettings().OpenHistory.front(), good.string());
 }
 
 TEST_F(FrameTest, CloseCancelledKeepsSettingsUnwritten) {
@@ -353,7 +350,7 @@ TEST_F(FrameTest, SavedPlaceComesBackOnTheNextRun) {
         FrameWindow& f = MakeFrame();
         f.OnActivated();
         f.SetBounds({70, 80, 333, 555});
-        f.State().OpenHistory = {"/a", "/b"};
+        f.CurrentSettings().OpenHistory = {"/a", "/b"};
         ASSERT_TRUE(f.close());
     }
     FrameWindow& f = MakeFrame();

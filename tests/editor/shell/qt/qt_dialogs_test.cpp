@@ -38,8 +38,7 @@ void Press(QWidget* w, Qt::Key key) {
 }
 
 TEST(MessageBox, WarningWithoutOverride) {
-    AppState state;
-    QtDialogs dialogs(state);
+    QtDialogs dialogs;
     QString caption;
     bool hasPicture = false, hasIcon = false;
     WhenModal([&](QWidget* w) {
@@ -50,17 +49,16 @@ TEST(MessageBox, WarningWithoutOverride) {
         hasIcon = box->IconLabel() != nullptr;
         Press(box, Qt::Key_Escape);
     });
-    EXPECT_EQ(dialogs.ShowMessageBox("Disk full", MsgKind::Warning, mbOKOnly), MsgResult::OK);
+    EXPECT_EQ(dialogs.ShowMessageBox(
+                  {.text = "Disk full", .kind = MsgKind::Warning, .buttons = mbOKOnly}),
+              MsgResult::OK);
     EXPECT_EQ(caption, "Warning");
     EXPECT_TRUE(hasPicture);
     EXPECT_TRUE(hasIcon);
 }
 
-TEST(MessageBox, OverrideServesOneBoxOnly) {
-    AppState state;
-    QtDialogs dialogs(state);
-    state.PlainDialogButtons = state.UseDialogCaption = true;
-    state.DialogCaption = "Window call";
+TEST(MessageBox, ACaptionAndPlainButtonsServeTheirOwnBoxOnly) {
+    QtDialogs dialogs;
     std::vector<std::pair<QString, bool>> seen;
     auto look = [&](QWidget* w) {
         auto* box = qobject_cast<MessageBoxWindow*>(w);
@@ -68,14 +66,17 @@ TEST(MessageBox, OverrideServesOneBoxOnly) {
         Press(box, Qt::Key_Return);
     };
     WhenModal(look);
-    EXPECT_EQ(dialogs.ShowMessageBox("a", MsgKind::Warning, mbOKOnly), MsgResult::OK);
+    EXPECT_EQ(dialogs.ShowMessageBox({.text = "a",
+                                      .kind = MsgKind::Warning,
+                                      .buttons = mbOKOnly,
+                                      .caption = "Window call",
+                                      .plainButtons = true}),
+              MsgResult::OK);
     WhenModal(look);
-    dialogs.ShowMessageBox("b", MsgKind::Warning, mbOKOnly);
+    dialogs.ShowMessageBox({.text = "b", .kind = MsgKind::Warning, .buttons = mbOKOnly});
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (std::pair<QString, bool>{"Window call", true}));
     EXPECT_EQ(seen[1], (std::pair<QString, bool>{"Warning", false}));
-    EXPECT_FALSE(state.UseDialogCaption);
-    EXPECT_TRUE(state.DialogCaption.empty());
 }
 
 struct KeyCase {
@@ -89,10 +90,11 @@ class MessageBoxKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(MessageBoxKeys, AnswerOfKey) {
     const KeyCase& c = GetParam();
-    AppState state;
-    QtDialogs dialogs(state);
+    QtDialogs dialogs;
     WhenModal([&](QWidget* w) { Press(w, c.key); });
-    EXPECT_EQ(dialogs.ShowMessageBox("Save Changes to 'a.txt'?", MsgKind::Confirmation, c.buttons),
+    EXPECT_EQ(dialogs.ShowMessageBox({.text = "Save Changes to 'a.txt'?",
+                                      .kind = MsgKind::Confirmation,
+                                      .buttons = c.buttons}),
               c.result);
 }
 
@@ -111,10 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageBox, ClosedByItsCloseButtonIsCancel) {
-    AppState state;
-    QtDialogs dialogs(state);
+    QtDialogs dialogs;
     WhenModal([](QWidget* w) { w->close(); });
-    EXPECT_EQ(dialogs.ShowMessageBox("x", MsgKind::Information, mbOKOnly), MsgResult::Cancel);
+    EXPECT_EQ(
+        dialogs.ShowMessageBox({.text = "x", .kind = MsgKind::Information, .buttons = mbOKOnly}),
+        MsgResult::Cancel);
 }
 
 TEST(MessageBox, ButtonsInOrderWithCaptions) {
@@ -157,9 +160,7 @@ TEST(MessageBox, LongTextWrapsAtHalfTheScreen) {
 }
 
 TEST(Prompt, AnswerIsCutToMaxLength) {
-    AppState state;
-    QtDialogs dialogs(state);
-    std::string value = "old";
+    QtDialogs dialogs;
     WhenModal([](QWidget* w) {
         auto* prompt = qobject_cast<PromptWindow*>(w);
         ASSERT_NE(prompt, nullptr);
@@ -167,16 +168,29 @@ TEST(Prompt, AnswerIsCutToMaxLength) {
         QTest::keyClicks(prompt->Edit(), "12");
         Press(prompt->Edit(), Qt::Key_Return);
     });
-    EXPECT_TRUE(dialogs.PromptForText("Heading", "&Level:", value, 1));
-    EXPECT_EQ(value, "1");
+    EXPECT_EQ(dialogs.PromptForText(
+                  {.caption = "Heading", .prompt = "&Level:", .value = "old", .maxLength = 1}),
+              "1");
 }
 
-TEST(Prompt, CancelKeepsValueAndPlainButtonsLeaveCaptionAlone) {
-    AppState state;
-    QtDialogs dialogs(state);
-    state.PlainDialogButtons = state.UseDialogCaption = true;
-    state.DialogCaption = "For a box";
-    std::string value = "keep";
+// Plain buttons are the caller's choice for its own prompt only.
+TEST(Prompt, ButtonsHavePicturesUnlessTheRequestAsksForPlainOnes) {
+    QtDialogs dialogs;
+    std::vector<bool> pictures;
+    const auto look = [&](QWidget* w) {
+        auto* prompt = qobject_cast<PromptWindow*>(w);
+        pictures.push_back(!prompt->OKButton()->icon().isNull());
+        Press(prompt->Edit(), Qt::Key_Escape);
+    };
+    WhenModal(look);
+    dialogs.PromptForText({.caption = "a", .prompt = "A:", .plainButtons = true});
+    WhenModal(look);
+    dialogs.PromptForText({.caption = "b", .prompt = "B:"});
+    EXPECT_EQ(pictures, (std::vector<bool>{false, true}));
+}
+
+TEST(Prompt, CancelAnswersNothingAndPlainButtonsHaveNoPictures) {
+    QtDialogs dialogs;
     bool plain = false;
     QRect ok, cancel;
     int width = 0;
@@ -189,12 +203,13 @@ TEST(Prompt, CancelKeepsValueAndPlainButtonsLeaveCaptionAlone) {
         QTest::keyClicks(prompt->Edit(), "new");
         Press(prompt->Edit(), Qt::Key_Escape);
     });
-    EXPECT_FALSE(dialogs.PromptForText("Caption", "Text:", value, 255));
-    EXPECT_EQ(value, "keep");
+    EXPECT_EQ(dialogs.PromptForText({.caption = "Caption",
+                                     .prompt = "Text:",
+                                     .value = "keep",
+                                     .maxLength = 255,
+                                     .plainButtons = true}),
+              std::nullopt);
     EXPECT_TRUE(plain);
-    EXPECT_FALSE(state.PlainDialogButtons);
-    EXPECT_TRUE(state.UseDialogCaption);
-    EXPECT_EQ(state.DialogCaption, "For a box");
     EXPECT_EQ(ok.left(), width - 1 - cancel.right()); // the pair is centred, OK on the left
     EXPECT_EQ(cancel.left() - ok.right() - 1, 10);
 }

@@ -35,9 +35,8 @@ protected:
         o.settingsPath = (std::filesystem::temp_directory_path() /
                           ("window_keys_test_" + std::to_string(::getpid()) + ".SET"))
                              .string();
-        frame = std::make_unique<FrameWindow>(o, input);
-        dialogs = std::make_unique<testing::ScriptedDialogs>(frame->State());
-        frame->SetDialogs(*dialogs);
+        dialogs = std::make_unique<testing::ScriptedDialogs>();
+        frame = std::make_unique<FrameWindow>(o, input, dialogs.get());
         frame->show();
         if (!hook) hook = InstallApplicationKeyFilter(*qApp, input);
     }
@@ -140,7 +139,7 @@ TEST_F(WindowKeysTest, CtrlTabRunsTabInsertInTheEditor) {
     // Tab Insert inside a line types the spaces to the next stop instead of moving.
     EXPECT_EQ(e->textControl->GetTextBuffer(), "       ab");
     EXPECT_EQ(e->textControl->GetSelStart(), 7);
-    EXPECT_FALSE(frame->State().TabInsertPending);
+    EXPECT_FALSE(frame->Typing().TabInsertPending());
     Type("{F8}"); // column 8 to the stop at column 16
     EXPECT_EQ(e->textControl->GetTextBuffer(), std::string(15, ' ') + "ab");
 }

@@ -1,0 +1,22 @@
+// What Ctrl+1..Ctrl+8 reach in an editor window: the eight boilerplates. The markup
+// commands provide them; the key commands know only this interface.
+#pragma once
+
+namespace quillbox {
+
+class TextControl;
+
+inline constexpr int kBoilerplateCount = 8;
+
+class BoilerplateKeys {
+public:
+    virtual ~BoilerplateKeys() = default;
+    // Whether boilerplate n (1..8) holds no text.
+    virtual bool IsEmpty(int n) const = 0;
+    // Types boilerplate n into memo.
+    virtual void Type(TextControl& memo, int n) = 0;
+    // Asks for boilerplate n's new text.
+    virtual void Change(int n) = 0;
+};
+
+} // namespace quillbox

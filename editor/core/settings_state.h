@@ -1,0 +1,52 @@
+// The settings: every value QUILLBOX.SET keeps, loaded when the frame first shows and
+// written when it closes. Field names are the file's key names. One instance, owned by the
+// frame for the whole run and handed by reference to whoever needs it.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace quillbox {
+
+// Texts held in the settings and the session are at most this long unless a field says
+// otherwise.
+inline constexpr std::size_t kShortStringMax = 255;
+
+// Cuts a text to a short string's length.
+inline std::string ShortString(const std::string& s, std::size_t max = kShortStringMax) {
+    return s.size() <= max ? s : s.substr(0, max);
+}
+
+// The Tool Box's command and parameter lists with the texts of their boxes.
+struct ToolBoxLists {
+    std::vector<std::string> Commands;
+    std::vector<std::string> Params;
+    std::string CommandText;
+    std::string ParamsText;
+};
+
+struct Settings {
+    // Editing.
+    int Tabs = 8;
+    int LineEndColumn = 72;
+    bool WrdWrapOn = false;
+
+    // Search and tool texts.
+    std::string FindAgain;
+    std::string Find4Replace;
+    std::string ReplaceText;
+    std::string SFParam;
+    std::string TLParam;
+    std::string FSParam;
+    std::string Browser;
+    std::string HTMLFile;
+    std::string Mailer;
+    std::array<std::string, 8> BPlate; // BPlate[0] is BPlate1
+
+    // Histories.
+    std::vector<std::string> OpenHistory; // most recent first
+    ToolBoxLists ToolBox;
+};
+
+} // namespace quillbox

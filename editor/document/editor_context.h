@@ -1,0 +1,26 @@
+// What every editor window works with and none of them owns: the settings, the session,
+// the typing engine's shared state, the dialogs, the input queue, the boilerplates and
+// the frame. The frame owns them all for the whole run.
+#pragma once
+
+#include "editor/core/boilerplate_keys.h"
+#include "editor/core/dialog_service.h"
+#include "editor/core/frame_commands.h"
+#include "editor/core/input_queue.h"
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
+#include "editor/document/typing_engine.h"
+
+namespace quillbox {
+
+struct EditorContext {
+    Settings& settings;
+    Session& session;
+    TypingState& typing;
+    DialogService& dialogs;
+    InputQueue& input;
+    BoilerplateKeys& boilerplates;
+    FrameCommands& frame;
+};
+
+} // namespace quillbox
