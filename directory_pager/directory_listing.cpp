@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 
-namespace fs {
+namespace foliscan {
 
 namespace {
 
@@ -42,7 +42,7 @@ std::string DirectoryPart(const std::string& mask) {
 }
 
 void DirectoryListing::MakeSearchMask(const std::string& argument) {
-    searchMask_ = fs::MakeSearchMask(argument, system_.CurrentDirectory());
+    searchMask_ = foliscan::MakeSearchMask(argument, system_.CurrentDirectory());
 }
 
 void DirectoryListing::ExpandMask() {
@@ -106,7 +106,7 @@ std::optional<dossvc::DirEntry> DirectoryListing::RetryWithLongerStar() {
 
 std::u32string DirectoryListing::ListingLine(const dossvc::DirEntry& entry) {
     ++entryNumber_;
-    return fs::ListingLine(entryNumber_, entry);
+    return foliscan::ListingLine(entryNumber_, entry);
 }
 
-} // namespace fs
+} // namespace foliscan

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace fs {
+namespace foliscan {
 
 // The search mask for the program's argument: the current directory and "/*.*" when it
 // is empty, the root and "*.*" for a lone "/", and a trailing "/" removed otherwise.
@@ -50,4 +50,4 @@ private:
     int lastError_ = 0;
 };
 
-} // namespace fs
+} // namespace foliscan

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <dirent.h>
 
-namespace fs {
+namespace foliscan {
 
 std::string DosPagerSystem::CurrentDirectory() {
     return dossvc::CurrentDirectory();
@@ -103,4 +103,4 @@ std::optional<std::uint64_t> DosPagerSystem::RamForLoadKB() {
     return dossvc::RamForLoadKB();
 }
 
-} // namespace fs
+} // namespace foliscan

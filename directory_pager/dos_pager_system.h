@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace fs {
+namespace foliscan {
 
 class DosPagerSystem : public PagerSystem {
 public:
@@ -35,4 +35,4 @@ private:
     int lastError_ = 0;
 };
 
-} // namespace fs
+} // namespace foliscan

@@ -3,7 +3,7 @@
 #include "directory_pager/pager_texts.h"
 #include "dos_services/screen_cells.h"
 
-namespace fs {
+namespace foliscan {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::u32string ListingLine(int entryNumber, const dossvc::DirEntry& entry) {
     return line;
 }
 
-} // namespace fs
+} // namespace foliscan

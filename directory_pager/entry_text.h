@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace fs {
+namespace foliscan {
 
 inline constexpr int kEntryTextWidth = 50;
 inline constexpr int kListingLineWidth = 63;
@@ -41,4 +41,4 @@ std::u32string EntryText(const dossvc::DirEntry& entry);
 // ": ", the entry text and five spaces.
 std::u32string ListingLine(int entryNumber, const dossvc::DirEntry& entry);
 
-} // namespace fs
+} // namespace foliscan

@@ -19,13 +19,13 @@
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     const std::string argument = dossvc::ProgramArgument(argc, argv);
-    fs::DosPagerSystem system;
+    foliscan::DosPagerSystem system;
     dossvc::TerminalConsole terminal;
 
     if (!terminal.OutputIsTerminal()) {
         std::ios::sync_with_stdio(false);
         return dossvc::RunDosProgram(
-            terminal, [&] { return fs::RunPlainListing(argument, system, std::cout); });
+            terminal, [&] { return foliscan::RunPlainListing(argument, system, std::cout); });
     }
 
     std::string error;
@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
 
     dossvc::ScreenCells cells;
     cells.monochrome = !display->HasColours();
-    fs::PanelScreen panel(cells, *display);
-    fs::PageFlow flow(panel, system, console);
+    foliscan::PanelScreen panel(cells, *display);
+    foliscan::PageFlow flow(panel, system, console);
     const int code = dossvc::RunDosProgram(console, [&] { return flow.Run(argument); });
     display->Close();
     return code;

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace fs {
+namespace foliscan {
 
 namespace {
 
@@ -179,4 +179,4 @@ void PageFlow::ReviewPages() {
     panel_.RestoreScreen();
 }
 
-} // namespace fs
+} // namespace foliscan

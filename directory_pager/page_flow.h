@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace fs {
+namespace foliscan {
 
 inline constexpr int kPageSlots = 9;
 inline constexpr int kFirstListingRow = 4;
@@ -63,4 +63,4 @@ private:
     std::optional<dossvc::DirEntry> held_;
 };
 
-} // namespace fs
+} // namespace foliscan

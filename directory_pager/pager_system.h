@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace fs {
+namespace foliscan {
 
 class PagerSystem {
 public:
@@ -36,4 +36,4 @@ public:
     virtual std::optional<std::uint64_t> RamForLoadKB() = 0;
 };
 
-} // namespace fs
+} // namespace foliscan

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace fs {
+namespace foliscan {
 
 inline constexpr std::string_view kTitle = " Foliscan";
 // Row 1, columns 40 to 80: 41 characters beginning with two spaces.
@@ -29,4 +29,4 @@ inline constexpr std::string_view kSubdirectory = "subdirec";
 inline constexpr std::string_view kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-} // namespace fs
+} // namespace foliscan

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace fs {
+namespace foliscan {
 
 namespace {
 
@@ -111,4 +111,4 @@ void ShowDiskInfo(PanelScreen& panel, const DiskInfo& info) {
     panel.PutInPage(DiskInfoRow(info), kPanelColumn, 24, panel.HighAttr());
 }
 
-} // namespace fs
+} // namespace foliscan

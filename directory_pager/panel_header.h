@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace fs {
+namespace foliscan {
 
 // "  Jan 5, 2005"
 std::string DateLine(const dossvc::Date& date);
@@ -31,4 +31,4 @@ void ShowVolume(PanelScreen& panel, const std::optional<std::string>& label);
 void ShowPageNumber(PanelScreen& panel, int pageNumber);
 void ShowDiskInfo(PanelScreen& panel, const DiskInfo& info);
 
-} // namespace fs
+} // namespace foliscan

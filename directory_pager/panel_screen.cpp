@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace fs {
+namespace foliscan {
 
 void PanelScreen::InitScreen() {
     if (screen_.monochrome) {
@@ -56,4 +56,4 @@ void PanelScreen::RestoreScreen() {
     display_.Close(); // leaving the alternate screen brings back what the terminal showed
 }
 
-} // namespace fs
+} // namespace foliscan

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace fs {
+namespace foliscan {
 
 inline constexpr int kPanelColumn = 18;
 inline constexpr int kPanelWidth = 63;
@@ -55,4 +55,4 @@ private:
     std::uint8_t highAttr_ = 0x3E;  // yellow on cyan
 };
 
-} // namespace fs
+} // namespace foliscan

@@ -6,7 +6,7 @@
 #include "directory_pager/panel_header.h"
 #include "dos_services/screen_cells.h"
 
-namespace fs {
+namespace foliscan {
 
 namespace {
 
@@ -66,4 +66,4 @@ int RunPlainListing(const std::string& argument, PagerSystem& system, std::ostre
     return 0;
 }
 
-} // namespace fs
+} // namespace foliscan

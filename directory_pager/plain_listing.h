@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
-namespace fs {
+namespace foliscan {
 
 // Writes the listing for the program's argument; the exit code (always 0).
 int RunPlainListing(const std::string& argument, PagerSystem& system, std::ostream& out);
 
-} // namespace fs
+} // namespace foliscan

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fs {
+namespace foliscan {
 namespace {
 
 using testing::Dir;
@@ -121,4 +121,4 @@ TEST_F(ListingFixture, ListingLinesAreNumbered) {
 }
 
 } // namespace
-} // namespace fs
+} // namespace foliscan

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fs {
+namespace foliscan {
 namespace {
 
 using testing::Dir;
@@ -123,4 +123,4 @@ TEST(EntryText, WholeLinesColumnForColumn) {
 }
 
 } // namespace
-} // namespace fs
+} // namespace foliscan

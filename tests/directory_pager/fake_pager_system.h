@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace fs::testing {
+namespace foliscan::testing {
 
 inline dossvc::DirEntry File(std::string name, std::uint64_t size = 0,
                              std::uint8_t attributes = dossvc::kArchive) {
@@ -121,4 +121,4 @@ public:
     int closes = 0;
 };
 
-} // namespace fs::testing
+} // namespace foliscan::testing

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fs {
+namespace foliscan {
 namespace {
 
 using testing::CountingDisplay;
@@ -186,4 +186,4 @@ TEST(PageFlow, MonochromeAttributes) {
 }
 
 } // namespace
-} // namespace fs
+} // namespace foliscan

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace fs {
+namespace foliscan {
 namespace {
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -100,4 +100,4 @@ TEST_F(RealDirectory, AMissingPathMatchesNothing) {
 }
 
 } // namespace
-} // namespace fs
+} // namespace foliscan

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace fs {
+namespace foliscan {
 namespace {
 
 using dossvc::ScreenImage;
@@ -129,4 +129,4 @@ TEST_F(PanelFixture, DiskInfoRow) {
 }
 
 } // namespace
-} // namespace fs
+} // namespace foliscan
