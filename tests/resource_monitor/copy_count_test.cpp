@@ -1,6 +1,7 @@
 #include "resource_monitor/copy_count.h"
 #include "resource_monitor/copy_registration.h"
 #include "resource_monitor/gaugit_paths.h"
+#include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <thread>
 #include <unistd.h>
@@ -65,6 +67,15 @@ const StartCase kStartCases[] = {
      "          [copy #4]", "4xyz", "3abc"},
 };
 
+// The start a case makes and the counts it leaves, for GoogleTest's messages:
+// another copy, INI file -> InstUsed "2", CurOpen "2".
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << (c.another ? "another copy" : "no other copy")
+        << (c.before ? ", INI file" : ", no INI file") << " -> InstUsed "
+        << ::testing::PrintToString(std::string(c.instUsed)) << ", CurOpen "
+        << ::testing::PrintToString(std::string(c.curOpen));
+}
+
 class CountStartTest : public GaugitIniTest, public ::testing::WithParamInterface<StartCase> {};
 
 TEST_P(CountStartTest, CountsAndLabels) {
@@ -78,7 +89,7 @@ TEST_P(CountStartTest, CountsAndLabels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CountStartTest, ::testing::ValuesIn(kStartCases),
-                         [](const auto& info) { return "Start" + std::to_string(info.index); });
+                         [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
 TEST_F(GaugitIniTest, CountEndTable) {
     struct Case {

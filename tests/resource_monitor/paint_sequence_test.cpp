@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace gaugit {
 namespace {
 
@@ -111,6 +114,12 @@ struct ChangeCase {
     const char* gdiChange;
 };
 
+// The two readings of a case, for GoogleTest's messages: KB 5->5, GDI 50%->50%.
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << "KB " << c.kbBefore << "->" << c.kbAfter << ", GDI " << c.gdiBefore << "%->"
+        << c.gdiAfter << '%';
+}
+
 class PaintChangeTest : public PaintTest, public ::testing::WithParamInterface<ChangeCase> {};
 
 // Changes are 32-bit signed for memory and 16-bit signed for percentages.
@@ -129,7 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChangeCase{5, 5, 50, 50, "( Change is 0K )", "( Change is 0% )"},
                       ChangeCase{0, 4000000000u, 0, 100, "( Change is -294967296K )",
                                  "( Change is 100% )"},
-                      ChangeCase{100, 0, 100, 0, "( Change is -100K )", "( Change is -100% )"}));
+                      ChangeCase{100, 0, 100, 0, "( Change is -100K )", "( Change is -100% )"}),
+    // Named by the readings before and after: kb5to5_gdi50to50.
+    [](const auto& info) {
+        const ChangeCase& c = info.param;
+        return "kb" + std::to_string(c.kbBefore) + "to" + std::to_string(c.kbAfter) + "_gdi" +
+               std::to_string(c.gdiBefore) + "to" + std::to_string(c.gdiAfter);
+    });
 
 TEST_F(PaintTest, PaintCountStopsAtItsLargestValue) {
     state.PaintCount = INT16_MAX;

@@ -1,3 +1,4 @@
+#include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 #include "win_services/profile_file.h"
 
@@ -8,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,7 +64,7 @@ const ReadCase kReadCases[] = {
     {"blanks inside brackets", "[  Gaugit\t]\r\nk=v\r\n", "Gaugit", "k", std::string::npos, "v"},
     {"blanks around key name", "[S]\r\n  k \t=v\r\n", "S", "k", std::string::npos, "v"},
     {"value kept as written", "[S]\r\nk= \"a b\" \r\n", "S", "k", std::string::npos, " \"a b\" "},
-    {"value after the first =", "[S]\r\nk=a=b\r\n", "S", "k", std::string::npos, "a=b"},
+    {"value after the first equals sign", "[S]\r\nk=a=b\r\n", "S", "k", std::string::npos, "a=b"},
     {"empty value", "[S]\r\nk=\r\n", "S", "k", std::string::npos, ""},
     {"LF file", "[S]\nx=1\nk=v\n", "S", "k", std::string::npos, "v"},
     {"CR file", "[S]\rx=1\rk=v\r", "S", "k", std::string::npos, "v"},
@@ -70,7 +73,8 @@ const ReadCase kReadCases[] = {
     {"duplicate section: first wins", "[S]\r\na=1\r\n[s]\r\nk=2\r\n", "S", "k", std::string::npos,
      "(default)"},
     {"key of another section", "[A]\r\nk=1\r\n[B]\r\n", "B", "k", std::string::npos, "(default)"},
-    {"line without = is no key", "[S]\r\nk\r\n", "S", "k", std::string::npos, "(default)"},
+    {"line without equals sign is no key", "[S]\r\nk\r\n", "S", "k", std::string::npos,
+     "(default)"},
     {"comment is no key", "[S]\r\n;k=1\r\n", "S", ";k", std::string::npos, "(default)"},
     {"lines before any section", "k=1\r\n[S]\r\n", "S", "k", std::string::npos, "(default)"},
     {"missing section", "[S]\r\nk=v\r\n", "T", "k", std::string::npos, "(default)"},
@@ -78,6 +82,13 @@ const ReadCase kReadCases[] = {
     {"value cut to the buffer", "[S]\r\nk=abcdef\r\n", "S", "k", 4, "abcd"},
     {"default cut too", "", "S", "k", 3, "(de"},
 };
+
+// What a read asks for and gets, for GoogleTest's messages: S/k max 4 -> "abcd".
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.section << '/' << c.key;
+    if (c.maxLength != std::string::npos) *os << " max " << c.maxLength;
+    *os << " -> " << ::testing::PrintToString(std::string(c.expected));
+}
 
 class ProfileReadTest : public ProfileFileTest, public ::testing::WithParamInterface<ReadCase> {};
 
@@ -88,7 +99,7 @@ TEST_P(ProfileReadTest, ReadsTheKeyOrTheDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileReadTest, ::testing::ValuesIn(kReadCases),
-                         [](const auto& info) { return "Read" + std::to_string(info.index); });
+                         [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
 struct WriteCase {
     const char* what;
@@ -108,7 +119,7 @@ const WriteCase kWriteCases[] = {
      {{"a", "k", "v"}},
      "[A]\r\nx=1\r\nk=v\r\n\r\n[B]\r\ny=2\r\n"},
     {"new section at the end", "[A]\r\nx=1\r\n", {{"B", "k", "v"}}, "[A]\r\nx=1\r\n[B]\r\nk=v\r\n"},
-    {"empty value gives key=", "[S]\r\nk=1\r\n", {{"S", "k", ""}}, "[S]\r\nk=\r\n"},
+    {"empty value gives key and equals sign", "[S]\r\nk=1\r\n", {{"S", "k", ""}}, "[S]\r\nk=\r\n"},
     {"first duplicate changed",
      "[S]\r\nk=1\r\nk=2\r\n[S]\r\nk=3\r\n",
      {{"S", "k", "9"}},
@@ -127,6 +138,16 @@ const WriteCase kWriteCases[] = {
      "[S]\r\na=4\r\nb=2\r\n[T]\r\nc=3\r\n"},
 };
 
+// The writes of a case in their order: S/a="1", T/c="3".
+void PrintTo(const WriteCase& c, std::ostream* os) {
+    const char* separator = "";
+    for (const auto& w : c.writes) {
+        *os << separator << w[0] << '/' << w[1] << '='
+            << ::testing::PrintToString(std::string(w[2]));
+        separator = ", ";
+    }
+}
+
 class ProfileWriteTest : public ProfileFileTest, public ::testing::WithParamInterface<WriteCase> {};
 
 TEST_P(ProfileWriteTest, WritesAndKeepsTheRest) {
@@ -141,7 +162,7 @@ TEST_P(ProfileWriteTest, WritesAndKeepsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ProfileWriteTest, ::testing::ValuesIn(kWriteCases),
-                         [](const auto& info) { return "Write" + std::to_string(info.index); });
+                         [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
 TEST_F(ProfileFileTest, WriteThenReadBack) {
     ProfileFile file(PathOf("NEW.INI"));
