@@ -103,8 +103,10 @@ TEST(PageSizeAnswer, TakesOnlyDigitsWithinTheLineCount) {
 }
 
 TEST(PageSizeAnswer, SmallestFittingSizeFits) {
-    for (std::uint64_t lines : {std::uint64_t{1}, std::uint64_t{35}, std::uint64_t{36},
-                                std::uint64_t{1000}, std::uint64_t{1280000}, kMaxSplitLines}) {
+    // An empty file (0 lines) takes page size 0 and makes its one page.
+    for (std::uint64_t lines :
+         {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{35}, std::uint64_t{36},
+          std::uint64_t{1000}, std::uint64_t{1280000}, kMaxSplitLines}) {
         std::uint64_t size = SmallestFittingSize(lines);
         EXPECT_LE(PagesNeeded(lines, size), kMaxPages) << lines;
         if (size > 1) {

@@ -301,19 +301,21 @@ TEST_F(SheaferRun, SplitThenJoinGivesTheTextBack) {
     std::mt19937 random(1234);
     struct Case {
         const char* label;
-        std::vector<std::string> ends;
-        bool exact; // CR LF text comes back byte for byte
+        std::vector<std::string> ends; // none: the file is empty
+        bool exact;                    // CR LF text comes back byte for byte
     };
     const Case cases[] = {
         {"crlf", {"\r\n"}, true},
         {"lf", {"\n"}, false},
         {"cr", {"\r"}, false},
         {"mixed", {"\r\n", "\n", "\r"}, false},
+        {"empty", {/* no lines */}, true}, // one empty page, joined back into an empty file
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        std::string text = GeneratedText(random, 1000, c.ends) + "unended last line";
-        std::string expected = text + "\r\n";
+        const bool empty = c.ends.empty();
+        std::string text = empty ? "" : GeneratedText(random, 1000, c.ends) + "unended last line";
+        std::string expected = empty ? "" : text + "\r\n";
         if (!c.exact) {
             expected.clear();
             for (std::size_t i = 0; i < text.size(); ++i) {
@@ -324,12 +326,22 @@ TEST_F(SheaferRun, SplitThenJoinGivesTheTextBack) {
             expected += "\r\n";
         }
         std::string main = dir_ / (std::string(c.label) + ".txt");
+        const std::string base = dir_ / c.label;
         WriteFile(main, text);
+        // 77 lines a page; an empty file refuses 77 and takes the empty answer that follows.
         ASSERT_EQ(Run(main, "s77\n\n"), 0);
-        ASSERT_NE(Out().find("There are 1001 Lines in "), std::string::npos);
-        ASSERT_TRUE(fs::exists(dir_ / (std::string(c.label) + ".PTD"))); // 14 pages
+        if (empty) {
+            ASSERT_NE(Out().find("There are 0 Lines in " + main), std::string::npos);
+            ASSERT_TRUE(fs::exists(base + ".PT1")); // the one page, and empty
+            EXPECT_EQ(ReadFile(base + ".PT1"), "");
+            ASSERT_FALSE(fs::exists(base + ".PT2"));
+        } else {
+            ASSERT_NE(Out().find("There are 1001 Lines in " + main), std::string::npos);
+            ASSERT_TRUE(fs::exists(base + ".PTD")); // 14 pages
+        }
         fs::remove(main);
         ASSERT_EQ(Run(main, "j\n"), 0);
+        ASSERT_TRUE(fs::is_regular_file(main)); // an empty file too is written back
         EXPECT_TRUE(ReadFile(main) == expected);
     }
 }
