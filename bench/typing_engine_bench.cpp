@@ -32,7 +32,6 @@ public:
     void PressKey(int key, bool up) override {
         if (!up) memo_.PostKey(key);
     }
-    void MarkKeyUp(int) override {}
     void Beep() override {}
 
 private:
@@ -95,6 +94,7 @@ void BM_TypedCharacter(benchmark::State& bench) {
     TypingEngine engine(memo, settings, session, typing, dialogs, input);
     Keys keys(memo, session, engine);
     memo.SetKeyHandlers(&keys);
+    memo.SetKeyboard(&input.Keyboard());
     memo.resize(800, 600);
 
     // Typing starts at the end of the text, or in the middle of a line halfway through.

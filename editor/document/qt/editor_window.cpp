@@ -86,6 +86,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
 
     keys_ = std::make_unique<Keys>(*this);
     textControl->SetKeyHandlers(&keys_->handlers);
+    textControl->SetKeyboard(&context_.input.Keyboard());
     textControl->onMouseDown = [this] { OnTextMouseDown(); };
     textControl->onClick = [this] { OnTextClicked(); };
     textControl->installEventFilter(this);

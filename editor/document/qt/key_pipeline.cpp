@@ -7,11 +7,14 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <vector>
 
-// Qt's own entry into the shortcut map for a key event that does not come from the window
-// system (the same one QTest uses); true when a shortcut took the key.
+// Queued keys must meet the menu shortcuts first, as a real key does. Qt runs its shortcut
+// map only for key events that come from the window system: a QShortcutEvent or a
+// ShortcutOverride sent with sendEvent reaches no shortcut, and handing the key to
+// QWindowSystemInterface would deliver it later, out of order with the rest of the queue.
+// This entry, which QTest uses for the same purpose, runs the map at once; it is called
+// from DeliverQueuedKey only.
 Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
                                                Qt::KeyboardModifiers mods,
                                                const QString& text = QString(),
@@ -20,21 +23,7 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
 namespace quillbox::keys {
 namespace {
 
-// The printable keys of a US keyboard: virtual key, character, character with Shift.
-struct UsKey {
-    int key;
-    char plain;
-    char shifted;
-};
-constexpr UsKey kUsKeys[] = {
-    {48, '0', ')'},  {49, '1', '!'},   {50, '2', '@'},  {51, '3', '#'},  {52, '4', '$'},
-    {53, '5', '%'},  {54, '6', '^'},   {55, '7', '&'},  {56, '8', '*'},  {57, '9', '('},
-    {32, ' ', ' '},  {186, ';', ':'},  {187, '=', '+'}, {188, ',', '<'}, {189, '-', '_'},
-    {190, '.', '>'}, {191, '/', '?'},  {192, '`', '~'}, {219, '[', '{'}, {220, '\\', '|'},
-    {221, ']', '}'}, {222, '\'', '"'}, {106, '*', '*'}, {107, '+', '+'}, {109, '-', '-'},
-    {110, '.', '.'}, {111, '/', '/'},
-};
-constexpr int kNumpad0 = 96;
+using keyboard::KeyboardState;
 
 // Keys without a character: virtual key and Qt key.
 struct NamedKey {
@@ -67,69 +56,11 @@ constexpr NamedKey kNamedKeys[] = {
     {144, Qt::Key_NumLock},
     {145, Qt::Key_ScrollLock},
 };
-constexpr int kFunctionKeys = 24;
-
-// X key codes (evdev + 8) of a pc105 keyboard and the virtual key at each position.
-// Keypad keys are left out: their code depends on Num Lock, which Qt's key tells.
-constexpr std::array<unsigned char, 136> MakeScanTable() {
-    std::array<unsigned char, 136> t{};
-    const char* row1 = "1234567890";
-    for (int i = 0; i < 10; ++i)
-        t[10 + i] = static_cast<unsigned char>(row1[i]);
-    const char* row2 = "QWERTYUIOP";
-    for (int i = 0; i < 10; ++i)
-        t[24 + i] = static_cast<unsigned char>(row2[i]);
-    const char* row3 = "ASDFGHJKL";
-    for (int i = 0; i < 9; ++i)
-        t[38 + i] = static_cast<unsigned char>(row3[i]);
-    const char* row4 = "ZXCVBNM";
-    for (int i = 0; i < 7; ++i)
-        t[52 + i] = static_cast<unsigned char>(row4[i]);
-    t[9] = vk::Escape;
-    t[20] = vk::Hyphen;
-    t[21] = 187;
-    t[22] = vk::Back;
-    t[23] = vk::Tab;
-    t[34] = vk::LeftBracket;
-    t[35] = vk::RightBracket;
-    t[36] = vk::Return;
-    t[37] = vk::Control;
-    t[47] = 186;
-    t[48] = vk::Quote;
-    t[49] = 192;
-    t[50] = vk::Shift;
-    t[51] = 220;
-    t[59] = 188;
-    t[60] = 190;
-    t[61] = 191;
-    t[62] = vk::Shift;
-    t[64] = vk::Menu;
-    t[65] = vk::Space;
-    for (int i = 0; i < 10; ++i)
-        t[67 + i] = static_cast<unsigned char>(vk::F1 + i);
-    t[94] = 226; // the extra key of a 105-key keyboard
-    t[95] = vk::F1 + 10;
-    t[96] = vk::F1 + 11;
-    t[104] = vk::Return; // keypad Enter
-    t[105] = vk::Control;
-    t[108] = vk::Menu;
-    t[110] = vk::Home;
-    t[111] = vk::Up;
-    t[112] = vk::Prior;
-    t[113] = vk::Left;
-    t[114] = vk::Right;
-    t[115] = vk::End;
-    t[116] = vk::Down;
-    t[117] = vk::Next;
-    t[118] = vk::Insert;
-    t[119] = vk::Delete;
-    return t;
-}
-constexpr auto kScanTable = MakeScanTable();
 
 int VirtualKeyOfQtKey(int qtKey, Qt::KeyboardModifiers mods) {
     const bool keypad = mods & Qt::KeypadModifier;
-    if (keypad && qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return kNumpad0 + (qtKey - Qt::Key_0);
+    if (keypad && qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return keyboard::kNumpad0 + (qtKey - Qt::Key_0);
     if (keypad) {
         switch (qtKey) {
         case Qt::Key_Asterisk:
@@ -147,46 +78,28 @@ int VirtualKeyOfQtKey(int qtKey, Qt::KeyboardModifiers mods) {
         }
     }
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return vk::LetterA + (qtKey - Qt::Key_A);
-    if (qtKey >= Qt::Key_F1 && qtKey < Qt::Key_F1 + kFunctionKeys)
+    if (qtKey >= Qt::Key_F1 && qtKey < Qt::Key_F1 + keyboard::kFunctionKeys)
         return vk::F1 + (qtKey - Qt::Key_F1);
     if (qtKey == Qt::Key_Backtab) return vk::Tab;
     if (qtKey == Qt::Key_Enter) return vk::Return;
     if (qtKey == Qt::Key_AltGr) return vk::Menu;
     for (const NamedKey& n : kNamedKeys)
         if (n.qtKey == qtKey) return n.key;
-    if (qtKey > 0 && qtKey < 128) {
-        for (const UsKey& u : kUsKeys) {
-            if (u.key >= kNumpad0 && u.key < 128) continue;
-            if (u.plain == qtKey || u.shifted == qtKey) return u.key;
-        }
-    }
-    return 0;
-}
-
-const UsKey* FindUsKey(int key) {
-    for (const UsKey& u : kUsKeys)
-        if (u.key == key) return &u;
-    return nullptr;
+    // Qt's codes of the printable ASCII keys are their characters.
+    return keyboard::UsKeyOfCharacter(qtKey);
 }
 
 // Qt's key code for a virtual key typed on a US keyboard under `shift`.
 int QtKeyOf(int key, ShiftState shift) {
     if (key >= vk::LetterA && key < vk::LetterA + 26) return Qt::Key_A + (key - vk::LetterA);
-    if (key >= kNumpad0 && key < kNumpad0 + 10) return Qt::Key_0 + (key - kNumpad0);
-    if (key >= vk::F1 && key < vk::F1 + kFunctionKeys) return Qt::Key_F1 + (key - vk::F1);
+    if (key >= keyboard::kNumpad0 && key < keyboard::kNumpad0 + 10)
+        return Qt::Key_0 + (key - keyboard::kNumpad0);
+    if (key >= vk::F1 && key < vk::F1 + keyboard::kFunctionKeys) return Qt::Key_F1 + (key - vk::F1);
     if (key == vk::Tab && (shift & ssShift)) return Qt::Key_Backtab;
     for (const NamedKey& n : kNamedKeys)
         if (n.key == key) return n.qtKey;
-    if (const UsKey* u = FindUsKey(key)) return (shift & ssShift) ? u->shifted : u->plain;
-    return Qt::Key_unknown;
-}
-
-// The modifier keys the table follows.
-constexpr int kModifierKeys[] = {vk::Shift, vk::Control, vk::Menu};
-std::array<bool, 256> table{};
-
-bool IsModifierKey(int key) {
-    return key == vk::Shift || key == vk::Control || key == vk::Menu;
+    const int ch = keyboard::UsKeyCharacter(key, shift & ssShift);
+    return ch > 0 ? ch : Qt::Key_unknown;
 }
 
 // Queued input travels as posted events, one queue for all, so that order is kept.
@@ -196,21 +109,20 @@ const QEvent::Type kQueuedChar = static_cast<QEvent::Type>(QEvent::registerEvent
 class QueuedInput : public QEvent {
 public:
     QueuedInput(QEvent::Type type, QWidget* target, int code, bool up)
-        : QEvent(type), target(target), hasTarget(target != nullptr), code(code), up(up) {}
+        : QEvent(type), target(target), code(code), up(up) {}
     QPointer<QWidget> target;
-    bool hasTarget;
     int code;
     bool up;
 };
 
 // Delivers a queued key as the window system delivers a real one: shortcuts first, then
-// the application's filters and the receiver.
-void DeliverQueuedKey(QWidget* receiver, int key, bool up) {
-    if (IsModifierKey(key)) KeyboardState::SetKey(key, !up);
+// the application's filters and the receiver. The key is read under `keyboard`.
+void DeliverQueuedKey(QWidget* receiver, int key, bool up, KeyboardState& keyboard) {
+    if (keyboard::IsModifierKey(key)) keyboard.SetKey(key, !up);
     if (!receiver) return;
-    const ShiftState shift = KeyboardState::Shift();
+    const ShiftState shift = keyboard.Shift();
     const int qtKey = QtKeyOf(key, shift);
-    const int ch = UsCharacter(key, shift);
+    const int ch = keyboard::UsCharacter(key, shift);
     const QString text = ch > 0 ? QString(QChar(ch)) : QString();
     const Qt::KeyboardModifiers mods = ModifiersOf(shift);
     SyntheticKeyEvent event(up ? QEvent::KeyRelease : QEvent::KeyPress, qtKey, mods, text, key);
@@ -223,7 +135,8 @@ void DeliverQueuedKey(QWidget* receiver, int key, bool up) {
 // only later, and the keys queued meanwhile go where it is going back to.
 class QueueDispatcher : public QObject {
 public:
-    explicit QueueDispatcher(QObject* parent) : QObject(parent) {
+    QueueDispatcher(KeyboardState& keyboard, QObject* parent)
+        : QObject(parent), keyboard_(keyboard) {
         Remember(QApplication::focusWidget());
         connect(qApp, &QApplication::focusChanged, this,
                 [this](QWidget*, QWidget* now) { Remember(now); });
@@ -231,7 +144,7 @@ public:
     bool event(QEvent* e) override {
         if (e->type() != kQueuedKey) return QObject::event(e);
         auto* q = static_cast<QueuedInput*>(e);
-        DeliverQueuedKey(Receiver(), q->code, q->up);
+        DeliverQueuedKey(q->target ? q->target.data() : Receiver(), q->code, q->up, keyboard_);
         return true;
     }
 
@@ -254,14 +167,9 @@ private:
             if (*it && (*it)->isVisible()) return it->data();
         return nullptr;
     }
+    KeyboardState& keyboard_;
     std::vector<QPointer<QWidget>> focusHistory_;
 };
-
-QObject* Dispatcher() {
-    static QPointer<QueueDispatcher> dispatcher;
-    if (!dispatcher) dispatcher = new QueueDispatcher(QCoreApplication::instance());
-    return dispatcher;
-}
 
 } // namespace
 
@@ -287,114 +195,30 @@ bool IsSynthetic(const QKeyEvent& e) {
 
 int VirtualKeyOf(const QKeyEvent& e) {
     if (auto* s = dynamic_cast<const SyntheticKeyEvent*>(&e)) return s->virtualKey;
-    const quint32 scan = e.nativeScanCode();
-    if (scan > 0 && scan < kScanTable.size() && kScanTable[scan] != 0 &&
-        QGuiApplication::platformName() == QLatin1String("xcb"))
-        return kScanTable[scan];
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (const int key = keyboard::KeyAtScanCode(e.nativeScanCode())) return key;
     return VirtualKeyOfQtKey(e.key(), e.modifiers());
 }
 
-int UsCharacter(int key, ShiftState shift) {
-    const bool ctrl = shift & ssCtrl;
-    const bool alt = shift & ssAlt;
-    // With Alt a key gives no typed character at all (Windows makes it a system key).
-    if (alt) return -1;
-    switch (key) {
-    case vk::Back:
-        return ctrl ? 127 : 8;
-    case vk::Tab:
-        return ctrl ? -1 : 9;
-    case vk::Return:
-        return ctrl ? 10 : 13;
-    case vk::Escape:
-        return 27;
-    default:
-        break;
-    }
-    const bool upper = shift & ssShift;
-    if (key >= vk::LetterA && key < vk::LetterA + 26)
-        return ctrl ? 1 + (key - vk::LetterA) : (upper ? key : key + 32);
-    if (ctrl) {
-        switch (key) {
-        case vk::LeftBracket:
-            return 27;
-        case 220:
-            return 28;
-        case vk::RightBracket:
-            return 29;
-        case vk::Space:
-            return 32;
-        default:
-            return -1;
-        }
-    }
-    if (key >= kNumpad0 && key < kNumpad0 + 10) return '0' + (key - kNumpad0);
-    if (const UsKey* u = FindUsKey(key)) return upper ? u->shifted : u->plain;
-    return -1;
-}
-
 int CharacterOf(const QKeyEvent& e, int key, ShiftState shift) {
-    if (IsSynthetic(e)) return UsCharacter(key, shift);
-    const bool ctrl = shift & ssCtrl;
-    const bool alt = shift & ssAlt;
-    // Ctrl with Alt is AltGr on some layouts: the layout's character, if any.
-    if (!(ctrl && alt)) {
-        switch (key) {
-        case vk::Back:
-        case vk::Tab:
-        case vk::Return:
-        case vk::Escape:
-            return UsCharacter(key, shift);
-        default:
-            break;
-        }
-        if (ctrl || alt) return UsCharacter(key, shift);
-    }
-    const QString text = e.text();
-    if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() != 127) {
-        // Beyond Latin-1 the character has no byte in a document.
-        return text[0].unicode() <= 255 ? text[0].unicode() : -1;
-    }
-    if (text.isEmpty() && !(ctrl && alt)) return UsCharacter(key, shift);
-    return -1;
+    return keyboard::KeyDownCharacter({key, shift, IsSynthetic(e), e.text().toStdU16String()});
 }
 
-void KeyboardState::TakePhysical(const QKeyEvent& e) {
-    const int key = VirtualKeyOf(e);
-    // Releasing another key changes no modifier: a Ctrl marked up for the keys queued
-    // by that key's press stays up until they have been handled.
-    if (e.type() == QEvent::KeyRelease && !IsModifierKey(key)) return;
-    const Qt::KeyboardModifiers m = e.modifiers();
-    table[vk::Shift] = m & Qt::ShiftModifier;
-    table[vk::Control] = m & Qt::ControlModifier;
-    table[vk::Menu] = m & Qt::AltModifier;
-    // A modifier key's own event tells its new state, whatever the modifiers said.
-    if (IsModifierKey(key)) table[key] = e.type() == QEvent::KeyPress;
+void TakePhysical(KeyboardState& keyboard, const QKeyEvent& e) {
+    keyboard.TakePhysical(VirtualKeyOf(e), e.type() == QEvent::KeyPress, ShiftOf(e.modifiers()));
 }
 
-void KeyboardState::SetKey(int key, bool down) {
-    if (key >= 0 && key < static_cast<int>(table.size())) table[key] = down;
+QObject* MakeQueueDispatcher(KeyboardState& keyboard) {
+    return new QueueDispatcher(keyboard, QCoreApplication::instance());
 }
 
-bool KeyboardState::IsDown(int key) {
-    return key >= 0 && key < static_cast<int>(table.size()) && table[key];
+void QueueKey(QObject* dispatcher, QWidget* target, int key, bool up) {
+    if (dispatcher)
+        QCoreApplication::postEvent(dispatcher, new QueuedInput(kQueuedKey, target, key, up));
 }
 
-ShiftState KeyboardState::Shift() {
-    ShiftState s = 0;
-    if (table[vk::Shift]) s |= ssShift;
-    if (table[vk::Control]) s |= ssCtrl;
-    if (table[vk::Menu]) s |= ssAlt;
-    return s;
-}
-
-void FollowFocus() {
-    Dispatcher();
-}
-
-void QueueKey(QWidget* target, int key, bool up) {
-    QObject* receiver = target ? static_cast<QObject*>(target) : Dispatcher();
-    QCoreApplication::postEvent(receiver, new QueuedInput(kQueuedKey, target, key, up));
+void QueueKey(QsciTextControl* target, int key, bool up) {
+    QCoreApplication::postEvent(target, new QueuedInput(kQueuedKey, target, key, up));
 }
 
 void QueueChar(QsciTextControl* target, int ch) {
@@ -409,7 +233,7 @@ void RunKeyDown(QsciTextControl& control, int key, ShiftState shift) {
 
 void KeyDown(QsciTextControl& control, QKeyEvent* e) {
     e->accept();
-    if (!IsSynthetic(*e)) KeyboardState::TakePhysical(*e);
+    if (!IsSynthetic(*e)) TakePhysical(control.Keyboard(), *e);
     const int key = VirtualKeyOf(*e);
     const ShiftState shift = ShiftOf(e->modifiers());
     if (key == 0) {
@@ -426,7 +250,7 @@ void KeyDown(QsciTextControl& control, QKeyEvent* e) {
 
 void KeyUp(QsciTextControl& control, QKeyEvent* e) {
     e->accept();
-    if (!IsSynthetic(*e)) KeyboardState::TakePhysical(*e);
+    if (!IsSynthetic(*e)) TakePhysical(control.Keyboard(), *e);
     const int key = VirtualKeyOf(*e);
     if (key != 0)
         if (KeyHandlers* h = control.Handlers()) h->OnKeyUp(key, ShiftOf(e->modifiers()));
@@ -435,7 +259,7 @@ void KeyUp(QsciTextControl& control, QKeyEvent* e) {
 bool ControlEvent(QsciTextControl& control, QEvent* e) {
     if (e->type() == kQueuedKey) {
         auto* q = static_cast<QueuedInput*>(e);
-        DeliverQueuedKey(&control, q->code, q->up);
+        DeliverQueuedKey(&control, q->code, q->up, control.Keyboard());
         return true;
     }
     if (e->type() == kQueuedChar) {

@@ -9,6 +9,7 @@
 // US keyboard under the keyboard state table.
 #pragma once
 
+#include "editor/core/keyboard.h"
 #include "editor/core/virtual_keys.h"
 
 #include <QKeyEvent>
@@ -31,20 +32,9 @@ int VirtualKeyOf(const QKeyEvent& e);
 
 // The character a key-down gives by the Windows rules, or -1 for none.
 int CharacterOf(const QKeyEvent& e, int key, ShiftState shift);
-// The character a key gives on a US keyboard, or -1 for none.
-int UsCharacter(int key, ShiftState shift);
 
-// The keyboard state table: which keys count as down for the key being handled. A real
-// key-down, or a modifier key's own event, sets the modifiers to the physical ones;
-// MarkKeyUp changes only the table.
-class KeyboardState {
-public:
-    static void TakePhysical(const QKeyEvent& e);
-    static void SetKey(int key, bool down);
-    static void MarkKeyUp(int key) { SetKey(key, false); }
-    static bool IsDown(int key);
-    static ShiftState Shift();
-};
+// Brings the keyboard state table up to date with a real key event.
+void TakePhysical(keyboard::KeyboardState& keyboard, const QKeyEvent& e);
 
 // A key event made by the queue rather than the keyboard.
 class SyntheticKeyEvent : public QKeyEvent {
@@ -56,12 +46,16 @@ public:
 };
 bool IsSynthetic(const QKeyEvent& e);
 
-// Starts following the focus for the queued keys (done by the input queue when it is made).
-void FollowFocus();
+// Makes the object that delivers an input queue's keys to whichever widget has the focus,
+// read under that queue's keyboard state table. It follows the focus from now on and
+// lives until deleted, or with the application.
+QObject* MakeQueueDispatcher(keyboard::KeyboardState& keyboard);
 
-// Queues a key-down or key-up for `target`, or for the focused widget at the time it is
-// handled when target is null.
-void QueueKey(QWidget* target, int key, bool up);
+// Queues a key-down or key-up: for `target`, or, when target is null, for the widget that
+// has the focus when the dispatcher handles it.
+void QueueKey(QObject* dispatcher, QWidget* target, int key, bool up);
+// Queues a key for a text control itself.
+void QueueKey(QsciTextControl* target, int key, bool up);
 // Queues a typed character for a text control.
 void QueueChar(QsciTextControl* target, int ch);
 

@@ -374,10 +374,6 @@ void QsciTextControl::DefaultKeyAction(int key, ShiftState shift) {
     }
 }
 
-ShiftState QsciTextControl::CurrentShiftState() {
-    return keys::KeyboardState::Shift();
-}
-
 // Synthetic input and key events: the key pipeline.
 
 void QsciTextControl::SendChar(int c) {

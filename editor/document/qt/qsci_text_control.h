@@ -9,9 +9,10 @@
 #include <functional>
 #include <string>
 
-#include "editor/document/document_file.h"
 #include "editor/core/key_handlers.h"
+#include "editor/core/keyboard.h"
 #include "editor/core/text_control.h"
+#include "editor/document/document_file.h"
 
 namespace quillbox {
 
@@ -33,8 +34,14 @@ public:
     void DefaultCharAction(int ch);
     // The control's own key-down action: navigation keys with or without Shift/Ctrl, Delete.
     void DefaultKeyAction(int key, ShiftState shift);
+    // The keyboard state table the control's keys are read under: its input queue's, once
+    // given, else one of its own. Not owned.
+    void SetKeyboard(keyboard::KeyboardState* keyboard) {
+        keyboard_ = keyboard ? keyboard : &ownKeyboard_;
+    }
+    keyboard::KeyboardState& Keyboard() const { return *keyboard_; }
     // The modifier state of the key being handled, as the keyboard state table has it.
-    static ShiftState CurrentShiftState();
+    ShiftState CurrentShiftState() const { return keyboard_->Shift(); }
 
     // Replaces the whole text with a freshly loaded one: no undo step, not modified.
     void LoadText(const std::string& bytes);
@@ -111,6 +118,8 @@ private:
                     int);
 
     KeyHandlers* handlers_ = nullptr;
+    keyboard::KeyboardState ownKeyboard_;
+    keyboard::KeyboardState* keyboard_ = &ownKeyboard_;
     int suspendDepth_ = 0; // nested SuspendUpdates calls
     bool forcedModified_ = false;
     bool ownEdit_ = false; // set while this class itself changes the text

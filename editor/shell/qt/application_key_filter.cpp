@@ -1,5 +1,6 @@
 #include "editor/shell/qt/application_key_filter.h"
 
+#include "editor/core/input_queue.h"
 #include "editor/document/qt/key_pipeline.h"
 #include "editor/shell/key_remap.h"
 
@@ -26,7 +27,7 @@ bool ApplicationKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
-    if (!keys::IsSynthetic(*key)) keys::KeyboardState::TakePhysical(*key);
+    if (!keys::IsSynthetic(*key)) keys::TakePhysical(input_.Keyboard(), *key);
     return type == QEvent::KeyPress && RemapApplicationKey(code, shift, input_);
 }
 

@@ -6,20 +6,14 @@
 
 namespace quillbox {
 
-QtInputQueue::QtInputQueue() {
-    keys::FollowFocus();
+QtInputQueue::QtInputQueue() : dispatcher_(keys::MakeQueueDispatcher(Keyboard())) {}
+
+QtInputQueue::~QtInputQueue() {
+    delete dispatcher_.data(); // its queued keys go with it
 }
 
 void QtInputQueue::PressKey(int key, bool up) {
-    keys::QueueKey(nullptr, key & 0xFF, up);
-}
-
-void QtInputQueue::MarkKeyUp(int key) {
-    keys::KeyboardState::MarkKeyUp(key);
-}
-
-bool QtInputQueue::KeyIsDown(int key) const {
-    return keys::KeyboardState::IsDown(key);
+    keys::QueueKey(dispatcher_, nullptr, key & 0xFF, up);
 }
 
 void QtInputQueue::Beep() {

@@ -4,15 +4,21 @@
 
 #include "editor/core/input_queue.h"
 
+#include <QPointer>
+
+class QObject;
+
 namespace quillbox {
 
 class QtInputQueue : public InputQueue {
 public:
     QtInputQueue();
+    ~QtInputQueue() override;
     void PressKey(int key, bool up) override;
-    void MarkKeyUp(int key) override;
-    bool KeyIsDown(int key) const override;
     void Beep() override;
+
+private:
+    QPointer<QObject> dispatcher_; // delivers the queued keys to the focused widget
 };
 
 } // namespace quillbox

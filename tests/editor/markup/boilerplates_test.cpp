@@ -17,7 +17,6 @@ namespace {
 class RecordingInput : public InputQueue {
 public:
     void PressKey(int key, bool up) override { keys.emplace_back(key, up); }
-    void MarkKeyUp(int) override {}
     void Beep() override {}
     std::vector<std::pair<int, bool>> keys;
 };

@@ -74,7 +74,7 @@ TEST_F(EngineFixture, LeavingALineByArrowCleansIt) {
     Load("word   |\r\nnext");
     Type("{S-Down}");
     EXPECT_EQ(memo.GetTextBuffer(), "word   \r\nnext");
-    EXPECT_EQ(QsciTextControl::CurrentShiftState(), 0u);
+    EXPECT_EQ(memo.CurrentShiftState(), 0u);
 }
 
 // ---- Insert Line and Delete Line -------------------------------------------------------------

@@ -52,7 +52,6 @@ public:
 class QuietInput : public InputQueue {
 public:
     void PressKey(int, bool) override {}
-    void MarkKeyUp(int) override {}
     void Beep() override {}
 };
 

@@ -37,6 +37,7 @@ protected:
         window.addAction(tabInsert);
         QObject::connect(tabInsert, &QAction::triggered, [this] { engine.StartTabInsert(); });
         memo->SetKeyHandlers(&keys);
+        memo->SetKeyboard(&input.Keyboard());
         hook = InstallApplicationKeyFilter(*qApp, input);
         window.resize(600, 300);
     }

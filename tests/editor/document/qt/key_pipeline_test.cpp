@@ -32,56 +32,15 @@ TEST(KeyPipeline, VirtualKeysAreUsPositions) {
     }
 }
 
-TEST(KeyPipeline, KeyDownsBecomeCharactersByTheWindowsRules) {
-    struct Case {
-        int key;
-        ShiftState shift;
-        QString text;
-        int ch;
-    } cases[] = {
-        {'A', 0, "a", 'a'},
-        {'A', ssShift, "A", 'A'},
-        {'A', ssCtrl, "\x01", 1},
-        {'Z', ssCtrl | ssShift, "", 26},
-        {'A', ssAlt, "a", -1},
-        {vk::Back, ssAlt, "\b", -1},
-        {vk::Escape, ssAlt, "\x1b", -1},
-        {vk::Return, 0, "\r", 13},
-        {vk::Return, ssShift, "\r", 13},
-        {vk::Return, ssCtrl, "", 10},
-        {vk::Tab, ssShift, "", 9},
-        {vk::Back, 0, "\b", 8},
-        {vk::Escape, 0, "\x1b", 27},
-        {vk::LeftBracket, ssCtrl, "", 27},
-        {'9', ssCtrl, "9", -1},
-        {'2', 0, QString(QChar(0xE9)), 0xE9}, // the layout's own character
-        {'E', 0, QString(QChar(0x20AC)), -1}, // no byte for it
-        {vk::F1, 0, "", -1},
-    };
-    for (const Case& c : cases) {
-        QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, keys::ModifiersOf(c.shift), c.text);
-        EXPECT_EQ(keys::CharacterOf(e, c.key, c.shift), c.ch) << c.key << " " << c.shift;
-    }
-}
-
-TEST(KeyPipeline, QueuedKeysAreTranslatedOnAUsKeyboard) {
-    struct Case {
-        int key;
-        ShiftState shift;
-        int ch;
-    } cases[] = {
-        {vk::LeftBracket, 0, '['},
-        {vk::RightBracket, 0, ']'},
-        {vk::Quote, ssShift, '"'},
-        {'3', ssShift, '#'},
-        {'Q', 0, 'q'},
-        {'Q', ssCtrl, 17},
-        {vk::Tab, 0, 9},
-        {vk::Left, 0, -1},
-        {vk::Hyphen, 0, '-'},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(keys::UsCharacter(c.key, c.shift), c.ch) << c.key;
+// The Qt side only hands the event's facts to the rules (tested in the keyboard's tests).
+TEST(KeyPipeline, CharactersComeFromTheEventsFacts) {
+    QKeyEvent real(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0xE9)));
+    EXPECT_EQ(keys::CharacterOf(real, '2', 0), 0xE9);
+    keys::SyntheticKeyEvent queued(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier,
+                                   QString(QChar(0xE9)), '2');
+    EXPECT_EQ(keys::CharacterOf(queued, '2', 0), '2');
+    QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
+    EXPECT_EQ(keys::CharacterOf(ctrl, 'A', ssCtrl), 1);
 }
 
 class QueueOrderTest : public KeyFixture {};

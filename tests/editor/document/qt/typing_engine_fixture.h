@@ -37,6 +37,7 @@ class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture() {
         memo.SetKeyHandlers(&keys);
+        memo.SetKeyboard(&input.Keyboard());
         test::TypeKeys(&memo, {}); // shown and focused: queued keys go to it
     }
 

@@ -30,7 +30,6 @@ namespace {
 class NoInput : public InputQueue {
 public:
     void PressKey(int, bool) override {}
-    void MarkKeyUp(int) override {}
     void Beep() override {}
 };
 
