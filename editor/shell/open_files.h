@@ -7,6 +7,20 @@
 
 namespace quillbox {
 
+// The open dialog's memory between runs: the file name it shows, the filter, the history.
+struct OpenDialogState {
+    std::string fileName;
+    int filterIndex = 1; // 1-based, in the order of the filter list
+    std::vector<std::string> history;
+};
+
+// What the open dialog answers: the picked files (full paths, in the dialog's order) and
+// the filter index it was left at.
+struct OpenDialogResult {
+    std::vector<std::string> files;
+    int filterIndex = 1;
+};
+
 // The open dialog's 1-based filter index that suits a file name's extension.
 int FilterIndexFor(const std::string& name);
 

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "editor/core/file_menu_texts.h"
 #include "editor/core/frame_commands.h"
 #include "editor/core/qt/qt_text.h"
 #include "editor/document/clean_spaces.h"
@@ -18,18 +19,10 @@
 #include "editor/document/qt/status_bar.h"
 #include "editor/document/status_line.h"
 #include "editor/document/typing_engine.h"
-#include "editor/shell/shell_texts.h"
 
 namespace quillbox {
 
 namespace {
-
-std::string Fill(const char* text, const std::string& value) {
-    std::string s = text;
-    auto at = s.find("%s");
-    if (at != std::string::npos) s.replace(at, 2, value);
-    return s;
-}
 
 // Suspends a window's redrawing while it lives.
 class RedrawSuspended {
@@ -70,7 +63,8 @@ struct EditorWindow::Keys : KeyCommandSite {
 
 EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     : QMdiSubWindow(parent), context_(context), settings_(context.settings),
-      session_(context.session), dialogs_(context.dialogs), frame_(context.frame) {
+      session_(context.session), dialogs_(context.dialogs), frame_(context.frame),
+      document_(*this, context.session, context.dialogs, context.frame) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* body = new QWidget(this);
     auto* column = new QVBoxLayout(body);
@@ -110,7 +104,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
 
     // What a new window sets up once.
     SetTextMargins();
-    session_.CurrentFileName = fileName_;
+    session_.CurrentFileName = document_.FileName();
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -129,9 +123,10 @@ void EditorWindow::BuildMenus() {
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    fileMenu_ = new QMenu(QString::fromLatin1(shell_text::kFileMenu));
-    item(fileMenu_, shell_text::kNewItem, shell_text::kNewShortcut, [this] { frame_.NewChild(); });
-    item(fileMenu_, shell_text::kOpenItem, shell_text::kOpenShortcut,
+    fileMenu_ = new QMenu(QString::fromLatin1(file_menu_text::kFileMenu));
+    item(fileMenu_, file_menu_text::kNewItem, file_menu_text::kNewShortcut,
+         [this] { frame_.NewChild(); });
+    item(fileMenu_, file_menu_text::kOpenItem, file_menu_text::kOpenShortcut,
          [this] { frame_.OpenChild(); });
     item(fileMenu_, kCloseItem, nullptr, [this] { close(); });
     item(fileMenu_, kSaveItem, kSaveShortcut, [this] { Save(); });
@@ -140,7 +135,7 @@ void EditorWindow::BuildMenus() {
         item(fileMenu_, kAutoBackupItem, kAutoBackupShortcut, [this] { ToggleAutoBackup(); });
     autoBackupAction->setCheckable(true);
     fileMenu_->addSeparator();
-    item(fileMenu_, shell_text::kExitItem, nullptr, [this] { frame_.Exit(); });
+    item(fileMenu_, file_menu_text::kExitItem, nullptr, [this] { frame_.Exit(); });
 
     editMenu_ = new QMenu(QString::fromLatin1(kEditMenu));
     tabInsertAction =
@@ -172,7 +167,7 @@ void EditorWindow::SetCaption(const std::string& caption) {
 }
 
 void EditorWindow::ShowNewWindowPanels(int n) {
-    windowNumber_ = n;
+    document_.SetWindowNumber(n);
     statusBar->windowNumber->SetCaption(WindowNumberCaption(n));
     statusBar->tabs->SetCaption(TabCaption(settings_.Tabs, NumberField::RightAligned2));
     ShowInsertMode();
@@ -191,79 +186,37 @@ void EditorWindow::ShowDirtySpaces() {
 
 // Document life.
 
-OpenOutcome EditorWindow::Open(const std::string& name, OpenMode mode) {
-    fileName_ = name;
-    for (;;) {
-        LoadResult loaded = LoadDocument(fileName_);
-        if (loaded.status == LoadStatus::Loaded) {
-            RedrawSuspended suspended(window());
-            textControl->LoadText(loaded.text);
-            textControl->SetSelStart(0);
-            SetCaption(BaseName(fileName_));
-            textControl->SetModified(false);
-            ShowNewWindowPanels(frame_.EditorCount());
-            session_.DangerMode = false;
-            dangerAction->setChecked(false);
-            session_.CurrentFileName = fileName_;
-            return OpenOutcome::Opened;
-        }
-        dialogs_.ShowMessageBox({.text = LoadFailureText(loaded.status, fileName_),
-                                 .kind = MsgKind::Warning,
-                                 .buttons = mbOKOnly,
-                                 .caption = edit_text::kUnableToOpenCaption,
-                                 .plainButtons = true});
-        if (mode == OpenMode::ReportOnly) {
-            DestroyNow();
-            return OpenOutcome::Failed;
-        }
-        auto picked = frame_.RePromptOpen();
-        if (!picked) {
-            renumberOnClose_ = false;
-            close();
-            return OpenOutcome::GaveUp;
-        }
-        fileName_ = *picked;
-    }
+void EditorWindow::ShowLoaded(const std::string& text, const std::string& caption,
+                              int windowNumber) {
+    RedrawSuspended suspended(window());
+    textControl->LoadText(text);
+    textControl->SetSelStart(0);
+    SetCaption(caption);
+    textControl->SetModified(false);
+    ShowNewWindowPanels(windowNumber);
+    dangerAction->setChecked(false);
 }
 
-// The window goes at once: no close query, no renumbering, and it no longer counts as an
-// editor of the frame.
-void EditorWindow::DestroyNow() {
+std::string EditorWindow::Text() const {
+    return textControl->GetTextBuffer();
+}
+
+bool EditorWindow::Modified() const {
+    return textControl->Modified();
+}
+
+void EditorWindow::SetModified(bool modified) {
+    textControl->SetModified(modified);
+}
+
+std::optional<std::string> EditorWindow::AskSaveName(const std::string& fileName, int filterIndex) {
+    return saveDialog_(fileName, filterIndex);
+}
+
+void EditorWindow::Discard() {
     hide();
     if (QMdiArea* area = mdiArea()) area->removeSubWindow(this);
     deleteLater();
-}
-
-void EditorWindow::Save() {
-    if (fileName_.empty() || IsReadOnlyFile(fileName_)) {
-        SaveAs();
-        return;
-    }
-    SaveDocument(fileName_, textControl->GetTextBuffer(), session_.AutoBackup);
-    textControl->SetModified(false);
-}
-
-void EditorWindow::SaveAs() {
-    std::optional<std::string> picked = saveDialog_(fileName_, session_.FilterIndex);
-    if (!picked) return;
-    fileName_ = *picked;
-    session_.CurrentFileName = fileName_;
-    SetCaption(BaseName(fileName_));
-    Save();
-}
-
-bool EditorWindow::IsReadOnlyFile(const std::string& name) {
-    if (!IsReadOnly(name)) return false;
-    dialogs_.ShowMessageBox({.text = Fill(edit_text::kReadOnlyText, BaseName(name)),
-                             .kind = MsgKind::Warning,
-                             .buttons = mbOKOnly,
-                             .caption = edit_text::kUnableToSaveCaption,
-                             .plainButtons = true});
-    return true;
-}
-
-void EditorWindow::MakeBackup(const std::string& name) {
-    quillbox::MakeBackup(name);
 }
 
 void EditorWindow::ToggleAutoBackup() {
@@ -271,34 +224,12 @@ void EditorWindow::ToggleAutoBackup() {
     autoBackupAction->setChecked(session_.AutoBackup);
 }
 
-bool EditorWindow::CloseQuery() {
-    if (!textControl->Modified()) return true;
-    switch (dialogs_.ShowMessageBox({.text = Fill(edit_text::kSaveChangesText, Caption()),
-                                     .kind = MsgKind::Confirmation,
-                                     .buttons = mbYesNoCancel,
-                                     .caption = edit_text::kClosingModifiedCaption,
-                                     .plainButtons = true})) {
-    case MsgResult::Yes:
-        Save();
-        return true;
-    case MsgResult::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void EditorWindow::OnClosed() {
-    if (renumberOnClose_) frame_.RenumberAbove(windowNumber_);
-    renumberOnClose_ = true;
-}
-
 void EditorWindow::closeEvent(QCloseEvent* e) {
     // Refused until the query agrees: a save that fails after "Yes" throws out of here, and
     // the window (with the unsaved text) must stay.
     e->ignore();
-    if (!CloseQuery()) return;
-    OnClosed();
+    if (!document_.CloseQuery()) return;
+    document_.Closed();
     QMdiSubWindow::closeEvent(e);
 }
 
@@ -317,7 +248,7 @@ bool EditorWindow::eventFilter(QObject* watched, QEvent* e) {
 void EditorWindow::OnActivated() {
     {
         RedrawSuspended suspended(window());
-        statusBar->windowNumber->SetCaption(WindowNumberCaption(windowNumber_));
+        statusBar->windowNumber->SetCaption(WindowNumberCaption(document_.WindowNumber()));
         statusBar->tabs->SetCaption(TabCaption(settings_.Tabs, NumberField::FirstTwo));
         ShowInsertMode();
         session_.DangerMode = false;
@@ -329,7 +260,7 @@ void EditorWindow::OnActivated() {
             WordWrapCaption(settings_.WrdWrapOn, settings_.LineEndColumn, NumberField::FirstTwo));
         ShowDirtySpaces();
     }
-    session_.CurrentFileName = fileName_;
+    session_.CurrentFileName = document_.FileName();
 }
 
 void EditorWindow::RefreshLineColumn() {

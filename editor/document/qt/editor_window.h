@@ -12,6 +12,7 @@
 #include <string>
 
 #include "editor/core/virtual_keys.h"
+#include "editor/document/document.h"
 #include "editor/document/editor_context.h"
 
 class QAction;
@@ -23,14 +24,7 @@ class KeyHandlers;
 class QsciTextControl;
 class StatusBar;
 
-// How an open ends: the file is loaded; the load failed and the window is already gone
-// (a file among several, or from the command line); or the load failed, the user gave up
-// asking for another file, and the window closed.
-enum class OpenOutcome { Opened, Failed, GaveUp };
-// Whether a failed load asks for another file (a single open) or just reports it.
-enum class OpenMode { AskAgain, ReportOnly };
-
-class EditorWindow : public QMdiSubWindow {
+class EditorWindow : public QMdiSubWindow, private DocumentView {
     Q_OBJECT
 public:
     // The save dialog: given the current file name and filter index, the picked name, or
@@ -46,26 +40,28 @@ public:
 
     // The window number, 1 to the number of editors. Setting it does not
     // change the status bar; activation shows it.
-    int WindowNumber() const { return windowNumber_; }
-    void SetWindowNumber(int n) { windowNumber_ = n; }
+    int WindowNumber() const { return document_.WindowNumber(); }
+    void SetWindowNumber(int n) { document_.SetWindowNumber(n); }
     // The panels of a new editor: number n (also made the window number), tab interval,
     // insert mode, word wrap and dirty spaces. Run by the frame's New and by a load.
     void ShowNewWindowPanels(int n);
 
-    const std::string& FileName() const { return fileName_; }
-    std::string Caption() const;
+    const std::string& FileName() const { return document_.FileName(); }
+    std::string Caption() const override;
+    // The document's life in this window.
+    Document& Doc() { return document_; }
 
     // The editor's menus, in menu-bar order: File, Edit, Format.
     QList<QMenu*> EditorMenus() const;
 
     // Document life.
-    OpenOutcome Open(const std::string& name, OpenMode mode = OpenMode::AskAgain);
-    void Save();
-    void SaveAs();
-    bool IsReadOnlyFile(const std::string& name);
-    void MakeBackup(const std::string& name);
+    OpenOutcome Open(const std::string& name, OpenMode mode = OpenMode::AskAgain) {
+        return document_.Open(name, mode);
+    }
+    void Save() { document_.Save(); }
+    void SaveAs() { document_.SaveAs(); }
+    bool CloseQuery() { return document_.CloseQuery(); } // true: the window may close
     void ToggleAutoBackup();
-    bool CloseQuery(); // true: the window may close
     void SetTextMargins();
     void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
 
@@ -101,21 +97,26 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void OnClosed();
-    void DestroyNow();
+    // DocumentView.
+    void ShowLoaded(const std::string& text, const std::string& caption, int windowNumber) override;
+    std::string Text() const override;
+    bool Modified() const override;
+    void SetModified(bool modified) override;
+    void SetCaption(const std::string& caption) override;
+    std::optional<std::string> AskSaveName(const std::string& fileName, int filterIndex) override;
+    void Close() override { close(); }
+    void Discard() override;
+
     void BuildMenus();
     void ShowInsertMode();
     void ShowDirtySpaces();
-    void SetCaption(const std::string& caption);
 
     EditorContext context_;
     Settings& settings_;
     Session& session_;
     DialogService& dialogs_;
     FrameCommands& frame_;
-    std::string fileName_;
-    int windowNumber_ = 0;
-    bool renumberOnClose_ = true; // a window whose load was given up had no number
+    Document document_;
     SaveDialog saveDialog_;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;

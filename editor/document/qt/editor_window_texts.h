@@ -1,5 +1,5 @@
-// Captions, menu items and messages of an editor window, each written once. The frame's
-// File-menu items that the editor's File menu repeats come from the frame's own texts.
+// Captions and menu items of an editor window, each written once. The File-menu items it
+// shares with the frame are in editor/core/file_menu_texts.h.
 #pragma once
 
 namespace quillbox::edit_text {
@@ -29,13 +29,6 @@ inline constexpr const char* kDirtySpacesItem = "Dirt&y Spaces (leave spaces at 
 // Format menu.
 inline constexpr const char* kFormatMenu = "F&ormat";
 inline constexpr const char* kWordWrapItem = "&WordWrap";
-
-// Message boxes.
-inline constexpr const char* kUnableToOpenCaption = "Unable to Open";
-inline constexpr const char* kUnableToSaveCaption = "Unable to Save";
-inline constexpr const char* kReadOnlyText = "%s is read only.";
-inline constexpr const char* kClosingModifiedCaption = "Closing Modified File";
-inline constexpr const char* kSaveChangesText = "Save Changes to '%s'?";
 
 // The save dialog: the open dialog's filters with two texts of its own.
 inline constexpr const char* kSaveDialogTitle = "Save File to Disk";

@@ -3,9 +3,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "editor/core/file_filters.h"
 #include "editor/core/qt/qt_text.h"
 #include "editor/document/qt/editor_window_texts.h"
-#include "editor/shell/shell_texts.h"
 
 namespace quillbox {
 
@@ -25,8 +25,8 @@ QString QtFilter(const char* text, const char* pattern) {
 std::optional<std::string> RunSaveDialog(QWidget* parent, const std::string& fileName,
                                          int filterIndex) {
     QStringList filters;
-    for (int i = 0; i < static_cast<int>(shell_text::kOpenFilters.size()); ++i) {
-        const auto& f = shell_text::kOpenFilters[static_cast<std::size_t>(i)];
+    for (int i = 0; i < static_cast<int>(kOpenFilters.size()); ++i) {
+        const auto& f = kOpenFilters[static_cast<std::size_t>(i)];
         const char* text = f.text;
         if (i + 1 == edit_text::kRtfFilterIndex) text = edit_text::kSaveRtfFilterText;
         if (i + 1 == edit_text::kBasicFilterIndex) text = edit_text::kSaveBasicFilterText;

@@ -1,5 +1,6 @@
 #include "editor/shell/qt/frame_window.h"
 
+#include "editor/core/file_menu_texts.h"
 #include "editor/core/qt/qt_text.h"
 #include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
@@ -50,8 +51,8 @@ QString Latin(const char* s) {
 
 FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dialogs,
                          QWidget* parent)
-    : QMainWindow(parent), options_(std::move(options)), dialogs_(dialogs ? dialogs : &qtDialogs_),
-      input_(input), boilerplates_(settings_, *dialogs_), runOpenDialog_(RunOpenDialog) {
+    : QMainWindow(parent), dialogs_(dialogs ? dialogs : &qtDialogs_), input_(input),
+      frame_(std::move(options), *this, *dialogs_), runOpenDialog_(quillbox::RunOpenDialog) {
     setObjectName(QStringLiteral("FrameWindow"));
     setWindowTitle(Latin(shell_text::kFrameCaption));
     qtDialogs_.SetParentWindow(this);
@@ -87,6 +88,7 @@ void FrameWindow::HookApplication() {
 
 void FrameWindow::BuildMenus() {
     using namespace shell_text;
+    using namespace file_menu_text;
     auto item = [this](QMenu* menu, const char* caption, const char* shortcut, auto handler) {
         QAction* a = menu->addAction(Latin(caption));
         if (shortcut) a->setShortcut(QKeySequence(Latin(shortcut)));
@@ -181,7 +183,7 @@ void FrameWindow::ShowError(const std::string& message) {
 // its first showing counts as its first activation too.
 void FrameWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (firstActivation_) QTimer::singleShot(0, this, [this] { OnActivated(); });
+    if (frame_.FirstActivationPending()) QTimer::singleShot(0, this, [this] { OnActivated(); });
 }
 
 void FrameWindow::changeEvent(QEvent* event) {
@@ -190,33 +192,21 @@ void FrameWindow::changeEvent(QEvent* event) {
 }
 
 void FrameWindow::OnActivated() {
-    if (!firstActivation_) return;
-    firstActivation_ = false;
+    if (!frame_.FirstActivationPending()) return;
     struct Done {
         FrameWindow* frame;
         ~Done() { emit frame->FirstActivationDone(); }
     } done{this};
-    RunFirstActivation();
+    frame_.FirstActivation();
 }
 
-void FrameWindow::RunFirstActivation() {
-    LoadSettings(options_.settingsPath, settings_, session_, *this);
-    if (options_.parameters.empty()) return;
-    const std::string& first = options_.parameters.front();
-    if (IsWildcardPattern(first)) {
-        for (const std::string& name : ExpandPattern(first))
-            OpenNamedFile(name, OpenMode::ReportOnly);
-    } else if (std::error_code ec; std::filesystem::is_regular_file(first, ec)) {
-        // Tested on the bytes as given: a name that is not UTF-8 would not survive a QString.
-        OpenNamedFile(first);
-    }
-}
-
-EditorWindow* FrameWindow::CreateEditor() {
+EditorWindow* FrameWindow::NewEditorWindow() {
     auto* editor =
-        new EditorWindow({settings_, session_, typing_, *dialogs_, input_, boilerplates_, *this});
+        new EditorWindow({frame_.CurrentSettings(), frame_.CurrentSession(), frame_.Typing(),
+                          *dialogs_, input_, frame_.Boilerplates(), *this});
     editor->ShowBoilerplateList = [this, editor] {
-        quillbox::ShowBoilerplateList(settings_, session_, input_, editor);
+        quillbox::ShowBoilerplateList(frame_.CurrentSettings(), frame_.CurrentSession(), input_,
+                                      editor);
     };
     mdi_->addSubWindow(editor);
     // Maximised only once inside the area, so that it takes the area's size.
@@ -225,74 +215,25 @@ EditorWindow* FrameWindow::CreateEditor() {
     return editor;
 }
 
-void FrameWindow::AddToHistory(const std::string& name) {
-    quillbox::AddToOpenHistory(settings_.OpenHistory, name);
-    SetOpenDialogHistory(settings_.OpenHistory);
+Document& FrameWindow::CreateEditor() {
+    return NewEditorWindow()->Doc();
 }
 
-void FrameWindow::CleanOldOpenFiles() {
-    quillbox::CleanOldOpenFiles(settings_.OpenHistory);
-    SetOpenDialogHistory(settings_.OpenHistory);
+std::vector<Document*> FrameWindow::Documents() const {
+    std::vector<Document*> documents;
+    for (EditorWindow* e : Editors())
+        documents.push_back(&e->Doc());
+    return documents;
 }
 
-// Names keep their case: on this system another case names another file.
-void FrameWindow::OpenNamedFile(const std::string& name, OpenMode mode) {
-    openDialog_.fileName = name;
-    EditorWindow* editor = CreateEditor();
-    // A failed load may destroy the editor.
-    if (editor->Open(openDialog_.fileName, mode) != OpenOutcome::Failed) AddToHistory(name);
+std::optional<OpenDialogResult> FrameWindow::RunOpenDialog(const OpenDialogState& state) {
+    return runOpenDialog_(state, this);
 }
 
 void FrameWindow::NewChild() {
     RedrawOff redrawOff(this);
-    EditorWindow* editor = CreateEditor();
+    EditorWindow* editor = NewEditorWindow();
     editor->ShowNewWindowPanels(EditorCount());
-}
-
-std::optional<OpenDialogResult> FrameWindow::ShowOpenDialog() {
-    auto result = runOpenDialog_(openDialog_, this);
-    if (result) {
-        openDialog_.filterIndex = result->filterIndex;
-        if (!result->files.empty()) openDialog_.fileName = result->files.front();
-    }
-    return result;
-}
-
-void FrameWindow::OpenChild() {
-    openDialog_.filterIndex = session_.FilterIndex;
-    const auto picked = ShowOpenDialog();
-    if (!picked || picked->files.empty()) return;
-    if (picked->files.size() > 1) {
-        for (const std::string& s : picked->files) {
-            openDialog_.fileName = s;
-            if (s.empty()) continue;
-            EditorWindow* editor = CreateEditor();
-            if (editor->Open(s, OpenMode::ReportOnly) != OpenOutcome::Opened) continue;
-            session_.FilterIndex = FilterIndexFor(s);
-            AddToHistory(s);
-        }
-        return;
-    }
-    EditorWindow* editor = CreateEditor();
-    editor->Open(openDialog_.fileName);
-    // After a failed load the editor may have run the dialog again: its name is the last pick.
-    session_.FilterIndex = FilterIndexFor(openDialog_.fileName);
-    AddToHistory(openDialog_.fileName);
-}
-
-std::optional<std::string> FrameWindow::RePromptOpen() {
-    const auto picked = ShowOpenDialog();
-    if (!picked || picked->files.empty()) return std::nullopt;
-    return openDialog_.fileName;
-}
-
-int FrameWindow::EditorCount() const {
-    return static_cast<int>(Editors().size());
-}
-
-void FrameWindow::RenumberAbove(int n) {
-    for (EditorWindow* e : Editors())
-        if (e->WindowNumber() > n) e->SetWindowNumber(e->WindowNumber() - 1);
 }
 
 void FrameWindow::ActivatePreviousChild() {
@@ -339,17 +280,10 @@ void FrameWindow::OnApplicationActivated() {
     if (editor->focusWidget() == memo) memo->setFocus();
 }
 
-// Every editor in child order may refuse; the first refusal stops the close.
-bool FrameWindow::CloseQuery() {
-    for (EditorWindow* e : Editors())
-        if (!e->CloseQuery()) return false;
-    return true;
-}
-
 // Writes the settings; a failed write is reported and keeps the frame open.
 bool FrameWindow::WriteSettings() {
     try {
-        SaveSettings(options_.settingsPath, settings_, *this);
+        frame_.WriteSettings();
         return true;
     } catch (const std::exception& e) {
         ShowError(e.what());
@@ -361,7 +295,7 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
     // Refused until every editor agreed and the settings are written: an editor's failed
     // save throws out of the query, and the frame must then stay open.
     event->ignore();
-    if (!CloseQuery() || !WriteSettings()) return;
+    if (!frame_.CloseQuery() || !WriteSettings()) return;
     event->accept();
     if (errorWindow_) errorWindow_->hide();
 }
@@ -375,14 +309,6 @@ FrameBounds FrameWindow::Bounds() const {
 void FrameWindow::SetBounds(const FrameBounds& b) {
     move(b.Left, b.Top);
     resize(b.Width, b.Height);
-}
-
-void FrameWindow::SetOpenDialogHistory(const std::vector<std::string>& history) {
-    openDialog_.history = history;
-}
-
-void FrameWindow::SetOpenDialogFileName(const std::string& name) {
-    openDialog_.fileName = name;
 }
 
 } // namespace quillbox

@@ -1,18 +1,14 @@
-// FrameWindow: the MDI frame window. It holds the editor windows, owns the settings, the
-// session and what else every editor shares for the whole run, opens files (command line, File
-// menu, open dialog with history), merges the active editor's menus into its menu bar, and writes
-// the settings when it closes.
+// FrameWindow: the MDI frame window. It holds the editor windows and the frame's rules
+// (Frame: the shared state, opening files, the history, closing), runs the open dialog,
+// merges the active editor's menus into its menu bar, and turns activation and closing
+// into calls of the rules.
 #pragma once
 
 #include "editor/core/frame_commands.h"
-#include "editor/core/session.h"
-#include "editor/core/settings_state.h"
 #include "editor/document/qt/editor_window.h"
-#include "editor/document/typing_engine.h"
-#include "editor/markup/boilerplates.h"
+#include "editor/shell/frame.h"
 #include "editor/shell/qt/open_dialog.h"
 #include "editor/shell/qt/qt_dialogs.h"
-#include "editor/shell/settings.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -32,23 +28,20 @@ class InputQueue;
 class EditorWindow;
 class ErrorWindow;
 
-class FrameWindow : public QMainWindow, public FrameCommands, public SettingsHost {
+class FrameWindow : public QMainWindow, public FrameCommands, private FrameView {
     Q_OBJECT
 public:
-    struct Options {
-        std::string settingsPath;            // QUILLBOX.SET
-        std::vector<std::string> parameters; // the command line after the program name
-    };
+    using Options = FrameOptions;
     // dialogs and input outlive the frame. With no dialogs the frame uses its own Qt ones.
     FrameWindow(Options options, InputQueue& input, DialogService* dialogs = nullptr,
                 QWidget* parent = nullptr);
     ~FrameWindow() override;
 
-    Settings& CurrentSettings() { return settings_; }
-    Session& CurrentSession() { return session_; }
-    const TypingState& Typing() const { return typing_; }
+    Settings& CurrentSettings() { return frame_.CurrentSettings(); }
+    Session& CurrentSession() { return frame_.CurrentSession(); }
+    const TypingState& Typing() { return frame_.Typing(); }
     DialogService& Dialogs() { return *dialogs_; }
-    ToolBoxLists& ToolBox() { return settings_.ToolBox; }
+    ToolBoxLists& ToolBox() { return frame_.CurrentSettings().ToolBox; }
     QMdiArea* MdiArea() const { return mdi_; }
     // The editors in the window system's child order (front to back).
     std::vector<EditorWindow*> Editors() const;
@@ -62,14 +55,16 @@ public:
     void SetToolsMenu(QMenu* menu);
 
     // The open dialog and the way it is run (tests put a scripted one in).
-    OpenDialogState& OpenFileDialog() { return openDialog_; }
+    OpenDialogState& OpenFileDialog() { return frame_.OpenFileDialog(); }
     using OpenDialogRunner =
         std::function<std::optional<OpenDialogResult>(const OpenDialogState&, QWidget*)>;
     void SetOpenDialogRunner(OpenDialogRunner runner) { runOpenDialog_ = std::move(runner); }
 
     // Commands and their menu items.
     void OnActivated(); // every activation; only the first does anything
-    void OpenNamedFile(const std::string& name, OpenMode mode = OpenMode::AskAgain);
+    void OpenNamedFile(const std::string& name, OpenMode mode = OpenMode::AskAgain) {
+        frame_.OpenNamedFile(name, mode);
+    }
     void Tile();
     void Cascade();
     void ArrangeIcons();
@@ -89,18 +84,16 @@ public:
 
     // FrameCommands.
     void NewChild() override;
-    void OpenChild() override;
+    void OpenChild() override { frame_.OpenChild(); }
     void Exit() override;
-    std::optional<std::string> RePromptOpen() override;
-    int EditorCount() const override;
-    void RenumberAbove(int n) override;
+    std::optional<std::string> RePromptOpen() override { return frame_.RePromptOpen(); }
+    int EditorCount() const override { return frame_.EditorCount(); }
+    void RenumberAbove(int n) override { frame_.RenumberAbove(n); }
     void ActivatePreviousChild() override;
 
-    // SettingsHost.
+    // The frame's place, as the settings keep it.
     FrameBounds Bounds() const override;
     void SetBounds(const FrameBounds& bounds) override;
-    void SetOpenDialogHistory(const std::vector<std::string>& history) override;
-    void SetOpenDialogFileName(const std::string& name) override;
 
 signals:
     // After the frame's first activation has run (also when it failed).
@@ -116,24 +109,18 @@ private:
     void BuildMenus();
     void MergeMenus();
     void FillWindowMenu();
-    void RunFirstActivation();
-    EditorWindow* CreateEditor();
-    void CleanOldOpenFiles();
-    void AddToHistory(const std::string& name);
-    std::optional<OpenDialogResult> ShowOpenDialog();
-    bool CloseQuery();
+    EditorWindow* NewEditorWindow();
     bool WriteSettings();
 
-    Options options_;
-    Settings settings_;
-    Session session_;
-    TypingState typing_;
+    // FrameView.
+    Document& CreateEditor() override;
+    std::vector<Document*> Documents() const override;
+    std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state) override;
+
     QtDialogs qtDialogs_;
     DialogService* dialogs_;
     InputQueue& input_;
-    Boilerplates boilerplates_;
-    bool firstActivation_ = true;
-    OpenDialogState openDialog_;
+    Frame frame_;
     OpenDialogRunner runOpenDialog_;
     QMdiArea* mdi_ = nullptr;
     QMenu* tools_ = nullptr;

@@ -1,5 +1,6 @@
 #include "editor/shell/qt/open_dialog.h"
 
+#include "editor/core/file_filters.h"
 #include "editor/core/qt/qt_text.h"
 #include "editor/shell/shell_texts.h"
 
@@ -18,12 +19,12 @@ namespace {
 
 // The patterns of a filter, without the blanks some filter texts carry.
 QStringList PatternsOf(int index) {
-    const auto& filter = shell_text::kOpenFilters.at(static_cast<std::size_t>(index - 1));
+    const auto& filter = kOpenFilters.at(static_cast<std::size_t>(index - 1));
     return QString::fromLatin1(filter.pattern).split(' ', Qt::SkipEmptyParts);
 }
 
 int ClampIndex(int index) {
-    const int count = static_cast<int>(shell_text::kOpenFilters.size());
+    const int count = static_cast<int>(kOpenFilters.size());
     return index < 1 || index > count ? 1 : index;
 }
 
@@ -72,7 +73,7 @@ void AddHistoryDropDown(QFileDialog* dialog, const std::vector<std::string>& his
 
 QStringList OpenFilterTexts() {
     QStringList texts;
-    for (const auto& filter : shell_text::kOpenFilters)
+    for (const auto& filter : kOpenFilters)
         texts << QString::fromLatin1(filter.text);
     return texts;
 }

@@ -4,6 +4,8 @@
 // holding the history.
 #pragma once
 
+#include "editor/shell/open_files.h"
+
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -16,24 +18,12 @@ class QWidget;
 
 namespace quillbox {
 
-struct OpenDialogState {
-    std::string fileName;
-    int filterIndex = 1; // 1-based, in the order of the filter list
-    std::vector<std::string> history;
-};
-
 // The dialog's filter texts, in order.
 QStringList OpenFilterTexts();
 
 // Builds the dialog for state (not shown). The file-name drop-down is the returned
 // dialog's child named "historyCombo".
 QFileDialog* BuildOpenDialog(const OpenDialogState& state, QWidget* parent);
-
-// The picked files (full paths, in the dialog's order) and the filter index left.
-struct OpenDialogResult {
-    std::vector<std::string> files;
-    int filterIndex = 1;
-};
 
 // Runs the dialog modally; nothing when cancelled.
 std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state, QWidget* parent);

@@ -1,0 +1,94 @@
+#include "editor/document/document.h"
+
+#include "editor/core/dialog_service.h"
+#include "editor/core/frame_commands.h"
+#include "editor/core/session.h"
+#include "editor/document/document_file.h"
+#include "editor/document/document_texts.h"
+
+namespace quillbox {
+namespace {
+
+std::string Fill(const char* text, const std::string& value) {
+    std::string s = text;
+    if (const auto at = s.find("%s"); at != std::string::npos) s.replace(at, 2, value);
+    return s;
+}
+
+} // namespace
+
+OpenOutcome Document::Open(const std::string& name, OpenMode mode) {
+    fileName_ = name;
+    for (;;) {
+        const LoadResult loaded = LoadDocument(fileName_);
+        if (loaded.status == LoadStatus::Loaded) {
+            windowNumber_ = frame_.EditorCount();
+            session_.DangerMode = false;
+            view_.ShowLoaded(loaded.text, BaseName(fileName_), windowNumber_);
+            session_.CurrentFileName = fileName_;
+            return OpenOutcome::Opened;
+        }
+        dialogs_.ShowMessageBox(MessageRequest{LoadFailureText(loaded.status, fileName_),
+                                               MsgKind::Warning, mbOKOnly,
+                                               document_text::kUnableToOpenCaption, true});
+        if (mode == OpenMode::ReportOnly) {
+            view_.Discard();
+            return OpenOutcome::Failed;
+        }
+        const auto picked = frame_.RePromptOpen();
+        if (!picked) {
+            renumberOnClose_ = false;
+            view_.Close();
+            return OpenOutcome::GaveUp;
+        }
+        fileName_ = *picked;
+    }
+}
+
+void Document::Save() {
+    if (fileName_.empty() || IsReadOnlyFile(fileName_)) {
+        SaveAs();
+        return;
+    }
+    SaveDocument(fileName_, view_.Text(), session_.AutoBackup);
+    view_.SetModified(false);
+}
+
+void Document::SaveAs() {
+    const auto picked = view_.AskSaveName(fileName_, session_.FilterIndex);
+    if (!picked) return;
+    fileName_ = *picked;
+    session_.CurrentFileName = fileName_;
+    view_.SetCaption(BaseName(fileName_));
+    Save();
+}
+
+bool Document::IsReadOnlyFile(const std::string& name) {
+    if (!IsReadOnly(name)) return false;
+    dialogs_.ShowMessageBox(MessageRequest{Fill(document_text::kReadOnlyText, BaseName(name)),
+                                           MsgKind::Warning, mbOKOnly,
+                                           document_text::kUnableToSaveCaption, true});
+    return true;
+}
+
+bool Document::CloseQuery() {
+    if (!view_.Modified()) return true;
+    switch (dialogs_.ShowMessageBox(MessageRequest{
+        Fill(document_text::kSaveChangesText, view_.Caption()), MsgKind::Confirmation,
+        mbYesNoCancel, document_text::kClosingModifiedCaption, true})) {
+    case MsgResult::Yes:
+        Save();
+        return true;
+    case MsgResult::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Document::Closed() {
+    if (renumberOnClose_) frame_.RenumberAbove(windowNumber_);
+    renumberOnClose_ = true;
+}
+
+} // namespace quillbox

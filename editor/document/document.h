@@ -1,0 +1,80 @@
+// The life of one document in its editor window, apart from the window: opening with its
+// failure and retry rules, saving (Save As for a new or read-only file), the close query
+// and the renumbering of the other windows when it closes.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace quillbox {
+
+class DialogService;
+class FrameCommands;
+struct Session;
+
+// How an open ends: the file is loaded; the load failed and the window is already gone
+// (a file among several, or from a command-line pattern); or the load failed, the user gave
+// up asking for another file, and the window closed.
+enum class OpenOutcome { Opened, Failed, GaveUp };
+// Whether a failed load asks for another file (a single open) or only reports it.
+enum class OpenMode { AskAgain, ReportOnly };
+
+// What the document asks of its editor window.
+class DocumentView {
+public:
+    virtual ~DocumentView() = default;
+    // Shows a freshly loaded text (caret at the start, not modified, no undo step) in a
+    // window set up as a new one numbered windowNumber, with Danger mode off.
+    virtual void ShowLoaded(const std::string& text, const std::string& caption,
+                            int windowNumber) = 0;
+    virtual std::string Text() const = 0;
+    virtual bool Modified() const = 0;
+    virtual void SetModified(bool modified) = 0;
+    virtual std::string Caption() const = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    // The save dialog: the picked name, or nothing when cancelled.
+    virtual std::optional<std::string> AskSaveName(const std::string& fileName,
+                                                   int filterIndex) = 0;
+    // Closes the window through its close query.
+    virtual void Close() = 0;
+    // Removes the window at once: no close query, no renumbering, no longer an editor.
+    virtual void Discard() = 0;
+};
+
+class Document {
+public:
+    Document(DocumentView& view, Session& session, DialogService& dialogs, FrameCommands& frame)
+        : view_(view), session_(session), dialogs_(dialogs), frame_(frame) {}
+
+    const std::string& FileName() const { return fileName_; }
+    // 1 to the number of editors; 0 before the window is set up.
+    int WindowNumber() const { return windowNumber_; }
+    void SetWindowNumber(int n) { windowNumber_ = n; }
+
+    // Loads name. A failure is reported; then, by mode, the window goes at once, or the
+    // frame's open dialog asks again and the pick is loaded, or the window closes when it
+    // is cancelled.
+    OpenOutcome Open(const std::string& name, OpenMode mode);
+    // Saves under the file name, or asks for one (Save As) when there is none or the file
+    // is read-only. Throws SaveError; the text then stays modified.
+    void Save();
+    void SaveAs();
+    // True (after saying so) when name exists and is read-only.
+    bool IsReadOnlyFile(const std::string& name);
+    // Whether the window may close: unmodified, or "Yes" (saved) or "No" to the question.
+    bool CloseQuery();
+    // The window closed: the windows numbered above it move down, unless its open was given
+    // up (it never had a number).
+    void Closed();
+
+private:
+    DocumentView& view_;
+    Session& session_;
+    DialogService& dialogs_;
+    FrameCommands& frame_;
+    std::string fileName_;
+    int windowNumber_ = 0;
+    bool renumberOnClose_ = true;
+};
+
+} // namespace quillbox

@@ -1,0 +1,12 @@
+// The messages of a document's life, each written once.
+#pragma once
+
+namespace quillbox::document_text {
+
+inline constexpr const char* kUnableToOpenCaption = "Unable to Open";
+inline constexpr const char* kUnableToSaveCaption = "Unable to Save";
+inline constexpr const char* kReadOnlyText = "%s is read only.";
+inline constexpr const char* kClosingModifiedCaption = "Closing Modified File";
+inline constexpr const char* kSaveChangesText = "Save Changes to '%s'?";
+
+} // namespace quillbox::document_text

@@ -1,0 +1,100 @@
+#include "editor/shell/frame.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace quillbox {
+
+Frame::Frame(FrameOptions options, FrameView& view, DialogService& dialogs)
+    : options_(std::move(options)), view_(view), boilerplates_(settings_, dialogs) {}
+
+void Frame::FirstActivation() {
+    if (!firstActivation_) return;
+    firstActivation_ = false;
+    LoadSettings(options_.settingsPath, settings_, session_, *this);
+    if (options_.parameters.empty()) return;
+    const std::string& first = options_.parameters.front();
+    if (IsWildcardPattern(first)) {
+        for (const std::string& name : ExpandPattern(first))
+            OpenNamedFile(name, OpenMode::ReportOnly);
+    } else if (std::error_code ec; std::filesystem::is_regular_file(first, ec)) {
+        OpenNamedFile(first);
+    }
+}
+
+// Names keep their case: on this system another case names another file.
+void Frame::OpenNamedFile(const std::string& name, OpenMode mode) {
+    openDialog_.fileName = name;
+    Document& editor = view_.CreateEditor();
+    // A failed load may have destroyed the editor.
+    if (editor.Open(openDialog_.fileName, mode) != OpenOutcome::Failed) AddToHistory(name);
+}
+
+void Frame::OpenChild() {
+    openDialog_.filterIndex = session_.FilterIndex;
+    const auto picked = ShowOpenDialog();
+    if (!picked || picked->files.empty()) return;
+    if (picked->files.size() > 1) {
+        for (const std::string& s : picked->files) {
+            openDialog_.fileName = s;
+            if (s.empty()) continue;
+            if (view_.CreateEditor().Open(s, OpenMode::ReportOnly) != OpenOutcome::Opened) continue;
+            session_.FilterIndex = FilterIndexFor(s);
+            AddToHistory(s);
+        }
+        return;
+    }
+    view_.CreateEditor().Open(openDialog_.fileName, OpenMode::AskAgain);
+    // After a failed load the editor may have run the dialog again: its name is the last pick.
+    session_.FilterIndex = FilterIndexFor(openDialog_.fileName);
+    AddToHistory(openDialog_.fileName);
+}
+
+std::optional<std::string> Frame::RePromptOpen() {
+    const auto picked = ShowOpenDialog();
+    if (!picked || picked->files.empty()) return std::nullopt;
+    return openDialog_.fileName;
+}
+
+std::optional<OpenDialogResult> Frame::ShowOpenDialog() {
+    auto result = view_.RunOpenDialog(openDialog_);
+    if (result) {
+        openDialog_.filterIndex = result->filterIndex;
+        if (!result->files.empty()) openDialog_.fileName = result->files.front();
+    }
+    return result;
+}
+
+void Frame::AddToHistory(const std::string& name) {
+    AddToOpenHistory(settings_.OpenHistory, name);
+    SetOpenDialogHistory(settings_.OpenHistory);
+}
+
+int Frame::EditorCount() const {
+    return static_cast<int>(view_.Documents().size());
+}
+
+void Frame::RenumberAbove(int n) {
+    for (Document* d : view_.Documents())
+        if (d->WindowNumber() > n) d->SetWindowNumber(d->WindowNumber() - 1);
+}
+
+bool Frame::CloseQuery() {
+    for (Document* d : view_.Documents())
+        if (!d->CloseQuery()) return false;
+    return true;
+}
+
+void Frame::WriteSettings() {
+    SaveSettings(options_.settingsPath, settings_, *this);
+}
+
+void Frame::SetOpenDialogHistory(const std::vector<std::string>& history) {
+    openDialog_.history = history;
+}
+
+void Frame::SetOpenDialogFileName(const std::string& name) {
+    openDialog_.fileName = name;
+}
+
+} // namespace quillbox

@@ -1,0 +1,97 @@
+// The frame's rules, apart from its window: it owns the settings, the session and what else
+// every editor window shares for the whole run; loads the settings on its first activation
+// and opens the command line's files; opens files from the open dialog (one, with retries,
+// or several); keeps the open history; renumbers the editors; and on closing asks every
+// editor and writes the settings.
+#pragma once
+
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
+#include "editor/document/document.h"
+#include "editor/document/typing_engine.h"
+#include "editor/markup/boilerplates.h"
+#include "editor/shell/open_files.h"
+#include "editor/shell/settings.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quillbox {
+
+class DialogService;
+
+struct FrameOptions {
+    std::string settingsPath;            // QUILLBOX.SET
+    std::vector<std::string> parameters; // the command line after the program name
+};
+
+// What the frame's rules ask of its window.
+class FrameView {
+public:
+    virtual ~FrameView() = default;
+    // A new editor window, shown in the frame; its document.
+    virtual Document& CreateEditor() = 0;
+    // The editors' documents in the window system's child order (front to back).
+    virtual std::vector<Document*> Documents() const = 0;
+    // Runs the open dialog; nothing when it is cancelled.
+    virtual std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state) = 0;
+    virtual FrameBounds Bounds() const = 0;
+    virtual void SetBounds(const FrameBounds& bounds) = 0;
+};
+
+class Frame final : public SettingsHost {
+public:
+    // dialogs outlives the frame.
+    Frame(FrameOptions options, FrameView& view, DialogService& dialogs);
+
+    Settings& CurrentSettings() { return settings_; }
+    Session& CurrentSession() { return session_; }
+    TypingState& Typing() { return typing_; }
+    BoilerplateKeys& Boilerplates() { return boilerplates_; }
+    OpenDialogState& OpenFileDialog() { return openDialog_; }
+
+    // Whether the first activation is still to come.
+    bool FirstActivationPending() const { return firstActivation_; }
+    // The first call loads the settings and opens the files the command line names; later
+    // calls do nothing. A settings value that is not a whole number throws ConversionError
+    // and leaves the rest of the start undone.
+    void FirstActivation();
+
+    // Opens a file by name; a failure asks again (AskAgain) or is only reported.
+    void OpenNamedFile(const std::string& name, OpenMode mode = OpenMode::AskAgain);
+    // File > Open...: the open dialog, then the picked file or files.
+    void OpenChild();
+    // After a failed load: the open dialog again, as the last open left it.
+    std::optional<std::string> RePromptOpen();
+
+    int EditorCount() const;
+    // After the editor numbered n closed: every editor numbered above n moves down by one.
+    void RenumberAbove(int n);
+
+    // Every editor, in child order, may refuse; the first refusal stops the close.
+    bool CloseQuery();
+    // Writes the settings; throws winsvc::ProfileWriteError when it cannot.
+    void WriteSettings();
+
+    // SettingsHost.
+    FrameBounds Bounds() const override { return view_.Bounds(); }
+    void SetBounds(const FrameBounds& bounds) override { view_.SetBounds(bounds); }
+    void SetOpenDialogHistory(const std::vector<std::string>& history) override;
+    void SetOpenDialogFileName(const std::string& name) override;
+
+private:
+    std::optional<OpenDialogResult> ShowOpenDialog();
+    void AddToHistory(const std::string& name);
+
+    FrameOptions options_;
+    FrameView& view_;
+    Settings settings_;
+    Session session_;
+    TypingState typing_;
+    quillbox::Boilerplates boilerplates_;
+    OpenDialogState openDialog_;
+    bool firstActivation_ = true;
+};
+
+} // namespace quillbox
