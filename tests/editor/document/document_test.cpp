@@ -1,0 +1,172 @@
+// A document's life without a window: a recording view, a scripted frame and scripted
+// dialogs.
+#include "editor/document/document.h"
+
+#include "editor/core/frame_commands.h"
+#include "editor/core/session.h"
+#include "editor/document/document_file.h"
+#include "tests/editor/support/scripted_dialogs.h"
+#include "tests/support/temp_dir.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace quillbox {
+namespace {
+
+class RecordingView : public DocumentView {
+public:
+    void ShowLoaded(const std::string& t, const std::string& c, int n) override {
+        text = t;
+        caption = c;
+        shownNumber = n;
+        modified = false;
+    }
+    std::string Text() const override { return text; }
+    bool Modified() const override { return modified; }
+    void SetModified(bool m) override { modified = m; }
+    std::string Caption() const override { return caption; }
+    void SetCaption(const std::string& c) override { caption = c; }
+    std::optional<std::string> AskSaveName(const std::string&, int) override {
+        ++saveAsks;
+        return saveName;
+    }
+    void Close() override { ++closes; }
+    void Discard() override { ++discards; }
+
+    std::string text, caption = "Untitled";
+    int shownNumber = 0, saveAsks = 0, closes = 0, discards = 0;
+    bool modified = false;
+    std::optional<std::string> saveName;
+};
+
+class ScriptedFrame : public FrameCommands {
+public:
+    void NewChild() override {}
+    void OpenChild() override {}
+    void Exit() override {}
+    std::optional<std::string> RePromptOpen() override {
+        ++reprompts;
+        if (picks.empty()) return std::nullopt;
+        auto pick = picks.front();
+        picks.pop_front();
+        return pick;
+    }
+    int EditorCount() const override { return 3; }
+    void RenumberAbove(int n) override { renumbered.push_back(n); }
+    void ActivatePreviousChild() override {}
+
+    int reprompts = 0;
+    std::deque<std::string> picks;
+    std::vector<int> renumbered;
+};
+
+class DocumentTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return temp / name; }
+
+    testsupport::TempDir temp;
+    Session session;
+    testing::ScriptedDialogs dialogs;
+    ScriptedFrame frame;
+    RecordingView view;
+    Document document{view, session, dialogs, frame};
+};
+
+TEST_F(DocumentTest, AnOpenThatFailsAsksAgainUntilAPickLoads) {
+    testsupport::WriteFile(Path("good.txt"), "one\ntwo");
+    frame.picks = {Path("missing.txt"), Path("good.txt")};
+    session.DangerMode = true;
+    EXPECT_EQ(document.Open(Path("gone.txt"), OpenMode::AskAgain), OpenOutcome::Opened);
+    EXPECT_EQ(frame.reprompts, 2);
+    ASSERT_EQ(dialogs.Boxes().size(), 2u);
+    EXPECT_EQ(dialogs.Boxes()[1].text, "Can't open " + Path("missing.txt"));
+    EXPECT_EQ(view.text, "one\r\ntwo");
+    EXPECT_EQ(view.caption, "good.txt");
+    EXPECT_EQ(view.shownNumber, 3);
+    EXPECT_EQ(document.WindowNumber(), 3);
+    EXPECT_EQ(document.FileName(), Path("good.txt"));
+    EXPECT_EQ(session.CurrentFileName, Path("good.txt"));
+    EXPECT_FALSE(session.DangerMode);
+}
+
+TEST_F(DocumentTest, AReportOnlyFailureDiscardsTheWindow) {
+    EXPECT_EQ(document.Open(Path("gone.txt"), OpenMode::ReportOnly), OpenOutcome::Failed);
+    EXPECT_EQ(view.discards, 1);
+    EXPECT_EQ(frame.reprompts, 0);
+    EXPECT_EQ(view.closes, 0);
+}
+
+// The window of a given-up open never had a number: its close renumbers nothing, the
+// next close of a numbered window does.
+TEST_F(DocumentTest, AGivenUpOpenClosesWithoutRenumbering) {
+    EXPECT_EQ(document.Open(Path("gone.txt"), OpenMode::AskAgain), OpenOutcome::GaveUp);
+    EXPECT_EQ(view.closes, 1);
+    document.Closed();
+    EXPECT_TRUE(frame.renumbered.empty());
+    document.SetWindowNumber(2);
+    document.Closed();
+    EXPECT_EQ(frame.renumbered, std::vector<int>{2});
+}
+
+TEST_F(DocumentTest, TheCloseQueryAsksOnlyForAModifiedText) {
+    const std::string path = Path("doc.txt");
+    testsupport::WriteFile(path, "old");
+    ASSERT_EQ(document.Open(path, OpenMode::AskAgain), OpenOutcome::Opened);
+    EXPECT_TRUE(document.CloseQuery());
+    EXPECT_TRUE(dialogs.Boxes().empty());
+
+    struct Case {
+        MsgResult answer;
+        bool mayClose;
+        std::string fileAfter;
+    } cases[] = {
+        {MsgResult::No, true, "old"},
+        {MsgResult::Cancel, false, "old"},
+        {MsgResult::Yes, true, "new"},
+    };
+    for (const Case& c : cases) {
+        view.text = "new";
+        view.modified = true;
+        dialogs.Clear();
+        dialogs.AnswerBox(c.answer);
+        EXPECT_EQ(document.CloseQuery(), c.mayClose);
+        ASSERT_EQ(dialogs.Boxes().size(), 1u);
+        EXPECT_EQ(dialogs.Boxes()[0].text, "Save Changes to 'doc.txt'?");
+        EXPECT_EQ(dialogs.Boxes()[0].caption, "Closing Modified File");
+        EXPECT_EQ(dialogs.Boxes()[0].buttons, mbYesNoCancel);
+        EXPECT_EQ(testsupport::ReadFile(path), c.fileAfter);
+    }
+    EXPECT_FALSE(view.modified); // the Yes saved it
+}
+
+TEST_F(DocumentTest, SavingANewOrReadOnlyFileAsksForAName) {
+    view.text = "text";
+    view.modified = true;
+    document.Save(); // no name yet, and the save dialog is cancelled
+    EXPECT_EQ(view.saveAsks, 1);
+    EXPECT_TRUE(view.modified);
+
+    const std::string locked = Path("locked.txt");
+    testsupport::WriteFile(locked, "old");
+    ::chmod(locked.c_str(), 0444);
+    ASSERT_EQ(document.Open(locked, OpenMode::AskAgain), OpenOutcome::Opened);
+    view.text = "changed";
+    view.saveName = Path("copy.txt");
+    document.Save();
+    EXPECT_EQ(view.saveAsks, 2);
+    ASSERT_EQ(dialogs.Boxes().size(), 1u);
+    EXPECT_EQ(dialogs.Boxes()[0].text, "locked.txt is read only.");
+    EXPECT_EQ(dialogs.Boxes()[0].caption, "Unable to Save");
+    EXPECT_EQ(testsupport::ReadFile(Path("copy.txt")), "changed");
+    EXPECT_EQ(testsupport::ReadFile(locked), "old");
+    EXPECT_EQ(document.FileName(), Path("copy.txt"));
+    EXPECT_EQ(view.caption, "copy.txt");
+    EXPECT_FALSE(view.modified);
+}
+
+} // namespace
+} // namespace quillbox

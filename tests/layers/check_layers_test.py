@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""The layer check on small trees of its own: each fault is found, a clean tree passes."""
+import pathlib
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+import check_layers  # noqa: E402
+
+CASES = [
+    # (name, {path: text}, problems expected)
+    ("clean", {"editor/document/a.cpp": '#include "editor/core/b.h"\n#include <string>\n',
+               "editor/shell/qt/w.cpp": '#include <QWidget>\n#include "editor/document/qt/v.h"\n'},
+     0),
+    ("upward", {"editor/document/a.cpp": '#include "editor/shell/settings.h"\n'}, 1),
+    ("sideways", {"text_pager/a.cpp": '#include "directory_pager/b.h"\n'}, 1),
+    ("core to markup", {"editor/core/a.h": '#include "editor/markup/b.h"\n'}, 1),
+    ("qt in logic", {"editor/markup/a.cpp": "#include <QString>\n"}, 1),
+    ("logic to front end", {"editor/shell/a.cpp": '#include "editor/shell/qt/w.h"\n'}, 1),
+    ("ncurses in logic", {"directory_pager/a.cpp": "#include <ncurses.h>\n"}, 1),
+    ("terminal implementation", {"dos_services/terminal_console.cpp": "#include <termios.h>\n"}, 0),
+]
+
+
+def main():
+    failures = 0
+    for name, files, expected in CASES:
+        with tempfile.TemporaryDirectory() as d:
+            root = pathlib.Path(d)
+            for path, text in files.items():
+                (root / path).parent.mkdir(parents=True, exist_ok=True)
+                (root / path).write_text(text)
+            found = check_layers.check(root)
+            if len(found) != expected:
+                failures += 1
+                print(f"{name}: expected {expected} problem(s), found {found}")
+    print(f"check_layers_test: {len(CASES) - failures} of {len(CASES)} cases pass")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
