@@ -1,13 +1,16 @@
-// What an editor window may ask of the frame that holds it. The frame implements it;
-// editor windows never include the frame itself.
+// What an editor window may ask of the frame that holds it, showing an untrapped error in
+// the frame's error window included. The frame implements it; editor windows never
+// include the frame itself.
 #pragma once
+
+#include "editor/core/error_reporter.h"
 
 #include <optional>
 #include <string>
 
 namespace quillbox {
 
-class FrameCommands {
+class FrameCommands : public ErrorReporter {
 public:
     virtual ~FrameCommands() = default;
     virtual void NewChild() = 0;  // File > New

@@ -85,11 +85,14 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     textControl->onClick = [this] { OnTextClicked(); };
     textControl->installEventFilter(this);
 
-    connect(statusBar->lineColumn, &StatusPanel::clicked, this, [this] { OnLineColumnClicked(); });
-    connect(statusBar->windowNumber, &StatusPanel::clicked, this,
-            [this] { OnPreviousWindowClicked(); });
-    connect(statusBar->insertMode, &StatusPanel::clicked, this, [this] { OnInsertModeClicked(); });
-    connect(statusBar->boilerplates, &StatusPanel::clicked, this, [this] {
+    const auto onClick = [this](StatusPanel* panel, auto handler) {
+        connect(panel, &StatusPanel::clicked, this,
+                [this, handler] { RunReported(frame_, [this, handler] { handler(); }); });
+    };
+    onClick(statusBar->lineColumn, [this] { OnLineColumnClicked(); });
+    onClick(statusBar->windowNumber, [this] { OnPreviousWindowClicked(); });
+    onClick(statusBar->insertMode, [this] { OnInsertModeClicked(); });
+    onClick(statusBar->boilerplates, [this] {
         if (ShowBoilerplateList) ShowBoilerplateList();
     });
     connect(this, &QMdiSubWindow::windowStateChanged, this,
@@ -120,7 +123,8 @@ void EditorWindow::BuildMenus() {
     auto item = [this](QMenu* menu, const char* caption, const char* shortcut, auto handler) {
         QAction* a = menu->addAction(QString::fromLatin1(caption));
         if (shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-        connect(a, &QAction::triggered, this, handler);
+        // A command that fails (a save, say) is reported here and goes no further.
+        connect(a, &QAction::triggered, this, [this, handler] { RunReported(frame_, handler); });
         return a;
     };
     fileMenu_ = new QMenu(QString::fromLatin1(file_menu_text::kFileMenu));
@@ -225,10 +229,12 @@ void EditorWindow::ToggleAutoBackup() {
 }
 
 void EditorWindow::closeEvent(QCloseEvent* e) {
-    // Refused until the query agrees: a save that fails after "Yes" throws out of here, and
-    // the window (with the unsaved text) must stay.
+    // Refused until the query agrees: a save that fails after "Yes" is reported, and the
+    // window (with the unsaved text) stays.
     e->ignore();
-    if (!document_.CloseQuery()) return;
+    bool mayClose = false;
+    RunReported(frame_, [this, &mayClose] { mayClose = document_.CloseQuery(); });
+    if (!mayClose) return;
     document_.Closed();
     QMdiSubWindow::closeEvent(e);
 }

@@ -92,7 +92,8 @@ void FrameWindow::BuildMenus() {
     auto item = [this](QMenu* menu, const char* caption, const char* shortcut, auto handler) {
         QAction* a = menu->addAction(Latin(caption));
         if (shortcut) a->setShortcut(QKeySequence(Latin(shortcut)));
-        connect(a, &QAction::triggered, this, handler);
+        // A command that fails is reported here and goes no further.
+        connect(a, &QAction::triggered, this, [this, handler] { RunReported(*this, handler); });
         return a;
     };
     fileMenu = new QMenu(Latin(kFileMenu), this);
@@ -110,7 +111,7 @@ void FrameWindow::BuildMenus() {
     helpMenu = new QMenu(Latin(kHelpMenu), this);
     aboutAction = item(helpMenu, kAboutItem, nullptr, [this] { ShowAbout(); });
     // The Tools menu, with the hidden window keys Alt+1..9.
-    tools_ = InstallWindowKeys(*this, *mdi_, *dialogs_, input_);
+    tools_ = InstallWindowKeys(*this, *mdi_, *dialogs_, input_, *this);
     MergeMenus();
 }
 
@@ -191,13 +192,12 @@ void FrameWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnActivated();
 }
 
+// A settings value that is not a whole number ends the first activation; it is reported
+// in the error window and the rest of the start is skipped.
 void FrameWindow::OnActivated() {
     if (!frame_.FirstActivationPending()) return;
-    struct Done {
-        FrameWindow* frame;
-        ~Done() { emit frame->FirstActivationDone(); }
-    } done{this};
-    frame_.FirstActivation();
+    RunReported(*this, [this] { frame_.FirstActivation(); });
+    emit FirstActivationDone();
 }
 
 EditorWindow* FrameWindow::NewEditorWindow() {
@@ -282,20 +282,17 @@ void FrameWindow::OnApplicationActivated() {
 
 // Writes the settings; a failed write is reported and keeps the frame open.
 bool FrameWindow::WriteSettings() {
-    try {
-        frame_.WriteSettings();
-        return true;
-    } catch (const std::exception& e) {
-        ShowError(e.what());
-        return false;
-    }
+    return RunReported(*this, [this] { frame_.WriteSettings(); });
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {
-    // Refused until every editor agreed and the settings are written: an editor's failed
-    // save throws out of the query, and the frame must then stay open.
+    // Refused until every editor agreed and the settings are written: an editor's save
+    // that fails in the query, or a settings file that cannot be written, is reported and
+    // the frame stays open.
     event->ignore();
-    if (!frame_.CloseQuery() || !WriteSettings()) return;
+    bool mayClose = false;
+    RunReported(*this, [this, &mayClose] { mayClose = frame_.CloseQuery(); });
+    if (!mayClose || !WriteSettings()) return;
     event->accept();
     if (errorWindow_) errorWindow_->hide();
 }

@@ -49,7 +49,7 @@ public:
 
     // Set by main after the error window exists: where ShowError shows errors.
     void SetErrorWindow(ErrorWindow* window) { errorWindow_ = window; }
-    void ShowError(const std::string& message);
+    void ShowError(const std::string& message) override;
 
     // The Tools menu, between Window and Help (null until there is one).
     void SetToolsMenu(QMenu* menu);

@@ -1,5 +1,6 @@
 #include "editor/shell/qt/window_keys.h"
 
+#include "editor/core/error_reporter.h"
 #include "editor/document/qt/editor_window.h"
 #include "editor/shell/shell_texts.h"
 
@@ -38,15 +39,17 @@ QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools,
 }
 
 QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, DialogService& dialogs,
-                         InputQueue& input) {
+                         InputQueue& input, ErrorReporter& errors) {
     auto* tools = new QMenu(QString::fromLatin1(shell_text::kToolsMenu), &frame);
     tools->setObjectName(QStringLiteral("ToolsMenu"));
-    AddWindowKeys(frame, *tools, [&area, &dialogs, &input](int n) {
-        MdiWindowSwitcher windows(area, [](QMdiSubWindow* w) {
-            auto* editor = qobject_cast<EditorWindow*>(w);
-            return editor ? editor->WindowNumber() : 0;
+    AddWindowKeys(frame, *tools, [&area, &dialogs, &input, &errors](int n) {
+        RunReported(errors, [&] {
+            MdiWindowSwitcher windows(area, [](QMdiSubWindow* w) {
+                auto* editor = qobject_cast<EditorWindow*>(w);
+                return editor ? editor->WindowNumber() : 0;
+            });
+            BringEditorToFront(n, windows, dialogs, input);
         });
-        BringEditorToFront(n, windows, dialogs, input);
     });
     return tools;
 }

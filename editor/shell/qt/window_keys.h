@@ -19,6 +19,7 @@ class QMenu;
 namespace quillbox {
 
 class DialogService;
+class ErrorReporter;
 class InputQueue;
 
 inline constexpr int kWindowKeys = 9;
@@ -31,7 +32,7 @@ QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools,
 // Makes the frame's Tools menu with the window keys: Alt+n runs BringEditorToFront over the
 // editors of `area`.
 QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, DialogService& dialogs,
-                         InputQueue& input);
+                         InputQueue& input, ErrorReporter& errors);
 
 // The MDI area's editor windows, numbered by numberOf (0: not an editor).
 class MdiWindowSwitcher final : public WindowSwitcher {

@@ -58,6 +58,7 @@ public:
     int EditorCount() const override { return 3; }
     void RenumberAbove(int n) override { renumbered.push_back(n); }
     void ActivatePreviousChild() override {}
+    void ShowError(const std::string&) override {}
 
     int reprompts = 0;
     std::deque<std::string> picks;

@@ -41,12 +41,14 @@ public:
     int EditorCount() const override { return editors; }
     void RenumberAbove(int n) override { renumbered.push_back(n); }
     void ActivatePreviousChild() override { ++previous; }
+    void ShowError(const std::string& message) override { errors.push_back(message); }
 
     int editors = 1;
     int reprompts = 0;
     int previous = 0;
     std::deque<std::optional<std::string>> picks;
     std::vector<int> renumbered;
+    std::vector<std::string> errors;
 };
 
 class QuietInput : public InputQueue {
@@ -237,6 +239,12 @@ TEST_F(EditorWindowTest, AFailedSaveKeepsTheTextModified) {
     EXPECT_THROW(form->SaveAs(), SaveError);
     EXPECT_TRUE(form->textControl->Modified());
     EXPECT_EQ(form->textControl->GetTextBuffer(), "keep me");
+    // From the menu the failure is reported and goes no further.
+    savePicks.push_back(Path("plain/doc.txt"));
+    for (QAction* a : form->EditorMenus()[0]->actions())
+        if (a->text() == "Save &As...") a->trigger();
+    ASSERT_EQ(frame.errors.size(), 1u);
+    EXPECT_TRUE(form->textControl->Modified());
 }
 
 // The close is refused until the query agrees, so a save that fails after "Yes" keeps the
@@ -254,10 +262,13 @@ TEST_F(EditorWindowTest, AFailedSaveAfterYesKeepsTheWindowOpen) {
     closing.textControl->ReplaceSelection("keep me");
     dialogs.AnswerBox(MsgResult::Yes);
     QCloseEvent event;
-    EXPECT_THROW(closing.closeEvent(&event), SaveError);
+    closing.closeEvent(&event); // the failure stops at the window
     EXPECT_FALSE(event.isAccepted());
     EXPECT_TRUE(frame.renumbered.empty());
     EXPECT_TRUE(closing.textControl->Modified());
+    ASSERT_EQ(frame.errors.size(), 1u);
+    EXPECT_EQ(frame.errors[0].rfind("Unable to write to " + Path("plain/doc.txt"), 0), 0u)
+        << frame.errors[0];
 }
 
 TEST_F(EditorWindowTest, TheCloseQueryAnswers) {

@@ -215,7 +215,9 @@ TEST_F(FrameTest, ConversionErrorSkipsTheCommandLine) {
     Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=x\r\n[Location]\r\nTop=99\r\n");
     FrameWindow& f = MakeFrame({a.string()});
     const FrameBounds designed = f.Bounds();
-    EXPECT_THROW(f.OnActivated(), ConversionError);
+    f.OnActivated(); // the error is reported and stops there
+    EXPECT_TRUE(errorWindow_->isVisible());
+    EXPECT_EQ(errorWindow_->messageLabel->text().toStdString(), "'x' is not a valid integer value");
     EXPECT_EQ(f.CurrentSettings().Tabs, 8);
     EXPECT_EQ(f.CurrentSettings().LineEndColumn, 72);
     EXPECT_EQ(f.Bounds(), designed);
@@ -319,8 +321,10 @@ TEST_F(FrameTest, AFailedSaveWhileClosingKeepsTheFrameOpen) {
     Write("sub", "a file where the directory was");
     dialogs_->AnswerBox(MsgResult::Yes);
     QCloseEvent event;
-    EXPECT_THROW(static_cast<ClosableFrame&>(f).closeEvent(&event), SaveError);
+    static_cast<ClosableFrame&>(f).closeEvent(&event);
     EXPECT_FALSE(event.isAccepted());
+    EXPECT_TRUE(errorWindow_->isVisible());
+    EXPECT_EQ(errorWindow_->messageLabel->text().toStdString().rfind("Unable to write to ", 0), 0u);
     EXPECT_FALSE(fs::exists(settings_));
     EXPECT_EQ(f.EditorCount(), 1);
 }
