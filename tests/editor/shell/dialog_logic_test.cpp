@@ -17,6 +17,18 @@ struct LayoutCase {
     std::vector<int> buttonLefts;
 };
 
+// The measured sizes of a case and the client area they make, for GoogleTest's messages:
+// text 60x13, icon 32x32, 1 button -> 150x87.
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << "text " << c.text.width << 'x' << c.text.height << ", ";
+    if (c.icon)
+        *os << "icon " << c.icon->width << 'x' << c.icon->height;
+    else
+        *os << "no icon";
+    *os << ", " << c.buttons << (c.buttons == 1 ? " button" : " buttons") << " -> " << c.clientWidth
+        << 'x' << c.clientHeight;
+}
+
 class MessageBoxGeometry : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(MessageBoxGeometry, PlacesTextIconAndButtons) {
@@ -112,6 +124,30 @@ struct StyleCase {
     bool shownPlain;
 };
 
+const char* KindName(MsgKind kind) {
+    switch (kind) {
+    case MsgKind::Warning:
+        return "Warning";
+    case MsgKind::Error:
+        return "Error";
+    case MsgKind::Information:
+        return "Information";
+    case MsgKind::Confirmation:
+        return "Confirmation";
+    case MsgKind::Custom:
+        return "Custom";
+    }
+    return "?";
+}
+
+// What a case asks for and the look it gets, "plain" for buttons without pictures, for
+// GoogleTest's messages: Warning, "" -> "Warning".
+void PrintTo(const StyleCase& c, std::ostream* os) {
+    *os << KindName(c.kind) << ", " << ::testing::PrintToString(std::string(c.caption))
+        << (c.plain ? ", plain" : "") << " -> "
+        << ::testing::PrintToString(std::string(c.shownCaption)) << (c.shownPlain ? ", plain" : "");
+}
+
 class MessageRequestStyle : public ::testing::TestWithParam<StyleCase> {};
 
 TEST_P(MessageRequestStyle, TakesTheCallersCaptionOrTheKindsDefault) {
@@ -150,6 +186,32 @@ struct ButtonCase {
     std::vector<MsgButton> order;
     std::optional<MsgButton> enter, esc;
 };
+
+const char* ButtonName(std::optional<MsgButton> button) {
+    if (!button) return "none";
+    switch (*button) {
+    case mbYes:
+        return "Yes";
+    case mbNo:
+        return "No";
+    case mbOK:
+        return "OK";
+    case mbCancel:
+        return "Cancel";
+    }
+    return "?";
+}
+
+// The buttons of a case left to right and the ones Enter and Esc press, for GoogleTest's
+// messages: Yes No Cancel, Enter Yes, Esc Cancel.
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    const char* separator = "";
+    for (MsgButton b : c.order) {
+        *os << separator << ButtonName(b);
+        separator = " ";
+    }
+    *os << ", Enter " << ButtonName(c.enter) << ", Esc " << ButtonName(c.esc);
+}
 
 class ButtonSets : public ::testing::TestWithParam<ButtonCase> {};
 
