@@ -28,6 +28,34 @@ struct CleanCase {
     std::vector<std::string> before, after;
 };
 
+// A history on one line, bytes outside printable ASCII as \x escapes: {"/a", "/\xC3\xA9"}.
+// GoogleTest's own printer would add a second line for a UTF-8 name.
+void PrintHistory(const std::vector<std::string>& history, std::ostream* os) {
+    const char* const kHex = "0123456789ABCDEF";
+    const char* separator = "";
+    *os << '{';
+    for (const std::string& name : history) {
+        *os << separator << '"';
+        for (unsigned char c : name) {
+            if (c < 32 || c > 126 || c == '"' || c == '\\')
+                *os << "\\x" << kHex[c >> 4] << kHex[c & 15];
+            else
+                *os << c;
+        }
+        *os << '"';
+        separator = ", ";
+    }
+    *os << '}';
+}
+
+// The history of a case before and after cleaning, for GoogleTest's messages:
+// {"/a", "/b", "/a"} -> {"/a", "/b"}.
+void PrintTo(const CleanCase& c, std::ostream* os) {
+    PrintHistory(c.before, os);
+    *os << " -> ";
+    PrintHistory(c.after, os);
+}
+
 class CleanOldOpenFilesTest : public ::testing::TestWithParam<CleanCase> {};
 
 TEST_P(CleanOldOpenFilesTest, RemovesLaterCopiesOfTheFirst) {
