@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -185,6 +186,19 @@ struct FileCase {
     std::vector<std::string> commands;
 };
 
+// What a case reads from its file, for GoogleTest's messages: tabs 4, line end 60, wrap on.
+// The frame's bounds are printed only when they are not the defaults, the two lists only
+// when they hold something.
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << "tabs " << c.tabs << ", line end " << c.lineEnd << ", wrap " << (c.wrap ? "on" : "off");
+    const FrameBounds& b = c.bounds;
+    if (b != FrameBounds{})
+        *os << ", top " << b.Top << " left " << b.Left << " height " << b.Height << " width "
+            << b.Width;
+    if (!c.history.empty()) *os << ", history " << ::testing::PrintToString(c.history);
+    if (!c.commands.empty()) *os << ", commands " << ::testing::PrintToString(c.commands);
+}
+
 class SettingsFileCases : public SettingsTest, public ::testing::WithParamInterface<FileCase> {};
 
 TEST_P(SettingsFileCases, Reads) {
@@ -320,6 +334,16 @@ struct ConversionCase {
     bool boundsSet;
     std::size_t history;
 };
+
+// The value a case refuses (its message names it first, in quotes) and what was read
+// before it, for GoogleTest's messages: stops at 'x', tabs 8, line end 72, no bounds,
+// 0 in history.
+void PrintTo(const ConversionCase& c, std::ostream* os) {
+    const std::string_view message = c.message;
+    *os << "stops at " << message.substr(0, message.find('\'', 1) + 1) << ", tabs " << c.tabs
+        << ", line end " << c.lineEnd << (c.boundsSet ? ", bounds" : ", no bounds") << ", "
+        << c.history << " in history";
+}
 
 class ConversionErrors : public SettingsTest,
                          public ::testing::WithParamInterface<ConversionCase> {};
