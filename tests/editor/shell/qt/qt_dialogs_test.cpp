@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace quillbox {
 namespace {
@@ -85,6 +87,34 @@ struct KeyCase {
     Qt::Key key;
     MsgResult result;
 };
+
+const char* ResultName(MsgResult result) {
+    switch (result) {
+    case MsgResult::Yes:
+        return "Yes";
+    case MsgResult::No:
+        return "No";
+    case MsgResult::OK:
+        return "OK";
+    case MsgResult::Cancel:
+        return "Cancel";
+    }
+    return "?";
+}
+
+// The buttons of a case in their order, the key pressed and the answer, for GoogleTest's
+// messages: Yes No Cancel, Return -> Yes.
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    const char* separator = "";
+    for (auto [button, name] : {std::pair{mbYes, "Yes"}, std::pair{mbNo, "No"},
+                                std::pair{mbOK, "OK"}, std::pair{mbCancel, "Cancel"}}) {
+        if (!(c.buttons & button)) continue;
+        *os << separator << name;
+        separator = " ";
+    }
+    *os << ", " << QKeySequence(c.key).toString(QKeySequence::PortableText).toStdString() << " -> "
+        << ResultName(c.result);
+}
 
 class MessageBoxKeys : public ::testing::TestWithParam<KeyCase> {};
 
