@@ -2,6 +2,7 @@
 // control-character inserts, overwrite, Danger mode, the safeguards and undo.
 #include "editor/document/typing_engine_texts.h"
 #include "tests/editor/document/qt/typing_engine_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace quillbox::testing {
 namespace {
@@ -11,6 +12,42 @@ const std::string kLine72 = Rep('a', 67) + " word";
 // 81 characters: the only space at column 61.
 const std::string kSpaceAt61 = Rep('a', 60) + " " + Rep('b', 20);
 
+// A text of a case in quotes, short and on one line for the name of a test: a run of eight
+// or more of one character as the character, "*" and the count, line ends and other
+// control codes as escapes. Rep('a', 67) + " word|\r\n" is "a*67 word|\r\n".
+std::string Brief(const std::string& text) {
+    const char* const kHex = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t run = 1;
+        while (i + run < text.size() && text[i + run] == text[i])
+            ++run;
+        std::string one(1, static_cast<char>(c));
+        if (c == '\r')
+            one = "\\r";
+        else if (c == '\n')
+            one = "\\n";
+        else if (c == '\t')
+            one = "\\t";
+        else if (c == '"' || c == '\\')
+            one = std::string("\\") + static_cast<char>(c);
+        else if (c < 32 || c > 126)
+            one = std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+        if (run >= 8) {
+            out += one + "*" + std::to_string(run);
+        } else {
+            for (std::size_t k = 0; k < run; ++k)
+                out += one;
+        }
+        i += run;
+    }
+    return out + "\"";
+}
+
+// The generator of readable case names from the cases' own names.
+const auto kByName = [](const auto& info) { return testsupport::CaseName(info.param.name); };
+
 struct Case {
     const char* name;
     std::string before; // "|" marks the caret
@@ -18,8 +55,10 @@ struct Case {
     std::string after;
 };
 
+// The text before, the keys and the text after, for GoogleTest's messages:
+// "ab cd|", keys "e" -> "ab cde|".
 void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
+    *os << Brief(c.before) << ", keys " << Brief(c.keys) << " -> " << Brief(c.after);
 }
 
 // ---- Word wrap at column 72 ------------------------------------------------------------
@@ -61,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
              "x", Rep('a', 60) + "x|\r\n" + Rep('b', 20)},
         Case{"RightBeforeLastCharacterBreaksNothing", Rep('a', 60) + " " + Rep('b', 13) + "|c", "x",
              Rep('a', 60) + " " + Rep('b', 13) + "x|c"},
-        Case{"ShortLineIsNotWrapped", "ab cd|", "e", "ab cde|"}));
+        Case{"ShortLineIsNotWrapped", "ab cd|", "e", "ab cde|"}),
+    kByName);
 
 TEST_F(EngineFixture, MidLineBreakAfterSpaceAtColumn72KeepsTheSpace) {
     settings.WrdWrapOn = true;
@@ -119,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, Overwrite,
                                            Case{"MidLineReplacesOne", "a|bc", "xy", "axy|"},
                                            Case{"LongLineIsNotBroken",
                                                 Rep('a', 4) + "|" + kSpaceAt61.substr(4), "x",
-                                                "aaaax|" + kSpaceAt61.substr(5)}));
+                                                "aaaax|" + kSpaceAt61.substr(5)}),
+                         kByName);
 
 TEST_F(EngineFixture, TabInsertInOverwriteModeReplacesNothing) {
     session.OverwriteMode = true;
@@ -142,8 +183,11 @@ struct TabCase {
     std::string after;
 };
 
+// The text before, the keys, the text after and the settings, for GoogleTest's messages:
+// "ab|cd", keys "{Tab}" -> "abcdefg|hijkl", tabs 8, wrap off.
 void PrintTo(const TabCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << Brief(c.before) << ", keys " << Brief(c.keys) << " -> " << Brief(c.after) << ", tabs "
+        << c.tabs << ", wrap " << (c.wrap ? "on" : "off");
 }
 
 class Tabs : public EngineFixture, public ::testing::WithParamInterface<TabCase> {};
@@ -202,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         TabCase{"WrapOnSpaceAtWrapColumnEndsTheTab", 8, true, "aaaa|" + Rep('a', 67) + " tail",
                 "F8", "aaaa |" + Rep('a', 67) + " \r\ntail"},
         TabCase{"WrapOnTabsAtLeastWrapColumnTypeNothing", 80, true, "ab|cd", "F8", "ab|cd"},
-        TabCase{"WrapOnInsideLineTypesSpacesOneByOne", 8, true, "ab|cd", "F8", "ab     |cd"}));
+        TabCase{"WrapOnInsideLineTypesSpacesOneByOne", 8, true, "ab|cd", "F8", "ab     |cd"}),
+    kByName);
 
 TEST_F(EngineFixture, TabBeforeLastCharacterWithWrapOnBreaksBeforeIt) {
     settings.WrdWrapOn = true;
@@ -243,6 +288,12 @@ struct InsertCase {
     const char* keys;  // the key typed with Ctrl held
     std::string after; // from "x|y"
 };
+
+// The keys typed and the text they make from "x|y", for GoogleTest's messages:
+// keys "{C-a}" -> "x*|*y".
+void PrintTo(const InsertCase& c, std::ostream* os) {
+    *os << "keys " << Brief(c.keys) << " -> " << Brief(c.after);
+}
 
 class ControlInserts : public EngineFixture, public ::testing::WithParamInterface<InsertCase> {};
 
@@ -359,8 +410,11 @@ struct UndoCase {
     std::string chars; // sent as a command sends them; "\x77" (F8) runs Tab Insert
 };
 
+// The text before, what is sent and the modes, for GoogleTest's messages:
+// "ab|cd", Tab Insert, wrap off, insert.
 void PrintTo(const UndoCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << Brief(c.before) << ", " << (c.chars == "\x77" ? "Tab Insert" : "sends " + Brief(c.chars))
+        << ", wrap " << (c.wrap ? "on" : "off") << (c.overwrite ? ", overwrite" : ", insert");
 }
 
 class OneUndoStep : public EngineFixture, public ::testing::WithParamInterface<UndoCase> {};
@@ -391,7 +445,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "\x77"},
                       UndoCase{"ControlInsertQueued", false, false, "x|", "\x15"},
                       UndoCase{"ControlInsertAtOnce", false, false, "x|", "\x18"},
-                      UndoCase{"OverwrittenCharacter", false, true, "a|bc", "x"}));
+                      UndoCase{"OverwrittenCharacter", false, true, "a|bc", "x"}),
+    kByName);
 
 } // namespace
 } // namespace quillbox::testing
