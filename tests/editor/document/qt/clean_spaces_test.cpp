@@ -1,9 +1,46 @@
 // Trailing-space cleaning, Insert Line, Delete Line and the mode switches on the real
 // text control.
 #include "tests/editor/document/qt/typing_engine_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace quillbox::testing {
 namespace {
+
+// A text of a case in quotes, short and on one line for the name of a test: a run of eight
+// or more of one character as the character, "*" and the count, line ends and other
+// control codes as escapes. Rep('a', 255) + " |\r\n" is "a*255 |\r\n".
+std::string Brief(const std::string& text) {
+    const char* const kHex = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        std::size_t run = 1;
+        while (i + run < text.size() && text[i + run] == text[i])
+            ++run;
+        std::string one(1, static_cast<char>(c));
+        if (c == '\r')
+            one = "\\r";
+        else if (c == '\n')
+            one = "\\n";
+        else if (c == '\t')
+            one = "\\t";
+        else if (c == '"' || c == '\\')
+            one = std::string("\\") + static_cast<char>(c);
+        else if (c < 32 || c > 126)
+            one = std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+        if (run >= 8) {
+            out += one + "*" + std::to_string(run);
+        } else {
+            for (std::size_t k = 0; k < run; ++k)
+                out += one;
+        }
+        i += run;
+    }
+    return out + "\"";
+}
+
+// The generator of readable case names from the cases' own names.
+const auto kByName = [](const auto& info) { return testsupport::CaseName(info.param.name); };
 
 struct CleanCase {
     const char* name;
@@ -12,8 +49,10 @@ struct CleanCase {
     std::string after;
 };
 
+// The text before and after cleaning, for GoogleTest's messages: "ab   |" -> "ab|", and
+// "before last" when the line's last character is kept out of the run.
 void PrintTo(const CleanCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << Brief(c.before) << " -> " << Brief(c.after) << (c.beforeLast ? ", before last" : "");
 }
 
 class Clean : public EngineFixture, public ::testing::WithParamInterface<CleanCase> {};
@@ -39,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         CleanCase{"BeforeLastCaretBeforeRunStays", true, "a|b   c", "a|bc"},
         CleanCase{"BeforeLastOnlyTouchesSpacesBeforeLast", true, "ab  c  |", "ab  c |"},
         CleanCase{"LongLineIsLeftAlone", false, Rep('a', 255) + " |", Rep('a', 255) + " |"},
-        CleanCase{"LineOf255IsCleaned", false, Rep('a', 253) + "  |", Rep('a', 253) + "|"}));
+        CleanCase{"LineOf255IsCleaned", false, Rep('a', 253) + "  |", Rep('a', 253) + "|"}),
+    kByName);
 
 TEST_F(EngineFixture, DirtySpacesKeepsTrailingSpaces) {
     Load("ab   |");
@@ -85,8 +125,9 @@ struct LineCase {
     std::string after;
 };
 
+// The text before and after, for GoogleTest's messages: "a|b\r\ncd" -> "|cd".
 void PrintTo(const LineCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << Brief(c.before) << " -> " << Brief(c.after);
 }
 
 class InsertLine : public EngineFixture, public ::testing::WithParamInterface<LineCase> {};
@@ -108,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, InsertLine,
                                            LineCase{"CleansTheLineItLeaves", "ab|cd  \r\ny",
                                                     "|\r\nabcd\r\ny"},
                                            LineCase{"FirstLine", "|ab", "|\r\nab"},
-                                           LineCase{"LastEmptyLine", "ab\r\n|", "ab\r\n|\r\n"}));
+                                           LineCase{"LastEmptyLine", "ab\r\n|", "ab\r\n|\r\n"}),
+                         kByName);
 
 class DeleteLine : public EngineFixture, public ::testing::WithParamInterface<LineCase> {};
 
@@ -123,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, DeleteLine,
                                                     "ab\r\n|ef"},
                                            LineCase{"FirstLine", "a|b\r\ncd", "|cd"},
                                            LineCase{"LastLineStaysEmpty", "ab\r\nc|d", "ab\r\n|"},
-                                           LineCase{"OnlyLine", "a|b", "|"}));
+                                           LineCase{"OnlyLine", "a|b", "|"}),
+                         kByName);
 
 TEST_F(EngineFixture, DangerTogglesTheMode) {
     EXPECT_TRUE(ToggleDanger(session));
