@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QTest>
 
+#include <algorithm>
+
 namespace quillbox::testing {
 namespace {
 
@@ -14,7 +16,41 @@ struct KeyCase {
     std::string after;
 };
 
-class KeyCommandsTest : public KeyFixture {};
+class KeyCommandsTest : public KeyFixture {
+protected:
+    // Loads a document whose selection is written with "[" and "]" at its ends and "|" at
+    // the caret, beside one of them: "a[bc|]d" is selected forwards, "a[|bc]d" backwards.
+    void LoadSelected(const std::string& shown) {
+        std::string text;
+        std::size_t first = 0, last = 0, caret = 0;
+        for (char c : shown) {
+            if (c == '[')
+                first = text.size();
+            else if (c == ']')
+                last = text.size();
+            else if (c == '|')
+                caret = text.size();
+            else
+                text += c;
+        }
+        memo->LoadText(text);
+        const std::size_t anchor = caret == first ? last : first;
+        memo->SetSelection(static_cast<int>(anchor), static_cast<int>(caret));
+    }
+    // The document written as LoadSelected takes it; without a selection only the caret.
+    std::string ShownSelected() const {
+        std::string text = memo->GetTextBuffer();
+        const auto caret =
+            static_cast<std::size_t>(memo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+        const auto anchor =
+            static_cast<std::size_t>(memo->SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
+        if (caret == anchor) return text.insert(caret, "|");
+        const bool forwards = anchor < caret;
+        text.insert(std::max(anchor, caret), forwards ? "|]" : "]");
+        text.insert(std::min(anchor, caret), forwards ? "[" : "[|");
+        return text;
+    }
+};
 
 TEST_F(KeyCommandsTest, KeysTypedIntoTheText) {
     const KeyCase cases[] = {
@@ -45,6 +81,47 @@ TEST_F(KeyCommandsTest, KeysTypedIntoTheText) {
         Load(c.before);
         Type(c.keys);
         EXPECT_EQ(Shown(), c.after) << c.name;
+    }
+}
+
+// A plain Delete or Backspace drops the selection first, leaving the caret where it is,
+// and then deletes only the character (or the line end) beside the caret. With Shift or
+// Ctrl held the selection stays and the control's own action takes all of it. Ctrl+Backspace
+// is left out: in an editor window it is the Delete Line shortcut, which this fixture lacks.
+TEST_F(KeyCommandsTest, DeleteAndBackspaceOverASelection) {
+    struct Case {
+        const char* name;
+        std::string before; // "[" and "]" around the selection, "|" at the caret
+        QString keys;
+        std::string after;
+        std::string clipboard; // afterwards; it holds "PASTED" before
+    };
+    const Case cases[] = {
+        {"Backspace over a forward selection deletes before its end", "a[bc|]d", "{Backspace}",
+         "ab|d", "PASTED"},
+        {"Backspace over a backward selection deletes before its start", "a[|bc]d", "{Backspace}",
+         "|bcd", "PASTED"},
+        {"Backspace over a selection takes the line end before the caret", "ab\r\n[|cd]",
+         "{Backspace}", "ab|cd", "PASTED"},
+        {"Delete over a forward selection deletes after its end", "a[bc|]d", "{Delete}", "abc|",
+         "PASTED"},
+        {"Delete over a backward selection deletes after its start", "a[|bc]d", "{Delete}", "a|cd",
+         "PASTED"},
+        {"Delete over a selection takes the line end after the caret", "[ab|]\r\ncd", "{Delete}",
+         "ab|cd", "PASTED"},
+        {"Shift+Delete cuts a forward selection", "a[bc|]d", "{S-Delete}", "a|d", "bc"},
+        {"Shift+Delete cuts a backward selection", "a[|bc]d", "{S-Delete}", "a|d", "bc"},
+        {"Shift+Backspace deletes the selection", "a[bc|]d", "{S-Backspace}", "a|d", "PASTED"},
+        {"Ctrl+Delete deletes the selection", "a[|bc]d", "{C-Delete}", "a|d", "PASTED"},
+    };
+    for (const Case& c : cases) {
+        QGuiApplication::clipboard()->setText("PASTED");
+        LoadSelected(c.before);
+        Type(""); // the window shown and focused, as it is when a key comes
+        EXPECT_EQ(ShownSelected(), c.before) << c.name;
+        Type(c.keys);
+        EXPECT_EQ(ShownSelected(), c.after) << c.name;
+        EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.clipboard) << c.name;
     }
 }
 
