@@ -6,39 +6,6 @@
 namespace quillbox::testing {
 namespace {
 
-// A text of a case in quotes, short and on one line for the name of a test: a run of eight
-// or more of one character as the character, "*" and the count, line ends and other
-// control codes as escapes. Rep('a', 255) + " |\r\n" is "a*255 |\r\n".
-std::string Brief(const std::string& text) {
-    const char* const kHex = "0123456789ABCDEF";
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t run = 1;
-        while (i + run < text.size() && text[i + run] == text[i])
-            ++run;
-        std::string one(1, static_cast<char>(c));
-        if (c == '\r')
-            one = "\\r";
-        else if (c == '\n')
-            one = "\\n";
-        else if (c == '\t')
-            one = "\\t";
-        else if (c == '"' || c == '\\')
-            one = std::string("\\") + static_cast<char>(c);
-        else if (c < 32 || c > 126)
-            one = std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
-        if (run >= 8) {
-            out += one + "*" + std::to_string(run);
-        } else {
-            for (std::size_t k = 0; k < run; ++k)
-                out += one;
-        }
-        i += run;
-    }
-    return out + "\"";
-}
-
 // The generator of readable case names from the cases' own names.
 const auto kByName = [](const auto& info) { return testsupport::CaseName(info.param.name); };
 
