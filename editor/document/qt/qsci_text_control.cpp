@@ -60,7 +60,11 @@ long QsciTextControl::Send(unsigned msg, unsigned long w, long l) const {
     return SendScintilla(msg, w, l);
 }
 
+// The bytes [from, to), cut to the text: a range that runs past either end holds what the
+// text has of it (Delete on the last character asks for two bytes where one is left).
 std::string QsciTextControl::Range(int from, int to) const {
+    from = std::max(from, 0);
+    to = std::min(to, GetTextLength());
     if (to <= from) return {};
     auto* p = reinterpret_cast<const char*>(
         Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
