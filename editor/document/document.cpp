@@ -37,7 +37,6 @@ OpenOutcome Document::Open(const std::string& name, OpenMode mode) {
         }
         const auto picked = frame_.RePromptOpen();
         if (!picked) {
-            renumberOnClose_ = false;
             view_.Close();
             return OpenOutcome::GaveUp;
         }
@@ -87,8 +86,7 @@ bool Document::CloseQuery() {
 }
 
 void Document::Closed() {
-    if (renumberOnClose_) frame_.RenumberAbove(windowNumber_);
-    renumberOnClose_ = true;
+    if (windowNumber_ > 0) frame_.RenumberAbove(windowNumber_);
 }
 
 } // namespace quillbox

@@ -63,8 +63,8 @@ public:
     bool IsReadOnlyFile(const std::string& name);
     // Whether the window may close: unmodified, or "Yes" (saved) or "No" to the question.
     bool CloseQuery();
-    // The window closed: the windows numbered above it move down, unless its open was given
-    // up (it never had a number).
+    // The window closed: the windows numbered above it move down. A window that never had a
+    // number (its open was given up) moves none.
     void Closed();
 
 private:
@@ -74,7 +74,6 @@ private:
     FrameCommands& frame_;
     std::string fileName_;
     int windowNumber_ = 0;
-    bool renumberOnClose_ = true;
 };
 
 } // namespace quillbox

@@ -81,6 +81,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     keys_ = std::make_unique<Keys>(*this);
     textControl->SetKeyHandlers(&keys_->handlers);
     textControl->SetKeyboard(&context_.input.Keyboard());
+    textControl->SetErrorReporter(&frame_);
     textControl->onMouseDown = [this] { OnTextMouseDown(); };
     textControl->onClick = [this] { OnTextClicked(); };
     textControl->installEventFilter(this);

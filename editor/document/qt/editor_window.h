@@ -1,6 +1,7 @@
-// An editor window (EditorWindow): one MDI child editing one file in its text control textControl,
-// with the status bar under it and the editor's own menus (File, Edit, Format) that
-// the frame shows in its menu bar while this editor is active.
+// An editor window: one MDI child editing one file in its text control, with the status
+// bar under it and the editor's own menus (File, Edit, Format) that the frame shows in its
+// menu bar while this editor is active. The document's life is Document's; the window is
+// its view.
 #pragma once
 
 #include <QList>
@@ -38,8 +39,8 @@ public:
     QsciTextControl* textControl = nullptr;
     StatusBar* statusBar = nullptr;
 
-    // The window number, 1 to the number of editors. Setting it does not
-    // change the status bar; activation shows it.
+    // The window number, 1 to the number of editors. Setting it does not change the status
+    // bar; activation shows it.
     int WindowNumber() const { return document_.WindowNumber(); }
     void SetWindowNumber(int n) { document_.SetWindowNumber(n); }
     // The panels of a new editor: number n (also made the window number), tab interval,

@@ -144,7 +144,7 @@ public:
     bool event(QEvent* e) override {
         if (e->type() != kQueuedKey) return QObject::event(e);
         auto* q = static_cast<QueuedInput*>(e);
-        DeliverQueuedKey(q->target ? q->target.data() : Receiver(), q->code, q->up, keyboard_);
+        DeliverQueuedKey(Receiver(), q->code, q->up, keyboard_);
         return true;
     }
 
@@ -212,9 +212,9 @@ QObject* MakeQueueDispatcher(KeyboardState& keyboard) {
     return new QueueDispatcher(keyboard, QCoreApplication::instance());
 }
 
-void QueueKey(QObject* dispatcher, QWidget* target, int key, bool up) {
+void QueueKey(QObject* dispatcher, int key, bool up) {
     if (dispatcher)
-        QCoreApplication::postEvent(dispatcher, new QueuedInput(kQueuedKey, target, key, up));
+        QCoreApplication::postEvent(dispatcher, new QueuedInput(kQueuedKey, nullptr, key, up));
 }
 
 void QueueKey(QsciTextControl* target, int key, bool up) {

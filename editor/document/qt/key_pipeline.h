@@ -51,9 +51,9 @@ bool IsSynthetic(const QKeyEvent& e);
 // lives until deleted, or with the application.
 QObject* MakeQueueDispatcher(keyboard::KeyboardState& keyboard);
 
-// Queues a key-down or key-up: for `target`, or, when target is null, for the widget that
-// has the focus when the dispatcher handles it.
-void QueueKey(QObject* dispatcher, QWidget* target, int key, bool up);
+// Queues a key-down or key-up for the widget that has the focus when the dispatcher
+// handles it.
+void QueueKey(QObject* dispatcher, int key, bool up);
 // Queues a key for a text control itself.
 void QueueKey(QsciTextControl* target, int key, bool up);
 // Queues a typed character for a text control.

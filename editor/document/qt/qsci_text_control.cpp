@@ -400,36 +400,47 @@ void QsciTextControl::PostKey(int key) {
     keys::QueueKey(this, key, false);
 }
 
+void QsciTextControl::RunHandler(const std::function<void()>& handler) {
+    if (errors_)
+        RunReported(*errors_, handler);
+    else
+        handler();
+}
+
 bool QsciTextControl::event(QEvent* e) {
-    if (keys::ControlEvent(*this, e)) return true;
+    bool handled = true; // an event whose handling failed is spent
+    RunHandler([&] { handled = keys::ControlEvent(*this, e); });
+    if (handled) return true;
     return QsciScintilla::event(e);
 }
 
 void QsciTextControl::keyPressEvent(QKeyEvent* e) {
-    keys::KeyDown(*this, e);
+    RunHandler([&] { keys::KeyDown(*this, e); });
 }
 
 void QsciTextControl::keyReleaseEvent(QKeyEvent* e) {
-    keys::KeyUp(*this, e);
+    RunHandler([&] { keys::KeyUp(*this, e); });
 }
 
 void QsciTextControl::inputMethodEvent(QInputMethodEvent* e) {
-    QByteArray bytes = e->commitString().toLatin1();
-    for (char c : bytes)
-        SendChar(static_cast<unsigned char>(c));
+    const QByteArray bytes = e->commitString().toLatin1();
     e->accept();
+    RunHandler([&] {
+        for (char c : bytes)
+            SendChar(static_cast<unsigned char>(c));
+    });
 }
 
 // Mouse.
 
 void QsciTextControl::mousePressEvent(QMouseEvent* e) {
     QsciScintilla::mousePressEvent(e);
-    if (onMouseDown) onMouseDown();
+    if (onMouseDown) RunHandler(onMouseDown);
 }
 
 void QsciTextControl::mouseReleaseEvent(QMouseEvent* e) {
     QsciScintilla::mouseReleaseEvent(e);
-    if (onClick) onClick();
+    if (onClick) RunHandler(onClick);
 }
 
 // The editor window supplies its own pop-up menu; QScintilla's would edit behind its back.

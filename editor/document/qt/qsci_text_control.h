@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "editor/core/error_reporter.h"
 #include "editor/core/key_handlers.h"
 #include "editor/core/keyboard.h"
 #include "editor/core/text_control.h"
@@ -45,6 +46,10 @@ public:
 
     // Replaces the whole text with a freshly loaded one: no undo step, not modified.
     void LoadText(const std::string& bytes);
+
+    // Where a failure in the control's key and mouse handlers is shown; without one it goes
+    // on to the application's catch-all. Not owned.
+    void SetErrorReporter(ErrorReporter* errors) { errors_ = errors; }
 
     // Mouse hooks of the editor window: a button went down (after the control placed the
     // caret), and a click ended.
@@ -117,7 +122,10 @@ private:
     void OnModified(int position, int type, const char* text, int length, int, int, int, int, int,
                     int);
 
+    void RunHandler(const std::function<void()>& handler);
+
     KeyHandlers* handlers_ = nullptr;
+    ErrorReporter* errors_ = nullptr;
     keyboard::KeyboardState ownKeyboard_;
     keyboard::KeyboardState* keyboard_ = &ownKeyboard_;
     int suspendDepth_ = 0; // nested SuspendUpdates calls

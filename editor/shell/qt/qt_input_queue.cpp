@@ -13,7 +13,7 @@ QtInputQueue::~QtInputQueue() {
 }
 
 void QtInputQueue::PressKey(int key, bool up) {
-    keys::QueueKey(dispatcher_, nullptr, key & 0xFF, up);
+    keys::QueueKey(dispatcher_, key & 0xFF, up);
 }
 
 void QtInputQueue::Beep() {

@@ -101,8 +101,8 @@ TEST_F(DocumentTest, AReportOnlyFailureDiscardsTheWindow) {
     EXPECT_EQ(view.closes, 0);
 }
 
-// The window of a given-up open never had a number: its close renumbers nothing, the
-// next close of a numbered window does.
+// The window of a given-up open never had a number: its close renumbers nothing; a
+// numbered window's close does.
 TEST_F(DocumentTest, AGivenUpOpenClosesWithoutRenumbering) {
     EXPECT_EQ(document.Open(Path("gone.txt"), OpenMode::AskAgain), OpenOutcome::GaveUp);
     EXPECT_EQ(view.closes, 1);

@@ -281,3 +281,33 @@ TEST_F(TextControlTest, SettingsOfTheEditor) {
 
 } // namespace
 } // namespace quillbox
+
+namespace quillbox {
+namespace {
+
+// A handler's failure stops at the control: it is reported and the control goes on.
+TEST(TextControlErrors, AFailingKeyHandlerIsReportedNotPassedOn) {
+    struct Failing : KeyHandlers {
+        void KeyDown(int& key, ShiftState) override {
+            if (key == 'X') throw std::runtime_error("key failed");
+        }
+        void KeyPress(int&) override { throw std::runtime_error("char failed"); }
+        void OnKeyUp(int, ShiftState) override {}
+    } handlers;
+    struct Recording : ErrorReporter {
+        void ShowError(const std::string& message) override { messages.push_back(message); }
+        std::vector<std::string> messages;
+    } errors;
+    QsciTextControl control;
+    control.SetKeyHandlers(&handlers);
+    control.SetErrorReporter(&errors);
+    control.show();
+    QTest::keyClick(&control, Qt::Key_X);
+    QTest::keyClick(&control, Qt::Key_Y);
+    EXPECT_EQ(errors.messages, (std::vector<std::string>{"key failed", "char failed"}));
+    EXPECT_EQ(control.GetTextBuffer(), "");
+    control.SetKeyHandlers(nullptr);
+}
+
+} // namespace
+} // namespace quillbox
