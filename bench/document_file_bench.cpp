@@ -43,10 +43,10 @@ void BM_SaveDocument(benchmark::State& state) {
 BENCHMARK(BM_SaveDocument)->Arg(0)->Arg(1);
 
 void BM_LoadIntoControl(benchmark::State& state) {
-    quillbox::QsciTextControl memo;
+    quillbox::QsciTextControl control;
     const std::string text = quillbox::NormaliseLineEnds(Document().substr(0, 31000));
     for (auto _ : state)
-        memo.LoadText(text);
+        control.LoadText(text);
 }
 BENCHMARK(BM_LoadIntoControl);
 

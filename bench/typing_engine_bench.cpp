@@ -28,30 +28,31 @@ public:
 
 class PostedInput : public InputQueue {
 public:
-    explicit PostedInput(TextControl& memo) : memo_(memo) {}
+    explicit PostedInput(TextControl& control) : control_(control) {}
     void PressKey(int key, bool up) override {
-        if (!up) memo_.PostKey(key);
+        if (!up) control_.PostKey(key);
     }
     void Beep() override {}
 
 private:
-    TextControl& memo_;
+    TextControl& control_;
 };
 
 // Key-downs clean the line they leave, as the key commands do; characters go through the
 // engine.
 class Keys : public KeyHandlers {
 public:
-    Keys(TextControl& memo, const Session& session, TypingEngine& engine)
-        : memo_(memo), session_(session), engine_(engine) {}
+    Keys(TextControl& control, const Session& session, TypingEngine& engine)
+        : control_(control), session_(session), engine_(engine) {}
     void KeyDown(int& key, ShiftState shift) override {
-        if (key >= vk::Prior && key <= vk::Down && shift == 0) CleanSpaces(memo_, session_, false);
+        if (key >= vk::Prior && key <= vk::Down && shift == 0)
+            CleanSpaces(control_, session_, false);
     }
     void KeyPress(int& ch) override { engine_.KeyPress(ch); }
     void OnKeyUp(int, ShiftState) override {}
 
 private:
-    TextControl& memo_;
+    TextControl& control_;
     const Session& session_;
     TypingEngine& engine_;
 };
@@ -89,22 +90,22 @@ void BM_TypedCharacter(benchmark::State& bench) {
     Session session;
     TypingState typing;
     NoDialogs dialogs;
-    QsciTextControl memo;
-    PostedInput input(memo);
-    TypingEngine engine(memo, settings, session, typing, dialogs, input);
-    Keys keys(memo, session, engine);
-    memo.SetKeyHandlers(&keys);
-    memo.SetKeyboard(&input.Keyboard());
-    memo.resize(800, 600);
+    QsciTextControl control;
+    PostedInput input(control);
+    TypingEngine engine(control, settings, session, typing, dialogs, input);
+    Keys keys(control, session, engine);
+    control.SetKeyHandlers(&keys);
+    control.SetKeyboard(&input.Keyboard());
+    control.resize(800, 600);
 
     // Typing starts at the end of the text, or in the middle of a line halfway through.
     const auto reload = [&] {
-        memo.LoadText(document);
+        control.LoadText(document);
         if (where == kAtEnd) {
-            memo.SetSelStart(memo.GetTextLength());
+            control.SetSelStart(control.GetTextLength());
         } else {
-            const int line = memo.GetLineCount() / 2;
-            memo.SetSelStart(memo.LineIndex(line) + 30);
+            const int line = control.GetLineCount() / 2;
+            control.SetSelStart(control.LineIndex(line) + 30);
         }
     };
     reload();
@@ -112,7 +113,7 @@ void BM_TypedCharacter(benchmark::State& bench) {
     std::size_t next = 0;
     int typed = 0;
     for (auto _ : bench) {
-        memo.SendChar(static_cast<unsigned char>(kWords[next]));
+        control.SendChar(static_cast<unsigned char>(kWords[next]));
         next = next + 1 == kWords.size() ? 0 : next + 1;
         if (++typed == kCharsPerLoad) {
             bench.PauseTiming();

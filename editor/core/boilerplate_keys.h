@@ -13,8 +13,8 @@ public:
     virtual ~BoilerplateKeys() = default;
     // Whether boilerplate n (1..8) holds no text.
     virtual bool IsEmpty(int n) const = 0;
-    // Types boilerplate n into memo.
-    virtual void Type(TextControl& memo, int n) = 0;
+    // Types boilerplate n into control.
+    virtual void Type(TextControl& control, int n) = 0;
     // Asks for boilerplate n's new text.
     virtual void Change(int n) = 0;
 };

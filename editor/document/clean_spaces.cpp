@@ -20,19 +20,19 @@ int AfterRemoval(int offset, int from, int to) {
 
 } // namespace
 
-int MeasureLine(const TextControl& memo, int line, int lineStart, int pos) {
-    if (line + 1 < memo.LinesCount()) return memo.LineIndex(line + 1) - lineStart - 2;
-    return memo.LineLength(pos);
+int MeasureLine(const TextControl& control, int line, int lineStart, int pos) {
+    if (line + 1 < control.LinesCount()) return control.LineIndex(line + 1) - lineStart - 2;
+    return control.LineLength(pos);
 }
 
-void CleanSpaces(TextControl& memo, const Session& session, bool beforeLast) {
+void CleanSpaces(TextControl& control, const Session& session, bool beforeLast) {
     if (session.DirtySpaces) return;
-    const int pos = memo.GetSelStart();
-    const int line = memo.LineFromChar(pos);
-    const int lineStart = memo.LineIndex(line);
-    const int length = MeasureLine(memo, line, lineStart, pos);
+    const int pos = control.GetSelStart();
+    const int line = control.LineFromChar(pos);
+    const int lineStart = control.LineIndex(line);
+    const int length = MeasureLine(control, line, lineStart, pos);
     if (length > kMaxCleanLine) return;
-    const std::string text = memo.GetLine(line);
+    const std::string text = control.GetLine(line);
     if (static_cast<int>(text.size()) != length) return;
 
     // The run of spaces [from, to) within the line.
@@ -46,16 +46,16 @@ void CleanSpaces(TextControl& memo, const Session& session, bool beforeLast) {
         --from;
     if (from == to) return;
 
-    const int selLength = memo.GetSelLength();
+    const int selLength = control.GetSelLength();
     const int runFrom = lineStart + from, runTo = lineStart + to;
-    UpdatesSuspended suspended(memo);
-    memo.SetSelection(runFrom, runTo);
-    memo.ClearSelection();
+    UpdatesSuspended suspended(control);
+    control.SetSelection(runFrom, runTo);
+    control.ClearSelection();
     const int start = AfterRemoval(pos, runFrom, runTo);
     if (selLength > 0)
-        memo.SetSelection(start, AfterRemoval(pos + selLength, runFrom, runTo));
+        control.SetSelection(start, AfterRemoval(pos + selLength, runFrom, runTo));
     else
-        memo.SetSelStart(start);
+        control.SetSelStart(start);
 }
 
 bool ToggleDirtySpaces(Session& session) {
@@ -68,20 +68,20 @@ bool ToggleDanger(Session& session) {
     return session.DangerMode;
 }
 
-void InsertEmptyLine(TextControl& memo) {
-    UndoStep step(memo, true);
-    memo.SetSelStart(memo.LineIndex(memo.LineFromChar(memo.GetSelStart())));
-    memo.ReplaceSelection("\r\n");
+void InsertEmptyLine(TextControl& control) {
+    UndoStep step(control, true);
+    control.SetSelStart(control.LineIndex(control.LineFromChar(control.GetSelStart())));
+    control.ReplaceSelection("\r\n");
     // Through the key-down handler: cleans the line the caret now stands on (the one the
     // command started on), then the control steps back onto the new empty line.
-    memo.SendKey(vk::Left);
+    control.SendKey(vk::Left);
 }
 
-void DeleteCaretLine(TextControl& memo) {
-    const int line = memo.LineFromChar(memo.GetSelStart());
-    const int lineStart = memo.LineIndex(line);
-    memo.LinesDelete(line);
-    memo.SetSelStart(lineStart);
+void DeleteCaretLine(TextControl& control) {
+    const int line = control.LineFromChar(control.GetSelStart());
+    const int lineStart = control.LineIndex(line);
+    control.LinesDelete(line);
+    control.SetSelStart(lineStart);
 }
 
 } // namespace quillbox

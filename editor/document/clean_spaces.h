@@ -12,13 +12,13 @@ inline constexpr int kMaxCleanLine = 255;
 // The length of line `line` (starting at lineStart, holding offset pos), CR LF not
 // counted: from the next line's start while that line is counted by LinesCount, else the
 // control's own LineLength.
-int MeasureLine(const TextControl& memo, int line, int lineStart, int pos);
+int MeasureLine(const TextControl& control, int line, int lineStart, int pos);
 
 // Cleans the line holding the caret, unless DirtySpaces is on. beforeLast false: removes
 // the run of spaces at the line's end. beforeLast true: removes the run of spaces directly
 // before the line's last character, which stays. A caret before the run stays; one inside
 // or right after it ends where the run began. Lines over 255 characters are left alone.
-void CleanSpaces(TextControl& memo, const Session& session, bool beforeLast);
+void CleanSpaces(TextControl& control, const Session& session, bool beforeLast);
 
 // Edit > Dirty Spaces: toggles DirtySpaces and returns the new value (the caller shows it
 // in the check mark and in the dirty-spaces panel).
@@ -29,10 +29,10 @@ bool ToggleDanger(Session& session);
 
 // Edit > Insert Line: an empty line above the caret's line, the caret on it; the line
 // left is cleaned on the way (through the Left key's handler). One undo step.
-void InsertEmptyLine(TextControl& memo);
+void InsertEmptyLine(TextControl& control);
 
 // Edit > Delete Line: removes the caret's line with its CR LF, caret at the start of the
 // line that followed; on the last line only its characters go.
-void DeleteCaretLine(TextControl& memo);
+void DeleteCaretLine(TextControl& control);
 
 } // namespace quillbox

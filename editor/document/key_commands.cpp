@@ -34,9 +34,9 @@ constexpr int kNoAction = 7;
 
 } // namespace
 
-KeyCommands::KeyCommands(TextControl& memo, Session& session, DialogService& dialogs,
+KeyCommands::KeyCommands(TextControl& control, Session& session, DialogService& dialogs,
                          InputQueue& input, KeyCommandSite& site, BoilerplateKeys& boilerplates)
-    : memo_(memo), session_(session), dialogs_(dialogs), input_(input), site_(site),
+    : control_(control), session_(session), dialogs_(dialogs), input_(input), site_(site),
       boilerplates_(boilerplates) {}
 
 void KeyCommands::KeyDown(int& key, ShiftState shift) {
@@ -49,9 +49,9 @@ void KeyCommands::KeyDown(int& key, ShiftState shift) {
         site_.ShowInsertMode();
     }
     if (key == vk::Hyphen && ctrl) {
-        UndoStep step(memo_, true);
-        memo_.SendChar('-');
-        memo_.SendChar(' ');
+        UndoStep step(control_, true);
+        control_.SendChar('-');
+        control_.SendChar(' ');
         key = 0;
     }
     if (key == vk::F1) site_.ShowHelp(shift == ssShift);
@@ -59,7 +59,7 @@ void KeyCommands::KeyDown(int& key, ShiftState shift) {
     if (key == vk::Digit0 + 9 && ctrl) Parentheses(key);
     if (key == vk::Digit0 && ctrl) {
         input_.MarkKeyUp(vk::Control);
-        memo_.SendKey(vk::Right);
+        control_.SendKey(vk::Right);
     }
     if (key == vk::Digit0 && alt) {
         dialogs_.ShowMessageBox({.text = key_text::kKeyingWindowsText,
@@ -73,15 +73,15 @@ void KeyCommands::KeyDown(int& key, ShiftState shift) {
         if (boilerplates_.IsEmpty(n) || (shift & ssShift))
             boilerplates_.Change(n);
         else
-            boilerplates_.Type(memo_, n);
+            boilerplates_.Type(control_, n);
         key = 0;
     }
-    if ((key == vk::Delete || key == vk::Back) && none) memo_.SetSelection(-1, -1);
+    if ((key == vk::Delete || key == vk::Back) && none) control_.SetSelection(-1, -1);
     if (IsNavigationKey(key)) {
         if (none)
             site_.CleanSpaces();
         else
-            session_.CaretMark = memo_.GetSelStart();
+            session_.CaretMark = control_.GetSelStart();
     }
 }
 
@@ -91,25 +91,25 @@ void KeyCommands::EnterKey(int& key, ShiftState shift) {
         return;
     }
     // Shift+Enter: a new line indented like the caret's line.
-    const std::string line = memo_.GetLine(memo_.LineFromChar(memo_.GetSelStart()));
+    const std::string line = control_.GetLine(control_.LineFromChar(control_.GetSelStart()));
     const std::size_t indent = line.find_first_not_of(' ');
     const int n = static_cast<int>(indent == std::string::npos ? line.size() : indent);
     if (n == 0) return;
-    UndoStep step(memo_, true);
+    UndoStep step(control_, true);
     site_.CleanSpaces();
     session_.PendingEnter = true;
-    memo_.ReplaceSelection("\r\n");
+    control_.ReplaceSelection("\r\n");
     for (int i = 0; i < n; ++i)
-        memo_.SendChar(' ');
+        control_.SendChar(' ');
     key = kNoAction;
 }
 
 void KeyCommands::Parentheses(int& key) {
     input_.MarkKeyUp(vk::Control);
     {
-        UndoStep step(memo_, true);
-        memo_.SendChar('(');
-        memo_.SendChar(')');
+        UndoStep step(control_, true);
+        control_.SendChar('(');
+        control_.SendChar(')');
     }
     input_.PressKey(vk::Left, false);
     input_.PressKey(vk::Left, true);

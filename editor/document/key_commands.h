@@ -28,7 +28,7 @@ public:
 
 class KeyCommands {
 public:
-    KeyCommands(TextControl& memo, Session& session, DialogService& dialogs, InputQueue& input,
+    KeyCommands(TextControl& control, Session& session, DialogService& dialogs, InputQueue& input,
                 KeyCommandSite& site, BoilerplateKeys& boilerplates);
 
     // Runs before the control acts on a key-down; may change the key (0 or 7: no action).
@@ -38,7 +38,7 @@ private:
     void EnterKey(int& key, ShiftState shift);
     void Parentheses(int& key);
 
-    TextControl& memo_;
+    TextControl& control_;
     Session& session_;
     DialogService& dialogs_;
     InputQueue& input_;

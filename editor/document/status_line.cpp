@@ -45,12 +45,12 @@ std::string DirtySpacesCaption(bool dirtySpaces) {
     return dirtySpaces ? status_text::kDirtyOn : status_text::kDirtyOff;
 }
 
-std::string CaretLineColumnCaption(const TextControl& memo, Session& session) {
+std::string CaretLineColumnCaption(const TextControl& control, Session& session) {
     // A mark equal to the selection's start means the selection changed at its far end.
-    int offset = memo.GetSelStart();
-    if (session.CaretMark != -1 && session.CaretMark == offset) offset += memo.GetSelLength();
-    int line = memo.LineFromChar(offset);
-    int column = offset - memo.LineIndex(line) + 1;
+    int offset = control.GetSelStart();
+    if (session.CaretMark != -1 && session.CaretMark == offset) offset += control.GetSelLength();
+    int line = control.LineFromChar(offset);
+    int column = offset - control.LineIndex(line) + 1;
     session.CaretMark = -1;
     return LineColumnCaption(line + 1, column);
 }

@@ -10,9 +10,9 @@ namespace quillbox {
 struct Session;
 
 namespace status_text {
-// Design-time captions.
-inline constexpr const char* kLineColumnDesign = " 1 : 1";
-inline constexpr const char* kWindowNumberDesign = " W #:";
+// The captions a new window shows before its first refresh.
+inline constexpr const char* kLineColumnInitial = " 1 : 1";
+inline constexpr const char* kWindowNumberInitial = " W #:";
 inline constexpr const char* kBoilerplates = "BP";
 // Caption prefixes.
 inline constexpr const char* kTab = " Tab: ";
@@ -46,6 +46,6 @@ std::string DirtySpacesCaption(bool dirtySpaces);
 
 // The caption of the line-and-column panel for the caret, or for the moving end of a
 // selection when CaretMark noted its fixed end; clears CaretMark.
-std::string CaretLineColumnCaption(const TextControl& memo, Session& session);
+std::string CaretLineColumnCaption(const TextControl& control, Session& session);
 
 } // namespace quillbox

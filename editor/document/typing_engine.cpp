@@ -47,7 +47,7 @@ constexpr ControlInsertRow kControlInserts[] = {
 void TypingEngine::KeyPress(int& ch) {
     if (ch == 0) return;
     if (session_.DangerMode) {
-        memo_.ReplaceSelection(std::string(1, static_cast<char>(ch)));
+        control_.ReplaceSelection(std::string(1, static_cast<char>(ch)));
         ch = 0;
         return;
     }
@@ -60,9 +60,9 @@ void TypingEngine::KeyPress(int& ch) {
         ch = 0;
     }
     // Typing never replaces a selection: the caret stays, the selected text too.
-    if (ch != kBackspace) memo_.SetSelection(-1, -1);
+    if (ch != kBackspace) control_.SetSelection(-1, -1);
 
-    UndoStep step(memo_);
+    UndoStep step(control_);
     if (settings_.WrdWrapOn && ch >= kSpace) WordWrap(ch, step);
     if (ch == kTab && settings_.Tabs >= 0) Tab(ch);
     ControlInsert(ch);
@@ -72,24 +72,24 @@ void TypingEngine::KeyPress(int& ch) {
     // just as the control would have put it in.
     if (step.IsOpen()) {
         if (ch >= kSpace)
-            memo_.ReplaceSelection(std::string(1, static_cast<char>(ch)));
+            control_.ReplaceSelection(std::string(1, static_cast<char>(ch)));
         else if (ch == kReturn)
-            memo_.ReplaceSelection(kLineEnd);
+            control_.ReplaceSelection(kLineEnd);
         ch = 0;
     }
 }
 
 void TypingEngine::StartTabInsert() {
     typing_.tabInsertPending_ = true;
-    memo_.PostKey(vk::Tab);
+    control_.PostKey(vk::Tab);
 }
 
 TypingEngine::Caret TypingEngine::TakeCaret() const {
     Caret at;
-    at.pos = memo_.GetSelStart();
-    at.line = memo_.LineFromChar(at.pos);
-    at.lineStart = memo_.LineIndex(at.line);
-    at.length = MeasureLine(memo_, at.line, at.lineStart, at.pos);
+    at.pos = control_.GetSelStart();
+    at.line = control_.LineFromChar(at.pos);
+    at.lineStart = control_.LineIndex(at.line);
+    at.length = MeasureLine(control_, at.line, at.lineStart, at.pos);
     return at;
 }
 
@@ -109,10 +109,10 @@ void TypingEngine::WordWrap(int& ch, UndoStep& step) {
         Emergency(typing_text::kLongLineWrap);
         ch = kBel; // not inserted; the wrap still runs on the line's first 255 characters
     }
-    UpdatesSuspended suspended(memo_);
+    UpdatesSuspended suspended(control_);
     const int wrap = settings_.LineEndColumn;
     const int column = at.pos - at.lineStart + 1;
-    const std::string text = memo_.GetLine(at.line);
+    const std::string text = control_.GetLine(at.line);
     const int length = static_cast<int>(text.size());
 
     if (column == wrap + 1 && length <= column) {
@@ -131,9 +131,9 @@ void TypingEngine::WordWrap(int& ch, UndoStep& step) {
         if (wrap >= 1 && text[wrap - 1] == ' ') {
             step.Open();
             const int breakAt = at.lineStart + wrap;
-            memo_.SetSelStart(breakAt);
-            memo_.ReplaceSelection(kLineEnd);
-            memo_.SetSelStart(at.pos >= breakAt ? at.pos + 2 : at.pos);
+            control_.SetSelStart(breakAt);
+            control_.ReplaceSelection(kLineEnd);
+            control_.SetSelStart(at.pos >= breakAt ? at.pos + 2 : at.pos);
             if (typing_.tabSpacesActive_) typing_.tabCausedWrap_ = true;
         } else {
             BreakAtSpace(at, text, wrap, step);
@@ -144,15 +144,15 @@ void TypingEngine::WordWrap(int& ch, UndoStep& step) {
 // A space at the end of a line of exactly the wrap column's length: no space, an empty
 // line below with the caret on it.
 void TypingEngine::OpenLineBelow(const Caret& at) {
-    if (at.line + 1 < memo_.GetLineCount()) {
-        memo_.SetSelStart(memo_.LineIndex(at.line + 1));
-        memo_.ReplaceSelection(kLineEnd);
+    if (at.line + 1 < control_.GetLineCount()) {
+        control_.SetSelStart(control_.LineIndex(at.line + 1));
+        control_.ReplaceSelection(kLineEnd);
         // Through the key-down handler, which cleans the line the caret is on now (the
         // old next line); the control then steps back onto the new empty line.
-        memo_.SendKey(vk::Left);
+        control_.SendKey(vk::Left);
     } else {
-        memo_.SetSelStart(memo_.GetTextLength());
-        memo_.ReplaceSelection(kLineEnd);
+        control_.SetSelStart(control_.GetTextLength());
+        control_.ReplaceSelection(kLineEnd);
     }
 }
 
@@ -165,7 +165,7 @@ void TypingEngine::BreakAtSpace(const Caret& at, const std::string& text, int fr
 
     if (column < 1) {
         const bool lineAboveEmpty =
-            at.line > 0 && at.lineStart - memo_.LineIndex(at.line - 1) - 2 == 0;
+            at.line > 0 && at.lineStart - control_.LineIndex(at.line - 1) - 2 == 0;
         if (lineAboveEmpty) {
             // The line was moved down once already: a word longer than the wrap column
             // keeps a line of its own, and the words after it go on below. Without a space
@@ -179,9 +179,9 @@ void TypingEngine::BreakAtSpace(const Caret& at, const std::string& text, int fr
         } else {
             // No space at all: the whole line moves down, an empty line stays above.
             step.Open();
-            memo_.SetSelStart(at.lineStart);
-            memo_.ReplaceSelection(kLineEnd);
-            memo_.SetSelStart(at.pos + 2);
+            control_.SetSelStart(at.lineStart);
+            control_.ReplaceSelection(kLineEnd);
+            control_.SetSelStart(at.pos + 2);
         }
     } else {
         step.Open();
@@ -194,10 +194,10 @@ void TypingEngine::BreakAtSpace(const Caret& at, const std::string& text, int fr
 // the text (one further on when it stood after the space).
 void TypingEngine::ReplaceSpaceWithLineEnd(const Caret& at, int column) {
     const int space = at.lineStart + column - 1;
-    memo_.SetSelStart(space + 1);
-    memo_.SendChar(kBackspace);
-    memo_.ReplaceSelection(kLineEnd);
-    memo_.SetSelStart(at.pos > space ? at.pos + 1 : at.pos);
+    control_.SetSelStart(space + 1);
+    control_.SendChar(kBackspace);
+    control_.ReplaceSelection(kLineEnd);
+    control_.SetSelStart(at.pos > space ? at.pos + 1 : at.pos);
 }
 
 // ---- Tab -------------------------------------------------------------------------------
@@ -221,15 +221,15 @@ void TypingEngine::Tab(int& ch) {
     if (!typing_.tabInsertPending_) {
         // Inside a line a Tab only moves the caret, onto the next line when the stop lies
         // at or past this line's end.
-        CleanSpaces(memo_, session_, false);
-        int to = memo_.GetSelStart() + n;
-        if (at.line + 1 < memo_.GetLineCount()) {
-            const int next = memo_.LineIndex(at.line + 1);
+        CleanSpaces(control_, session_, false);
+        int to = control_.GetSelStart() + n;
+        if (at.line + 1 < control_.GetLineCount()) {
+            const int next = control_.LineIndex(at.line + 1);
             if (to >= next - 2) to = next;
         } else {
-            to = std::min(to, memo_.GetTextLength());
+            to = std::min(to, control_.GetTextLength());
         }
-        memo_.SetSelStart(to);
+        control_.SetSelStart(to);
         return;
     }
 
@@ -239,7 +239,7 @@ void TypingEngine::Tab(int& ch) {
         ch = kBel;
         return;
     }
-    TabInsert(at, static_cast<int>(memo_.GetLine(at.line).size()), n);
+    TabInsert(at, static_cast<int>(control_.GetLine(at.line).size()), n);
 }
 
 void TypingEngine::BackTab(const Caret& at) {
@@ -247,42 +247,42 @@ void TypingEngine::BackTab(const Caret& at) {
     const int before = at.pos - at.lineStart;
     const int stop = before >= tabs ? before / tabs * tabs : 0;
     if (stop > 0) {
-        memo_.SetSelStart(at.lineStart + stop - 1);
+        control_.SetSelStart(at.lineStart + stop - 1);
     } else if (at.line == 0) {
-        memo_.SetSelStart(0);
+        control_.SetSelStart(0);
     } else {
-        const int above = memo_.LineIndex(at.line - 1);
+        const int above = control_.LineIndex(at.line - 1);
         const int aboveLength = at.lineStart - above - 2;
-        memo_.SetSelStart(aboveLength >= tabs ? above + aboveLength / tabs * tabs - 1
-                                              : above + aboveLength);
+        control_.SetSelStart(aboveLength >= tabs ? above + aboveLength / tabs * tabs - 1
+                                                 : above + aboveLength);
     }
 }
 
 // n spaces at the caret; with word wrap on they are typed one by one and stop at a wrap.
 void TypingEngine::TabInsert(const Caret& at, int length, int n) {
-    UndoStep step(memo_, true);
+    UndoStep step(control_, true);
     ++tabSpaceDepth_; // a Tab's spaces never overwrite text
     const int wrap = settings_.LineEndColumn;
     int before = at.pos - at.lineStart;
     if (!settings_.WrdWrapOn) {
-        memo_.ReplaceSelection(std::string(n, ' '));
+        control_.ReplaceSelection(std::string(n, ' '));
     } else if ((length == before || length == before + 1) && length <= wrap) {
         // At the end of a short line, or right before its last character: at the wrap
         // column the line breaks instead, and no further space follows.
         const bool atEnd = length == before;
         for (int i = 0; i < n; ++i, ++before) {
             if (before >= wrap) {
-                CleanSpaces(memo_, session_, !atEnd);
-                memo_.ReplaceSelection(kLineEnd);
+                CleanSpaces(control_, session_, !atEnd);
+                control_.ReplaceSelection(kLineEnd);
                 break;
             }
-            memo_.SendChar(kSpace);
+            control_.SendChar(kSpace);
         }
     } else {
         typing_.tabSpacesActive_ = true;
         if (before / settings_.Tabs + settings_.Tabs < wrap)
             for (int i = 0; i < n && !typing_.tabCausedWrap_; ++i)
-                memo_.SendChar(kSpace);
+                control_.SendChar(kSpace);
         typing_.tabSpacesActive_ = false;
         typing_.tabCausedWrap_ = false;
     }
@@ -298,9 +298,9 @@ void TypingEngine::ControlInsert(int& ch) {
     ch = 0;
     // The typed pair must not be read as Ctrl+character, nor the Left as Ctrl+Left.
     input_.MarkKeyUp(vk::Control);
-    UndoStep step(memo_, true);
+    UndoStep step(control_, true);
     for (const char* c = row->types; *c; ++c)
-        memo_.SendChar(static_cast<unsigned char>(*c));
+        control_.SendChar(static_cast<unsigned char>(*c));
     const auto queuedLeft = [this] {
         input_.PressKey(vk::Left, false);
         input_.PressKey(vk::Left, true);
@@ -316,7 +316,7 @@ void TypingEngine::ControlInsert(int& ch) {
         queuedLeft();
         break;
     case LeftStep::AtOnce:
-        memo_.SendKey(vk::Left);
+        control_.SendKey(vk::Left);
         break;
     }
 }
@@ -325,8 +325,8 @@ void TypingEngine::Overwrite(UndoStep& step) {
     const Caret at = TakeCaret();
     if (at.pos - at.lineStart >= at.length) return; // at the line's end it simply adds
     step.Open();
-    memo_.SetSelLength(1);
-    memo_.ClearSelection();
+    control_.SetSelLength(1);
+    control_.ClearSelection();
 }
 
 } // namespace quillbox

@@ -33,10 +33,10 @@ private:
 
 class TypingEngine {
 public:
-    TypingEngine(TextControl& memo, const Settings& settings, Session& session, TypingState& typing,
-                 DialogService& dialogs, InputQueue& input)
-        : memo_(memo), settings_(settings), session_(session), typing_(typing), dialogs_(dialogs),
-          input_(input) {}
+    TypingEngine(TextControl& control, const Settings& settings, Session& session,
+                 TypingState& typing, DialogService& dialogs, InputQueue& input)
+        : control_(control), settings_(settings), session_(session), typing_(typing),
+          dialogs_(dialogs), input_(input) {}
 
     // ch is the character (0..255), in and out; the control then acts on what is left
     // (0: nothing).
@@ -69,7 +69,7 @@ private:
     void Overwrite(UndoStep& step);
     void Emergency(const char* text);
 
-    TextControl& memo_;
+    TextControl& control_;
     const Settings& settings_;
     Session& session_;
     TypingState& typing_;

@@ -19,12 +19,12 @@ bool IsBoilerplateNumber(int n) {
 
 } // namespace
 
-void TypeBoilerplate(TextControl& memo, const Settings& settings, int n) {
+void TypeBoilerplate(TextControl& control, const Settings& settings, int n) {
     if (!IsBoilerplateNumber(n)) return;
     // A copy: a key the text types may change the boilerplates while it runs.
     const std::string text = settings.BPlate[n - 1];
-    UndoStep step(memo, true);
-    TypeChars(memo, text);
+    UndoStep step(control, true);
+    TypeChars(control, text);
 }
 
 std::string BoilerplatePrompt(int n) {

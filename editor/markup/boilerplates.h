@@ -18,7 +18,7 @@ class TextControl;
 inline constexpr std::size_t kBoilerplateListWidth = 30;
 
 // Types boilerplate n (1..8) through the typing engine, as one undo step.
-void TypeBoilerplate(TextControl& memo, const Settings& settings, int n);
+void TypeBoilerplate(TextControl& control, const Settings& settings, int n);
 
 // Asks for boilerplate n's new text, preset to the current one; OK stores the answer
 // (empty undefines it), Cancel changes nothing.
@@ -44,7 +44,7 @@ public:
     Boilerplates(Settings& settings, DialogService& dialogs)
         : settings_(settings), dialogs_(dialogs) {}
     bool IsEmpty(int n) const override;
-    void Type(TextControl& memo, int n) override { TypeBoilerplate(memo, settings_, n); }
+    void Type(TextControl& control, int n) override { TypeBoilerplate(control, settings_, n); }
     void Change(int n) override { EditBoilerplate(settings_, dialogs_, n); }
 
 private:

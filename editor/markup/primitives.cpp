@@ -7,21 +7,21 @@
 
 namespace quillbox {
 
-void TypeChars(TextControl& memo, std::string_view text) {
+void TypeChars(TextControl& control, std::string_view text) {
     for (char c : text)
-        memo.SendChar(static_cast<unsigned char>(c));
+        control.SendChar(static_cast<unsigned char>(c));
 }
 
-void InsertText(TextControl& memo, std::string_view text) {
-    memo.ReplaceSelection(std::string(text));
+void InsertText(TextControl& control, std::string_view text) {
+    control.ReplaceSelection(std::string(text));
 }
 
-void CaretBack(TextControl& memo, int n) {
-    memo.SetSelStart(memo.GetSelStart() - n);
+void CaretBack(TextControl& control, int n) {
+    control.SetSelStart(control.GetSelStart() - n);
 }
 
-void StepLeft(TextControl& memo) {
-    memo.SendKey(vk::Left);
+void StepLeft(TextControl& control) {
+    control.SendKey(vk::Left);
 }
 
 void QueueLeft(InputQueue& input) {
@@ -29,12 +29,12 @@ void QueueLeft(InputQueue& input) {
     input.PressKey(vk::Left, true);
 }
 
-void PostCode(TextControl& memo, int code) {
-    memo.PostChar(code);
+void PostCode(TextControl& control, int code) {
+    control.PostChar(code);
 }
 
-void InsertLine(TextControl& memo) {
-    InsertEmptyLine(memo);
+void InsertLine(TextControl& control) {
+    InsertEmptyLine(control);
 }
 
 } // namespace quillbox

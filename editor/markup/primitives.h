@@ -12,25 +12,25 @@ class TextControl;
 
 // Types each character in turn (SendChar): word wrap, overwrite, Danger mode and the
 // control-character inserts apply, and a selection is dropped rather than replaced.
-void TypeChars(TextControl& memo, std::string_view text);
+void TypeChars(TextControl& control, std::string_view text);
 
 // Replaces the selection with text, or puts it in at the caret; the caret ends after it.
-void InsertText(TextControl& memo, std::string_view text);
+void InsertText(TextControl& control, std::string_view text);
 
 // Moves the caret n characters back (CR LF counts two).
-void CaretBack(TextControl& memo, int n);
+void CaretBack(TextControl& control, int n);
 
 // One Left, at once: a plain Left key-down through the key-down handler (which cleans
 // the trailing spaces of the line), then one position left (CR LF being one).
-void StepLeft(TextControl& memo);
+void StepLeft(TextControl& control);
 
 // One Left, queued: a press and a release of Left, handled after the running command.
 void QueueLeft(InputQueue& input);
 
 // Posts a character to the typing engine, handled after the running command.
-void PostCode(TextControl& memo, int code);
+void PostCode(TextControl& control, int code);
 
 // Insert Line: an empty line above the caret's line, with the caret on it.
-void InsertLine(TextControl& memo);
+void InsertLine(TextControl& control);
 
 } // namespace quillbox

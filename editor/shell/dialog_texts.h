@@ -19,10 +19,11 @@ inline constexpr const char* kOK = "&OK";
 inline constexpr const char* kCancel = "&Cancel";
 
 // The untrapped-error window.
-inline constexpr const char* kExceptCaption = "Default Global Exception-Handler";
-inline constexpr const char* kExceptProblem = "PROBLEM";
-inline constexpr const char* kExceptQuestion = "This was in an  un-trapped area? One-run anomoly?";
-inline constexpr const char* kExceptAdvice = "Write down Info above for troubleshooting.";
+inline constexpr const char* kErrorWindowCaption = "Default Global Exception-Handler";
+inline constexpr const char* kErrorWindowProblem = "PROBLEM";
+inline constexpr const char* kErrorWindowQuestion =
+    "This was in an  un-trapped area? One-run anomoly?";
+inline constexpr const char* kErrorWindowAdvice = "Write down Info above for troubleshooting.";
 
 // The About box.
 inline constexpr const char* kAboutCaption = "About Quillbox";

@@ -44,18 +44,20 @@ private:
 // The key handlers of textControl: key-downs to the key commands, characters to the typing
 // engine, releases to the status bar.
 struct EditorWindow::Keys : KeyCommandSite {
-    explicit Keys(EditorWindow& form)
-        : form(form), engine(*form.textControl, form.settings_, form.session_, form.context_.typing,
-                             form.dialogs_, form.context_.input),
-          commands(*form.textControl, form.session_, form.dialogs_, form.context_.input, *this,
-                   form.context_.boilerplates),
+    explicit Keys(EditorWindow& window)
+        : window(window), engine(*window.textControl, window.settings_, window.session_,
+                                 window.context_.typing, window.dialogs_, window.context_.input),
+          commands(*window.textControl, window.session_, window.dialogs_, window.context_.input,
+                   *this, window.context_.boilerplates),
           handlers(commands, engine,
-                   [&form](int key, ShiftState shift) { form.OnKeyUp(key, shift); }) {}
-    void CleanSpaces() override { quillbox::CleanSpaces(*form.textControl, form.session_, false); }
-    void ShowInsertMode() override { form.ShowInsertMode(); }
+                   [&window](int key, ShiftState shift) { window.OnKeyUp(key, shift); }) {}
+    void CleanSpaces() override {
+        quillbox::CleanSpaces(*window.textControl, window.session_, false);
+    }
+    void ShowInsertMode() override { window.ShowInsertMode(); }
     void ShowHelp(bool) override {}
 
-    EditorWindow& form;
+    EditorWindow& window;
     TypingEngine engine;
     KeyCommands commands;
     EditorKeys handlers;

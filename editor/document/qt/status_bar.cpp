@@ -56,9 +56,9 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     const Qt::Alignment left = Qt::AlignLeft;
-    lineColumn = new StatusPanel(89, kLineColumnDesign, kLineColumnHint, left, this);
+    lineColumn = new StatusPanel(89, kLineColumnInitial, kLineColumnHint, left, this);
     tabs = new StatusPanel(73, kTab, kTabHint, left, this);
-    windowNumber = new StatusPanel(73, kWindowNumberDesign, kWindowNumberHint, left, this);
+    windowNumber = new StatusPanel(73, kWindowNumberInitial, kWindowNumberHint, left, this);
     wordWrap = new StatusPanel(73, kWordWrapOff, kWordWrapHint, left, this);
     insertMode = new StatusPanel(41, kInsert, kInsertHint, left, this);
     dirtySpaces = new StatusPanel(65, kDirtyOff, kDirtyHint, left, this);

@@ -15,7 +15,7 @@
 namespace quillbox {
 namespace {
 
-// The design: labels 32 pixels apart in a framed area, the button below.
+// The layout: labels 32 pixels apart in a framed area, the button below.
 constexpr int kLabelLeft = 16;
 constexpr int kLabelTop = 12;
 constexpr int kLabelPitch = 32;

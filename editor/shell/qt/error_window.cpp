@@ -23,14 +23,14 @@ ErrorWindow::ErrorWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("ErrorWindow"));
-    setWindowTitle(QString::fromLatin1(dialog_text::kExceptCaption));
+    setWindowTitle(QString::fromLatin1(dialog_text::kErrorWindowCaption));
     setFont(DialogFont());
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
 
-    problemLabel = new QLabel(QString::fromLatin1(dialog_text::kExceptProblem), this);
+    problemLabel = new QLabel(QString::fromLatin1(dialog_text::kErrorWindowProblem), this);
     QFont big = font();
     big.setPixelSize(32);
     problemLabel->setFont(big);
@@ -40,7 +40,7 @@ ErrorWindow::ErrorWindow(QWidget* parent)
     problemLabel->setAlignment(Qt::AlignCenter);
     problemLabel->setGeometry(0, 10, kClientWidth, 44);
 
-    questionLabel = new QLabel(QString::fromLatin1(dialog_text::kExceptQuestion), this);
+    questionLabel = new QLabel(QString::fromLatin1(dialog_text::kErrorWindowQuestion), this);
     questionLabel->setAlignment(Qt::AlignCenter);
     questionLabel->setGeometry(kMargin, 66, kMessageWidth, 20);
 
@@ -50,7 +50,7 @@ ErrorWindow::ErrorWindow(QWidget* parent)
     messageLabel->setWordWrap(true);
     messageLabel->setGeometry(kMargin, 96, kMessageWidth, kMessageHeight);
 
-    adviceLabel = new QLabel(QString::fromLatin1(dialog_text::kExceptAdvice), this);
+    adviceLabel = new QLabel(QString::fromLatin1(dialog_text::kErrorWindowAdvice), this);
     adviceLabel->setAlignment(Qt::AlignCenter);
     adviceLabel->setGeometry(kMargin, 158, kMessageWidth, 20);
 

@@ -63,9 +63,9 @@ FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dial
     BuildMenus();
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { MergeMenus(); });
 
-    // The design-time place, until the first activation moves the frame where it was.
-    const FrameBounds designed;
-    SetBounds(designed);
+    // The initial place, until the first activation moves the frame where it was.
+    const FrameBounds initial;
+    SetBounds(initial);
     HookApplication();
 }
 
@@ -276,8 +276,8 @@ void FrameWindow::Exit() {
 void FrameWindow::OnApplicationActivated() {
     EditorWindow* editor = ActiveEditor();
     if (!editor || EditorCount() == 0) return;
-    QWidget* memo = editor->textControl;
-    if (editor->focusWidget() == memo) memo->setFocus();
+    QWidget* control = editor->textControl;
+    if (editor->focusWidget() == control) control->setFocus();
 }
 
 // Writes the settings; a failed write is reported and keeps the frame open.

@@ -26,7 +26,7 @@ class Clean : public EngineFixture, public ::testing::WithParamInterface<CleanCa
 
 TEST_P(Clean, RemovesTheRunAndPlacesTheCaret) {
     Load(GetParam().before);
-    CleanSpaces(memo, session, GetParam().beforeLast);
+    CleanSpaces(control, session, GetParam().beforeLast);
     EXPECT_EQ(Shown(), GetParam().after);
 }
 
@@ -51,37 +51,37 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EngineFixture, DirtySpacesKeepsTrailingSpaces) {
     Load("ab   |");
     EXPECT_TRUE(ToggleDirtySpaces(session));
-    CleanSpaces(memo, session, false);
+    CleanSpaces(control, session, false);
     EXPECT_EQ(Shown(), "ab   |");
     EXPECT_FALSE(ToggleDirtySpaces(session));
-    CleanSpaces(memo, session, false);
+    CleanSpaces(control, session, false);
     EXPECT_EQ(Shown(), "ab|");
 }
 
 TEST_F(EngineFixture, CleaningNothingLeavesNoUndoStep) {
     Load("ab|");
-    CleanSpaces(memo, session, false);
-    EXPECT_FALSE(memo.CanUndo());
-    EXPECT_FALSE(memo.Modified());
+    CleanSpaces(control, session, false);
+    EXPECT_FALSE(control.CanUndo());
+    EXPECT_FALSE(control.Modified());
 }
 
 TEST_F(EngineFixture, SelectionSurvivesCleaning) {
     Load("ab   \r\ncd");
-    memo.SetSelection(1, 4);
-    CleanSpaces(memo, session, false);
-    EXPECT_EQ(memo.GetTextBuffer(), "ab\r\ncd");
-    EXPECT_EQ(memo.GetSelStart(), 1);
-    EXPECT_EQ(memo.GetSelLength(), 1);
+    control.SetSelection(1, 4);
+    CleanSpaces(control, session, false);
+    EXPECT_EQ(control.GetTextBuffer(), "ab\r\ncd");
+    EXPECT_EQ(control.GetSelStart(), 1);
+    EXPECT_EQ(control.GetSelLength(), 1);
 }
 
 TEST_F(EngineFixture, LeavingALineByArrowCleansIt) {
     Load("word   |\r\nnext");
     Type("{Down}");
-    EXPECT_EQ(memo.GetTextBuffer(), "word\r\nnext");
+    EXPECT_EQ(control.GetTextBuffer(), "word\r\nnext");
     Load("word   |\r\nnext");
     Type("{S-Down}");
-    EXPECT_EQ(memo.GetTextBuffer(), "word   \r\nnext");
-    EXPECT_EQ(memo.CurrentShiftState(), 0u);
+    EXPECT_EQ(control.GetTextBuffer(), "word   \r\nnext");
+    EXPECT_EQ(control.CurrentShiftState(), 0u);
 }
 
 // ---- Insert Line and Delete Line -------------------------------------------------------------
@@ -101,13 +101,13 @@ class InsertLine : public EngineFixture, public ::testing::WithParamInterface<Li
 
 TEST_P(InsertLine, OpensAnEmptyLineAboveWithTheCaret) {
     Load(GetParam().before);
-    InsertEmptyLine(memo);
+    InsertEmptyLine(control);
     test::DrainEvents();
     EXPECT_EQ(Shown(), GetParam().after);
-    memo.UndoLast();
+    control.UndoLast();
     std::string original = GetParam().before;
     original.erase(original.find('|'), 1);
-    EXPECT_EQ(memo.GetTextBuffer(), original);
+    EXPECT_EQ(control.GetTextBuffer(), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, InsertLine,
@@ -123,7 +123,7 @@ class DeleteLine : public EngineFixture, public ::testing::WithParamInterface<Li
 
 TEST_P(DeleteLine, RemovesTheCaretsLine) {
     Load(GetParam().before);
-    DeleteCaretLine(memo);
+    DeleteCaretLine(control);
     EXPECT_EQ(Shown(), GetParam().after);
 }
 

@@ -102,7 +102,7 @@ protected:
     std::deque<std::string> savePicks;
 };
 
-TEST_F(EditorWindowTest, ANewWindowIsUntitledWithTheDesignCaptions) {
+TEST_F(EditorWindowTest, ANewWindowIsUntitledWithTheInitialCaptions) {
     EXPECT_EQ(form->Caption(), "Untitled");
     EXPECT_EQ(form->FileName(), "");
     EXPECT_EQ(Panel(form->statusBar->lineColumn), " 1 : 1");

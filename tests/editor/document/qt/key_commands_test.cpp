@@ -33,17 +33,17 @@ protected:
             else
                 text += c;
         }
-        memo->LoadText(text);
+        control->LoadText(text);
         const std::size_t anchor = caret == first ? last : first;
-        memo->SetSelection(static_cast<int>(anchor), static_cast<int>(caret));
+        control->SetSelection(static_cast<int>(anchor), static_cast<int>(caret));
     }
     // The document written as LoadSelected takes it; without a selection only the caret.
     std::string ShownSelected() const {
-        std::string text = memo->GetTextBuffer();
+        std::string text = control->GetTextBuffer();
         const auto caret =
-            static_cast<std::size_t>(memo->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
+            static_cast<std::size_t>(control->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS));
         const auto anchor =
-            static_cast<std::size_t>(memo->SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
+            static_cast<std::size_t>(control->SendScintilla(QsciScintillaBase::SCI_GETANCHOR));
         if (caret == anchor) return text.insert(caret, "|");
         const bool forwards = anchor < caret;
         text.insert(std::max(anchor, caret), forwards ? "|]" : "]");
@@ -153,8 +153,8 @@ TEST_F(KeyCommandsTest, DirtySpacesKeepTrailingSpacesOnLeft) {
 TEST_F(KeyCommandsTest, ShiftArrowKeepsSpacesAndNotesTheCaret) {
     Load("abc  |");
     Type("{S-Left}");
-    EXPECT_EQ(memo->GetTextBuffer(), "abc  ");
-    EXPECT_EQ(memo->GetSelLength(), 1);
+    EXPECT_EQ(control->GetTextBuffer(), "abc  ");
+    EXPECT_EQ(control->GetSelLength(), 1);
     EXPECT_EQ(session.CaretMark, 5);
 }
 
@@ -208,8 +208,8 @@ TEST_F(KeyCommandsTest, TypedBoilerplateUndoesAsOneStep) {
     Load("x|");
     Type("{C-1}");
     EXPECT_EQ(Shown(), "xone two|");
-    memo->UndoLast();
-    EXPECT_EQ(memo->GetTextBuffer(), "x");
+    control->UndoLast();
+    EXPECT_EQ(control->GetTextBuffer(), "x");
 }
 
 TEST_F(KeyCommandsTest, EveryKeyReleaseReachesTheKeyUpHandler) {
@@ -239,11 +239,11 @@ TEST_F(KeyCommandsTest, KeyReleasedBeforeTheQueueRunsLeavesCtrlMarkedUp) {
     for (const Case& c : cases) {
         Load("x|");
         Type("");
-        RealKey(memo, true, Qt::Key_Control, Qt::ControlModifier, {});
-        RealKey(memo, true, c.qtKey, Qt::ControlModifier, {});
-        RealKey(memo, false, c.qtKey, Qt::ControlModifier, {}); // before the queue runs
+        RealKey(control, true, Qt::Key_Control, Qt::ControlModifier, {});
+        RealKey(control, true, c.qtKey, Qt::ControlModifier, {});
+        RealKey(control, false, c.qtKey, Qt::ControlModifier, {}); // before the queue runs
         test::DrainEvents();
-        RealKey(memo, false, Qt::Key_Control, Qt::NoModifier, {});
+        RealKey(control, false, Qt::Key_Control, Qt::NoModifier, {});
         test::DrainEvents();
         EXPECT_EQ(Shown(), c.after) << c.name;
     }

@@ -31,13 +31,13 @@ namespace quillbox::testing {
 class KeyFixture : public ::testing::Test, public KeyCommandSite {
 protected:
     KeyFixture() {
-        window.setCentralWidget(memo);
+        window.setCentralWidget(control);
         auto* tabInsert = new QAction("Tab Insert", &window);
         tabInsert->setShortcut(Qt::Key_F8);
         window.addAction(tabInsert);
         QObject::connect(tabInsert, &QAction::triggered, [this] { engine.StartTabInsert(); });
-        memo->SetKeyHandlers(&keys);
-        memo->SetKeyboard(&input.Keyboard());
+        control->SetKeyHandlers(&keys);
+        control->SetKeyboard(&input.Keyboard());
         hook = InstallApplicationKeyFilter(*qApp, input);
         window.resize(600, 300);
     }
@@ -48,7 +48,7 @@ protected:
     }
 
     // KeyCommandSite.
-    void CleanSpaces() override { quillbox::CleanSpaces(*memo, session, false); }
+    void CleanSpaces() override { quillbox::CleanSpaces(*control, session, false); }
     void ShowInsertMode() override { panel5 = InsertCaption(session.OverwriteMode); }
     void ShowHelp(bool search) override { help.push_back(search); }
 
@@ -56,26 +56,26 @@ protected:
         std::string text = shown;
         const auto caret = text.find('|');
         if (caret != std::string::npos) text.erase(caret, 1);
-        memo->LoadText(text);
-        memo->SetSelStart(caret == std::string::npos ? 0 : static_cast<int>(caret));
+        control->LoadText(text);
+        control->SetSelStart(caret == std::string::npos ? 0 : static_cast<int>(caret));
     }
     std::string Shown() const {
-        std::string text = memo->GetTextBuffer();
-        text.insert(static_cast<std::size_t>(memo->GetSelStart()), "|");
+        std::string text = control->GetTextBuffer();
+        text.insert(static_cast<std::size_t>(control->GetSelStart()), "|");
         return text;
     }
-    void Type(const QString& keys) { test::TypeKeys(memo, keys); }
+    void Type(const QString& keys) { test::TypeKeys(control, keys); }
 
     Settings settings;
     Session session;
     TypingState typing;
     ScriptedDialogs dialogs;
     QMainWindow window;
-    QsciTextControl* memo = new QsciTextControl;
+    QsciTextControl* control = new QsciTextControl;
     QtInputQueue input;
-    TypingEngine engine{*memo, settings, session, typing, dialogs, input};
+    TypingEngine engine{*control, settings, session, typing, dialogs, input};
     Boilerplates boilerplates{settings, dialogs};
-    KeyCommands commands{*memo, session, dialogs, input, *this, boilerplates};
+    KeyCommands commands{*control, session, dialogs, input, *this, boilerplates};
     std::vector<int> keyUps;
     EditorKeys keys{commands, engine, [this](int key, ShiftState) { keyUps.push_back(key); }};
     ApplicationKeyFilter* hook = nullptr;

@@ -50,11 +50,11 @@ class QueueOrderTest : public KeyFixture {};
 TEST_F(QueueOrderTest, QueuedInputKeepsItsOrder) {
     Type("");
     Load("|");
-    memo->PostChar('a');
+    control->PostChar('a');
     input.PressKey('B', false);
     input.PressKey('B', true);
-    memo->PostKey(vk::Left);
-    memo->PostChar('c');
+    control->PostKey(vk::Left);
+    control->PostChar('c');
     EXPECT_EQ(Shown(), "|"); // nothing before the loop runs
     test::DrainEvents();
     EXPECT_EQ(Shown(), "ac|b");

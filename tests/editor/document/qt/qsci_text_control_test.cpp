@@ -13,8 +13,8 @@ namespace {
 
 class TextControlTest : public ::testing::Test {
 protected:
-    void Load(const std::string& text) { memo.LoadText(text); }
-    QsciTextControl memo;
+    void Load(const std::string& text) { control.LoadText(text); }
+    QsciTextControl control;
 };
 
 TEST_F(TextControlTest, LineOperationsCountCrLfAsTwo) {
@@ -31,11 +31,11 @@ TEST_F(TextControlTest, LineOperationsCountCrLfAsTwo) {
     };
     for (const auto& c : cases) {
         Load(c.text);
-        EXPECT_EQ(memo.GetLineCount(), c.lineCount) << c.text;
-        EXPECT_EQ(memo.LinesCount(), c.linesCount) << c.text;
+        EXPECT_EQ(control.GetLineCount(), c.lineCount) << c.text;
+        EXPECT_EQ(control.LinesCount(), c.linesCount) << c.text;
         for (std::size_t l = 0; l < c.lineIndex.size(); ++l)
-            EXPECT_EQ(memo.LineIndex(static_cast<int>(l)), c.lineIndex[l]) << c.text << " " << l;
-        EXPECT_EQ(memo.LineIndex(-1), -1);
+            EXPECT_EQ(control.LineIndex(static_cast<int>(l)), c.lineIndex[l]) << c.text << " " << l;
+        EXPECT_EQ(control.LineIndex(-1), -1);
     }
 }
 
@@ -45,47 +45,47 @@ TEST_F(TextControlTest, OffsetsLinesAndLengths) {
         int offset, line, length;
     } cases[] = {{0, 0, 2}, {2, 0, 2}, {3, 0, 2}, {4, 1, 3}, {7, 1, 3}, {9, 2, 0}, {11, 3, 1}};
     for (const auto& c : cases) {
-        EXPECT_EQ(memo.LineFromChar(c.offset), c.line) << c.offset;
-        EXPECT_EQ(memo.LineLength(c.offset), c.length) << c.offset;
+        EXPECT_EQ(control.LineFromChar(c.offset), c.line) << c.offset;
+        EXPECT_EQ(control.LineLength(c.offset), c.length) << c.offset;
     }
-    EXPECT_EQ(memo.GetLine(1), "cde");
-    EXPECT_EQ(memo.GetLine(2), "");
-    EXPECT_EQ(memo.GetLine(4), "");
-    EXPECT_EQ(memo.GetTextLength(), 12);
+    EXPECT_EQ(control.GetLine(1), "cde");
+    EXPECT_EQ(control.GetLine(2), "");
+    EXPECT_EQ(control.GetLine(4), "");
+    EXPECT_EQ(control.GetTextLength(), 12);
 }
 
 TEST_F(TextControlTest, LinesAndSelectionsAreCutTo255) {
     Load(std::string(300, 'x') + "\r\ny");
-    EXPECT_EQ(memo.GetLine(0), std::string(255, 'x'));
-    memo.SelectAll();
-    EXPECT_EQ(memo.GetSelLength(), 303);
-    EXPECT_EQ(memo.GetSelText(), std::string(255, 'x'));
+    EXPECT_EQ(control.GetLine(0), std::string(255, 'x'));
+    control.SelectAll();
+    EXPECT_EQ(control.GetSelLength(), 303);
+    EXPECT_EQ(control.GetSelText(), std::string(255, 'x'));
 }
 
 TEST_F(TextControlTest, SelectionOperations) {
     Load("hello\r\nworld");
-    memo.SetSelStart(100);
-    EXPECT_EQ(memo.GetSelStart(), 12); // clamped to the text
-    memo.SetSelStart(2);
-    memo.SetSelLength(3);
-    EXPECT_EQ(memo.GetSelText(), "llo");
-    memo.SetSelStart(-1); // only empties it
-    EXPECT_EQ(memo.GetSelLength(), 0);
-    EXPECT_EQ(memo.GetSelStart(), 5);
-    memo.SetSelection(7, 9);
-    EXPECT_EQ(memo.GetSelText(), "wo");
-    memo.SetSelection(-1, -1);
-    EXPECT_EQ(memo.GetSelLength(), 0);
-    EXPECT_EQ(memo.GetSelStart(), 9);
-    memo.SetSelection(0, 5);
-    memo.ReplaceSelection("bye");
-    EXPECT_EQ(memo.GetTextBuffer(), "bye\r\nworld");
-    EXPECT_EQ(memo.GetSelStart(), 3);
-    memo.SetSelection(3, 5);
-    memo.ClearSelection();
-    EXPECT_EQ(memo.GetTextBuffer(), "byeworld");
-    memo.ClearSelection(); // empty selection: nothing goes
-    EXPECT_EQ(memo.GetTextBuffer(), "byeworld");
+    control.SetSelStart(100);
+    EXPECT_EQ(control.GetSelStart(), 12); // clamped to the text
+    control.SetSelStart(2);
+    control.SetSelLength(3);
+    EXPECT_EQ(control.GetSelText(), "llo");
+    control.SetSelStart(-1); // only empties it
+    EXPECT_EQ(control.GetSelLength(), 0);
+    EXPECT_EQ(control.GetSelStart(), 5);
+    control.SetSelection(7, 9);
+    EXPECT_EQ(control.GetSelText(), "wo");
+    control.SetSelection(-1, -1);
+    EXPECT_EQ(control.GetSelLength(), 0);
+    EXPECT_EQ(control.GetSelStart(), 9);
+    control.SetSelection(0, 5);
+    control.ReplaceSelection("bye");
+    EXPECT_EQ(control.GetTextBuffer(), "bye\r\nworld");
+    EXPECT_EQ(control.GetSelStart(), 3);
+    control.SetSelection(3, 5);
+    control.ClearSelection();
+    EXPECT_EQ(control.GetTextBuffer(), "byeworld");
+    control.ClearSelection(); // empty selection: nothing goes
+    EXPECT_EQ(control.GetTextBuffer(), "byeworld");
 }
 
 TEST_F(TextControlTest, LinesDeleteAndInsert) {
@@ -100,32 +100,32 @@ TEST_F(TextControlTest, LinesDeleteAndInsert) {
     };
     for (const auto& c : deletes) {
         Load(c.text);
-        memo.LinesDelete(c.line);
-        EXPECT_EQ(memo.GetTextBuffer(), c.after) << c.text << " " << c.line;
+        control.LinesDelete(c.line);
+        EXPECT_EQ(control.GetTextBuffer(), c.after) << c.text << " " << c.line;
     }
     Load("ab\r\ncd");
-    memo.LinesInsert(1, "new");
-    EXPECT_EQ(memo.GetTextBuffer(), "ab\r\nnew\r\ncd");
-    memo.LinesInsert(0, "top");
-    EXPECT_EQ(memo.GetTextBuffer(), "top\r\nab\r\nnew\r\ncd");
+    control.LinesInsert(1, "new");
+    EXPECT_EQ(control.GetTextBuffer(), "ab\r\nnew\r\ncd");
+    control.LinesInsert(0, "top");
+    EXPECT_EQ(control.GetTextBuffer(), "top\r\nab\r\nnew\r\ncd");
 }
 
 TEST_F(TextControlTest, EveryByteRoundTrips) {
     std::string all;
     for (int b = 0; b < 256; ++b)
         all += static_cast<char>(b);
-    memo.SetTextBuffer(all);
-    EXPECT_EQ(memo.GetTextLength(), 256);
-    EXPECT_EQ(memo.GetTextBuffer(), all);
+    control.SetTextBuffer(all);
+    EXPECT_EQ(control.GetTextLength(), 256);
+    EXPECT_EQ(control.GetTextBuffer(), all);
     Load(all);
-    EXPECT_EQ(memo.GetTextBuffer(), all);
-    memo.SetSelection(0, 1);
-    memo.ReplaceSelection(std::string("\0\xE9\x80", 3));
-    EXPECT_EQ(memo.GetTextBuffer().substr(0, 3), std::string("\0\xE9\x80", 3));
+    EXPECT_EQ(control.GetTextBuffer(), all);
+    control.SetSelection(0, 1);
+    control.ReplaceSelection(std::string("\0\xE9\x80", 3));
+    EXPECT_EQ(control.GetTextBuffer().substr(0, 3), std::string("\0\xE9\x80", 3));
     for (int b = 32; b < 256; ++b) {
         Load("");
-        memo.DefaultCharAction(b);
-        ASSERT_EQ(memo.GetTextBuffer(), std::string(1, static_cast<char>(b))) << b;
+        control.DefaultCharAction(b);
+        ASSERT_EQ(control.GetTextBuffer(), std::string(1, static_cast<char>(b))) << b;
     }
 }
 
@@ -144,10 +144,10 @@ TEST_F(TextControlTest, CharactersTheControlActsOn) {
     };
     for (const auto& c : cases) {
         Load(c.text);
-        memo.SetSelection(c.selStart, c.selStart + c.selLength);
-        memo.DefaultCharAction(c.ch);
-        EXPECT_EQ(memo.GetTextBuffer(), c.after) << c.text << " " << c.ch;
-        EXPECT_EQ(memo.GetSelStart(), c.caret) << c.text << " " << c.ch;
+        control.SetSelection(c.selStart, c.selStart + c.selLength);
+        control.DefaultCharAction(c.ch);
+        EXPECT_EQ(control.GetTextBuffer(), c.after) << c.text << " " << c.ch;
+        EXPECT_EQ(control.GetSelStart(), c.caret) << c.text << " " << c.ch;
     }
 }
 
@@ -170,113 +170,113 @@ TEST_F(TextControlTest, KeysTheControlActsOn) {
     };
     for (const auto& c : cases) {
         Load(c.text);
-        memo.SetSelStart(c.caret);
-        memo.DefaultKeyAction(c.key, c.shift);
-        EXPECT_EQ(memo.GetTextBuffer(), c.after) << c.text << " key " << c.key;
-        EXPECT_EQ(memo.GetSelStart(), c.selStart) << c.text << " key " << c.key;
-        EXPECT_EQ(memo.GetSelLength(), c.selLength) << c.text << " key " << c.key;
+        control.SetSelStart(c.caret);
+        control.DefaultKeyAction(c.key, c.shift);
+        EXPECT_EQ(control.GetTextBuffer(), c.after) << c.text << " key " << c.key;
+        EXPECT_EQ(control.GetSelStart(), c.selStart) << c.text << " key " << c.key;
+        EXPECT_EQ(control.GetSelLength(), c.selLength) << c.text << " key " << c.key;
     }
 }
 
 TEST_F(TextControlTest, TheDocumentNeverGrowsPastTheLimit) {
     const std::string nearlyFull(kMaxDocumentBytes - 1, 'x');
     Load(nearlyFull);
-    memo.SetSelStart(memo.GetTextLength());
-    memo.DefaultCharAction(13); // CR LF would pass it
-    EXPECT_EQ(memo.GetTextLength(), kMaxDocumentBytes - 1);
-    memo.DefaultCharAction('y');
-    EXPECT_EQ(memo.GetTextLength(), kMaxDocumentBytes);
-    memo.DefaultCharAction('z');
-    memo.ReplaceSelection("more");
-    memo.LinesInsert(0, "");
-    EXPECT_EQ(memo.GetTextBuffer(), nearlyFull + "y");
+    control.SetSelStart(control.GetTextLength());
+    control.DefaultCharAction(13); // CR LF would pass it
+    EXPECT_EQ(control.GetTextLength(), kMaxDocumentBytes - 1);
+    control.DefaultCharAction('y');
+    EXPECT_EQ(control.GetTextLength(), kMaxDocumentBytes);
+    control.DefaultCharAction('z');
+    control.ReplaceSelection("more");
+    control.LinesInsert(0, "");
+    EXPECT_EQ(control.GetTextBuffer(), nearlyFull + "y");
 
     QGuiApplication::clipboard()->setText("pasted");
-    memo.PasteFromClipboard();
-    EXPECT_EQ(memo.GetTextLength(), kMaxDocumentBytes);
+    control.PasteFromClipboard();
+    EXPECT_EQ(control.GetTextLength(), kMaxDocumentBytes);
     // Replacing a selection by as many bytes still fits.
-    memo.SetSelection(0, 6);
-    memo.PasteFromClipboard();
-    EXPECT_EQ(memo.GetTextBuffer().substr(0, 7), "pastedx");
-    memo.SetTextBuffer(std::string(kMaxDocumentBytes + 1, 'q'));
-    EXPECT_EQ(memo.GetTextLength(), kMaxDocumentBytes);
+    control.SetSelection(0, 6);
+    control.PasteFromClipboard();
+    EXPECT_EQ(control.GetTextBuffer().substr(0, 7), "pastedx");
+    control.SetTextBuffer(std::string(kMaxDocumentBytes + 1, 'q'));
+    EXPECT_EQ(control.GetTextLength(), kMaxDocumentBytes);
 }
 
 TEST_F(TextControlTest, ModifiedAndUndo) {
     Load("abc");
-    EXPECT_FALSE(memo.Modified());
-    EXPECT_FALSE(memo.CanUndo()); // a load is no undo step
-    memo.SetSelStart(3);
-    memo.ReplaceSelection("d");
-    EXPECT_TRUE(memo.Modified());
-    EXPECT_TRUE(memo.CanUndo());
-    memo.SetModified(false);
-    EXPECT_FALSE(memo.Modified());
-    memo.SetModified(true);
-    EXPECT_TRUE(memo.Modified());
-    memo.UndoLast();
-    EXPECT_EQ(memo.GetTextBuffer(), "abc");
+    EXPECT_FALSE(control.Modified());
+    EXPECT_FALSE(control.CanUndo()); // a load is no undo step
+    control.SetSelStart(3);
+    control.ReplaceSelection("d");
+    EXPECT_TRUE(control.Modified());
+    EXPECT_TRUE(control.CanUndo());
+    control.SetModified(false);
+    EXPECT_FALSE(control.Modified());
+    control.SetModified(true);
+    EXPECT_TRUE(control.Modified());
+    control.UndoLast();
+    EXPECT_EQ(control.GetTextBuffer(), "abc");
 }
 
 TEST_F(TextControlTest, TheClipboardCarriesLatin1AndPastesCrLf) {
     Load("caf\xE9\r\n");
-    memo.SetSelection(0, 4);
-    memo.CopyToClipboard();
+    control.SetSelection(0, 4);
+    control.CopyToClipboard();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("café"));
-    memo.CutToClipboard();
-    EXPECT_EQ(memo.GetTextBuffer(), "\r\n");
+    control.CutToClipboard();
+    EXPECT_EQ(control.GetTextBuffer(), "\r\n");
     QGuiApplication::clipboard()->setText(QString::fromUtf8("na\u00efve\nline"));
-    memo.SetSelStart(0);
-    memo.PasteFromClipboard();
-    EXPECT_EQ(memo.GetTextBuffer(), "na\xEFve\r\nline\r\n");
+    control.SetSelStart(0);
+    control.PasteFromClipboard();
+    EXPECT_EQ(control.GetTextBuffer(), "na\xEFve\r\nline\r\n");
 }
 
 TEST_F(TextControlTest, SendCharAndSendKeyActAtOnce) {
     Load("ab");
-    memo.SetSelStart(2);
-    memo.SendChar('c');
-    memo.SendKey(vk::Left);
-    memo.SendChar(13);
-    EXPECT_EQ(memo.GetTextBuffer(), "ab\r\nc");
-    memo.PostChar('!');
-    EXPECT_EQ(memo.GetTextBuffer(), "ab\r\nc"); // not yet: queued
+    control.SetSelStart(2);
+    control.SendChar('c');
+    control.SendKey(vk::Left);
+    control.SendChar(13);
+    EXPECT_EQ(control.GetTextBuffer(), "ab\r\nc");
+    control.PostChar('!');
+    EXPECT_EQ(control.GetTextBuffer(), "ab\r\nc"); // not yet: queued
     QCoreApplication::processEvents();
-    EXPECT_EQ(memo.GetTextBuffer(), "ab\r\n!c");
+    EXPECT_EQ(control.GetTextBuffer(), "ab\r\n!c");
 }
 
 TEST_F(TextControlTest, QScintillasOwnKeysAreGone) {
-    memo.show();
-    memo.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&memo));
-    memo.setFocus();
+    control.show();
+    control.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&control));
+    control.setFocus();
     Load("abc");
-    memo.SetSelStart(1);
-    QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier); // no select-all of its own
-    EXPECT_EQ(memo.GetSelLength(), 0);
-    QTest::keyClick(&memo, Qt::Key_Tab);
-    EXPECT_EQ(memo.GetTextBuffer(), "a\tbc");
-    EXPECT_EQ(QApplication::focusWidget(), &memo);
+    control.SetSelStart(1);
+    QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier); // no select-all of its own
+    EXPECT_EQ(control.GetSelLength(), 0);
+    QTest::keyClick(&control, Qt::Key_Tab);
+    EXPECT_EQ(control.GetTextBuffer(), "a\tbc");
+    EXPECT_EQ(QApplication::focusWidget(), &control);
 }
 
 TEST_F(TextControlTest, SettingsOfTheEditor) {
-    EXPECT_FALSE(memo.isUtf8());
-    EXPECT_EQ(memo.eolMode(), QsciScintilla::EolWindows);
-    EXPECT_EQ(memo.wrapMode(), QsciScintilla::WrapNone);
-    EXPECT_EQ(memo.font().family(), "Courier New");
+    EXPECT_FALSE(control.isUtf8());
+    EXPECT_EQ(control.eolMode(), QsciScintilla::EolWindows);
+    EXPECT_EQ(control.wrapMode(), QsciScintilla::WrapNone);
+    EXPECT_EQ(control.font().family(), "Courier New");
     // 13 pixels as drawn: Scintilla takes its size in points, so a pixel-sized font
     // alone would come out as the smallest size.
-    EXPECT_EQ(QFontInfo(memo.font()).pixelSize(), 13);
-    EXPECT_GE(memo.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L), 13);
+    EXPECT_EQ(QFontInfo(control.font()).pixelSize(), 13);
+    EXPECT_GE(control.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0L), 13);
     // A tab byte shows as a mark; spaces stay blank.
-    EXPECT_EQ(memo.SendScintilla(QsciScintillaBase::SCI_GETVIEWWS),
+    EXPECT_EQ(control.SendScintilla(QsciScintillaBase::SCI_GETVIEWWS),
               QsciScintillaBase::SCWS_VISIBLEALWAYS);
-    EXPECT_EQ(memo.SendScintilla(QsciScintillaBase::SCI_GETWHITESPACESIZE), 0);
-    memo.resize(300, 200);
-    memo.show();
-    memo.LoadText(std::string(2000, 'x'));
+    EXPECT_EQ(control.SendScintilla(QsciScintillaBase::SCI_GETWHITESPACESIZE), 0);
+    control.resize(300, 200);
+    control.show();
+    control.LoadText(std::string(2000, 'x'));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(memo.horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(memo.verticalScrollBar()->isVisible());
+    EXPECT_TRUE(control.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(control.verticalScrollBar()->isVisible());
 }
 
 } // namespace

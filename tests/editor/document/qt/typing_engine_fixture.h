@@ -23,22 +23,23 @@ namespace quillbox::testing {
 // What the key commands ask of their window: the trailing-space cleaner, nothing else.
 class EngineTestSite : public KeyCommandSite {
 public:
-    EngineTestSite(TextControl& memo, const Session& session) : memo_(memo), session_(session) {}
-    void CleanSpaces() override { quillbox::CleanSpaces(memo_, session_, false); }
+    EngineTestSite(TextControl& control, const Session& session)
+        : control_(control), session_(session) {}
+    void CleanSpaces() override { quillbox::CleanSpaces(control_, session_, false); }
     void ShowInsertMode() override {}
     void ShowHelp(bool) override {}
 
 private:
-    TextControl& memo_;
+    TextControl& control_;
     const Session& session_;
 };
 
 class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture() {
-        memo.SetKeyHandlers(&keys);
-        memo.SetKeyboard(&input.Keyboard());
-        test::TypeKeys(&memo, {}); // shown and focused: queued keys go to it
+        control.SetKeyHandlers(&keys);
+        control.SetKeyboard(&input.Keyboard());
+        test::TypeKeys(&control, {}); // shown and focused: queued keys go to it
     }
 
     // Loads a document written with "|" for the caret.
@@ -46,21 +47,21 @@ protected:
         std::string text = shown;
         const auto caret = text.find('|');
         if (caret != std::string::npos) text.erase(caret, 1);
-        memo.LoadText(text);
-        memo.SetSelStart(caret == std::string::npos ? 0 : static_cast<int>(caret));
+        control.LoadText(text);
+        control.SetSelStart(caret == std::string::npos ? 0 : static_cast<int>(caret));
     }
     // The document with "|" at the caret.
     std::string Shown() const {
-        std::string text = memo.GetTextBuffer();
-        text.insert(static_cast<std::size_t>(memo.GetSelStart()), "|");
+        std::string text = control.GetTextBuffer();
+        text.insert(static_cast<std::size_t>(control.GetSelStart()), "|");
         return text;
     }
     // Types through the control's real key events, then handles everything queued.
-    void Type(const char* keys) { test::TypeKeys(&memo, QString::fromLatin1(keys)); }
+    void Type(const char* keys) { test::TypeKeys(&control, QString::fromLatin1(keys)); }
     // Delivers characters as a command does, then handles everything queued.
     void Send(const std::string& chars) {
         for (unsigned char c : chars)
-            memo.SendChar(c);
+            control.SendChar(c);
         test::DrainEvents();
     }
     void TabInsert() {
@@ -72,12 +73,12 @@ protected:
     Session session;
     TypingState typing;
     ScriptedDialogs dialogs;
-    QsciTextControl memo;
+    QsciTextControl control;
     QtInputQueue input;
-    TypingEngine engine{memo, settings, session, typing, dialogs, input};
-    EngineTestSite site{memo, session};
+    TypingEngine engine{control, settings, session, typing, dialogs, input};
+    EngineTestSite site{control, session};
     Boilerplates boilerplates{settings, dialogs};
-    KeyCommands commands{memo, session, dialogs, input, site, boilerplates};
+    KeyCommands commands{control, session, dialogs, input, site, boilerplates};
     EditorKeys keys{commands, engine, nullptr};
 };
 

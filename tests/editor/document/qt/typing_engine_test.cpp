@@ -79,10 +79,10 @@ TEST_F(EngineFixture, MidLineBreakAfterSpaceAtColumn72KeepsTheSpace) {
 
 TEST_F(EngineFixture, TypedLetterLeavesSelectedTextInPlace) {
     Load("abcd");
-    memo.SetSelection(0, 2);
+    control.SetSelection(0, 2);
     Type("x");
-    EXPECT_EQ(memo.GetTextBuffer(), "abxcd");
-    EXPECT_EQ(memo.GetSelLength(), 0);
+    EXPECT_EQ(control.GetTextBuffer(), "abxcd");
+    EXPECT_EQ(control.GetSelLength(), 0);
 }
 
 TEST_F(EngineFixture, ParagraphTypedWithWrapOnKeepsEveryLineWithinColumn72) {
@@ -92,7 +92,7 @@ TEST_F(EngineFixture, ParagraphTypedWithWrapOnKeepsEveryLineWithinColumn72) {
     for (int i = 0; i < 40; ++i)
         words += "word" + std::to_string(i) + " ";
     Send(words);
-    const std::string text = memo.GetTextBuffer();
+    const std::string text = control.GetTextBuffer();
     std::size_t start = 0;
     int lines = 0;
     while (start <= text.size()) {
@@ -299,7 +299,7 @@ TEST_F(EngineFixture, OtherControlCodesPassToTheControl) {
 
 TEST_F(EngineFixture, AtOnceLeftHasMovedBeforeTheHandlerReturns) {
     Load("x|");
-    memo.SendChar(19); // no draining: an at-once step does not wait for the queue
+    control.SendChar(19); // no draining: an at-once step does not wait for the queue
     EXPECT_EQ(Shown(), "x<|>");
 }
 
@@ -310,10 +310,10 @@ TEST_F(EngineFixture, DangerModePutsRawCodesIntoTheText) {
     Load("a|");
     Type("{C-b}{Backspace}");
     Send("\xE9\x01");
-    EXPECT_EQ(memo.GetTextBuffer(), "a\x02\x08\xE9\x01");
-    memo.SetSelection(0, 1);
+    EXPECT_EQ(control.GetTextBuffer(), "a\x02\x08\xE9\x01");
+    control.SetSelection(0, 1);
     Type("z");
-    EXPECT_EQ(memo.GetTextBuffer(), "z\x02\x08\xE9\x01");
+    EXPECT_EQ(control.GetTextBuffer(), "z\x02\x08\xE9\x01");
 }
 
 TEST_F(EngineFixture, CharactersAbove127AreDroppedOutsideDangerMode) {
@@ -351,7 +351,7 @@ TEST_F(EngineFixture, WrapOnLongLineWarnsAndDropsEveryKey) {
     EXPECT_TRUE(box.plainButtons);
     // The keys are not inserted; the wrap still ran once on the line's first 255
     // characters, which hold no space: the line moved below an empty one.
-    EXPECT_EQ(memo.GetTextBuffer(), "\r\n" + line);
+    EXPECT_EQ(control.GetTextBuffer(), "\r\n" + line);
 }
 
 TEST_F(EngineFixture, TabInsertOnLongLineWarnsAndInsertsNothing) {
@@ -363,7 +363,7 @@ TEST_F(EngineFixture, TabInsertOnLongLineWarnsAndInsertsNothing) {
                                        "on Lines Longer than 255 Characters.\r\n"
                                        "This can cause instability.");
     EXPECT_EQ(dialogs.Boxes()[0].caption, "EMERGENCY");
-    EXPECT_EQ(memo.GetTextBuffer(), text);
+    EXPECT_EQ(control.GetTextBuffer(), text);
     EXPECT_FALSE(typing.TabInsertPending());
 }
 
@@ -391,14 +391,14 @@ TEST_P(OneUndoStep, UndoRestoresTheTextBeforeTheKey) {
     settings.WrdWrapOn = c.wrap;
     session.OverwriteMode = c.overwrite;
     Load(c.before);
-    const std::string before = memo.GetTextBuffer();
+    const std::string before = control.GetTextBuffer();
     if (c.chars == "\x77")
         TabInsert();
     else
         Send(c.chars);
-    ASSERT_NE(memo.GetTextBuffer(), before);
-    memo.UndoLast();
-    EXPECT_EQ(memo.GetTextBuffer(), before);
+    ASSERT_NE(control.GetTextBuffer(), before);
+    control.UndoLast();
+    EXPECT_EQ(control.GetTextBuffer(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -214,13 +214,13 @@ TEST_F(FrameTest, ConversionErrorSkipsTheCommandLine) {
     const fs::path a = Write("a.txt", "a");
     Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=x\r\n[Location]\r\nTop=99\r\n");
     FrameWindow& f = MakeFrame({a.string()});
-    const FrameBounds designed = f.Bounds();
+    const FrameBounds initial = f.Bounds();
     f.OnActivated(); // the error is reported and stops there
     EXPECT_TRUE(errorWindow_->isVisible());
     EXPECT_EQ(errorWindow_->messageLabel->text().toStdString(), "'x' is not a valid integer value");
     EXPECT_EQ(f.CurrentSettings().Tabs, 8);
     EXPECT_EQ(f.CurrentSettings().LineEndColumn, 72);
-    EXPECT_EQ(f.Bounds(), designed);
+    EXPECT_EQ(f.Bounds(), initial);
     EXPECT_EQ(f.EditorCount(), 0);
 }
 

@@ -244,7 +244,7 @@ TEST(Prompt, CancelAnswersNothingAndPlainButtonsHaveNoPictures) {
     EXPECT_EQ(cancel.left() - ok.right() - 1, 10);
 }
 
-TEST(ExceptWindow, ShowsTheMessageModelessAndHidesOnOK) {
+TEST(ErrorWindow, ShowsTheMessageModelessAndHidesOnOK) {
     ErrorWindow errorWindow;
     EXPECT_EQ(errorWindow.windowTitle(), "Default Global Exception-Handler");
     EXPECT_EQ(errorWindow.size(), QSize(427, 265));
