@@ -3,12 +3,16 @@
 
 Each folder of the tree is an area with a rank; an area may include its own headers and
 those of areas ranked below it, never one ranked the same or above (which is how cycles
-between areas begin). A qt/ subfolder is the Qt front end of its area: it may include its
-own area's logic and the front ends of the areas below. Logic never includes a front end,
-nor a Qt, ncurses or termios header; the terminal implementations of the DOS services
-and the programs' main files are the only places for ncurses and termios.
+between areas begin). The three programs besides the editor, and the editor itself, never
+include each other. A qt/ subfolder is the Qt front end of its area: it may include its own
+area's logic and the front ends of the areas below. Logic never includes a front end, nor a
+Qt, ncurses or termios header; the terminal implementations of the DOS services and the
+programs' main files are the only places for ncurses and termios.
 
-Usage: check_layers.py SOURCE_ROOT      (prints each violation; exit status 1 if any)
+Includes are resolved as the compiler finds them: a path relative to the including file's
+folder first, then one from the top of the tree, in quotes or angle brackets.
+
+Usage: check_layers.py SOURCE_ROOT      (prints each problem; exit status 1 if any)
 """
 import pathlib
 import re
@@ -28,58 +32,105 @@ RANKS = {
     "directory_pager": 2,
     "resource_monitor": 2,
 }
-SYSTEM_FRONT_END = re.compile(r"^(Q|Qsci/|ncurses|curses|termios|term\.h)")
+# The program each area belongs to; services belong to none and serve all.
+PROGRAM = {
+    "editor/core": "quillbox",
+    "editor/document": "quillbox",
+    "editor/markup": "quillbox",
+    "editor/shell": "quillbox",
+    "editor": "quillbox",
+    "text_pager": "sheafer",
+    "directory_pager": "fs",
+    "resource_monitor": "gaugit",
+}
+MAINS = {
+    "editor/main.cpp",
+    "text_pager/main.cpp",
+    "directory_pager/fs_main.cpp",
+    "resource_monitor/main.cpp",
+}
 TERMINAL_FILES = {"dos_services/screen_ncurses", "dos_services/terminal_console"}
+SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl"}
+FRONT_END_HEADER = re.compile(r"^(Q[A-Za-z]|Qsci/|ncurses|n?curses|termios|term\.h)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 
 def area_of(relative):
-    """The area a repository path belongs to, and whether it is in a qt/ front end."""
+    """The area a repository path belongs to (or None), and whether it is a front end."""
     parts = pathlib.PurePosixPath(relative).parts
     qt = "qt" in parts[:-1]
-    if len(parts) > 2 and "/".join(parts[:2]) in RANKS:
-        return "/".join(parts[:2]), qt
+    if parts and parts[0] == "editor" and len(parts) > 2:
+        name = "/".join(parts[:2])
+        return (name if name in RANKS else "editor/?"), qt
     if len(parts) > 1 and parts[0] in RANKS:
         return parts[0], qt
     return None, qt
 
 
+def resolve(root, including, header):
+    """The repository path an include names, or None for a header from outside the tree."""
+    beside = (including.parent / header).resolve()
+    try:
+        relative = beside.relative_to(root).as_posix()
+        if beside.exists():
+            return relative
+    except ValueError:
+        pass
+    first = pathlib.PurePosixPath(header).parts[0] if header else ""
+    if first in {name.split("/")[0] for name in RANKS}:
+        return pathlib.PurePosixPath(header).as_posix()
+    return None
+
+
 def check(root):
+    root = root.resolve()
     problems = []
     top_folders = sorted({name.split("/")[0] for name in RANKS})
     paths = [p for folder in top_folders for p in sorted((root / folder).rglob("*"))]
     for path in paths:
-        if path.suffix not in (".h", ".cpp") or not path.is_file():
+        if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
             continue
         relative = path.relative_to(root).as_posix()
         area, qt = area_of(relative)
         if area is None:
-            continue  # tests, benchmarks, build trees
+            continue
+        if area == "editor/?":
+            problems.append(f"{relative}: an editor area the layers do not know")
+            continue
         stem = relative.rsplit(".", 1)[0]
-        is_main = path.name.endswith("main.cpp")
+        is_main = relative in MAINS
         for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
             m = INCLUDE.match(line)
             if not m:
                 continue
-            kind, header = m.groups()
+            header = m.group(2)
             where = f"{relative}:{number}: {header}"
-            if kind == "<":
-                if SYSTEM_FRONT_END.match(header) and not qt and not is_main \
-                        and stem not in TERMINAL_FILES:
+            target_path = resolve(root, path, header)
+            if target_path is None:
+                front_end = FRONT_END_HEADER.match(header) or FRONT_END_HEADER.match(
+                    pathlib.PurePosixPath(header).name)
+                if front_end and not qt and not is_main and stem not in TERMINAL_FILES:
                     problems.append(f"{where}: a front-end header in logic")
                 continue
-            target, target_qt = area_of(header)
+            target, target_qt = area_of(target_path)
             if target is None:
+                continue
+            if target == "editor/?":
+                problems.append(f"{where}: an editor area the layers do not know")
                 continue
             if target_qt and not qt and not is_main:
                 problems.append(f"{where}: logic includes a front end")
-            if target != area and RANKS[target] >= RANKS[area]:
+            if target == area:
+                continue
+            if PROGRAM.get(target) and PROGRAM.get(area) and PROGRAM[target] != PROGRAM[area]:
+                problems.append(f"{where}: {area} may not include another program's {target}")
+            elif RANKS[target] >= RANKS[area]:
                 problems.append(f"{where}: {area} may not include {target}")
     return problems
 
 
 def main():
-    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".").resolve()
+    root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
     problems = check(root)
     for p in problems:
         print(p)

@@ -1,0 +1,176 @@
+// The frame's rules without a window: a view that makes recording documents, scripted
+// dialogs and a settings file in a folder of the test's own.
+#include "editor/shell/frame.h"
+
+#include "editor/core/frame_commands.h"
+#include "tests/editor/support/scripted_dialogs.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+namespace quillbox {
+namespace {
+
+// One editor window: a document over a view that keeps what it was shown.
+struct FakeEditor final : DocumentView {
+    FakeEditor(Session& session, DialogService& dialogs, FrameCommands& frame)
+        : document(*this, session, dialogs, frame) {}
+    void ShowLoaded(const std::string& t, const std::string&, int) override { text = t; }
+    std::string Text() const override { return text; }
+    bool Modified() const override { return modified; }
+    void SetModified(bool m) override { modified = m; }
+    std::string Caption() const override { return "x"; }
+    void SetCaption(const std::string&) override {}
+    std::optional<std::string> AskSaveName(const std::string&, int) override {
+        return std::nullopt;
+    }
+    void Close() override { gone = true; }
+    void Discard() override { gone = true; }
+
+    Document document;
+    std::string text;
+    bool modified = false, gone = false;
+};
+
+class FakeFrameView final : public FrameView, public FrameCommands {
+public:
+    explicit FakeFrameView(testing::ScriptedDialogs& dialogs) : dialogs_(dialogs) {}
+    Frame* frame = nullptr;
+
+    // FrameView.
+    Document& CreateEditor() override {
+        editors.push_back(std::make_unique<FakeEditor>(frame->CurrentSession(), dialogs_, *this));
+        return editors.back()->document;
+    }
+    std::vector<Document*> Documents() const override {
+        std::vector<Document*> open;
+        for (auto it = editors.rbegin(); it != editors.rend(); ++it) // the newest in front
+            if (!(*it)->gone) open.push_back(&(*it)->document);
+        return open;
+    }
+    std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state) override {
+        dialogRuns.push_back(state);
+        if (picks.empty()) return std::nullopt;
+        OpenDialogResult r{picks.front(), state.filterIndex};
+        picks.pop_front();
+        return r;
+    }
+    FrameBounds Bounds() const override { return bounds; }
+    void SetBounds(const FrameBounds& b) override { bounds = b; }
+
+    // FrameCommands, as the documents reach the frame.
+    void NewChild() override {}
+    void OpenChild() override {}
+    void Exit() override {}
+    std::optional<std::string> RePromptOpen() override { return frame->RePromptOpen(); }
+    int EditorCount() const override { return frame->EditorCount(); }
+    void RenumberAbove(int n) override { frame->RenumberAbove(n); }
+    void ActivatePreviousChild() override {}
+    void ShowError(const std::string&) override {}
+
+    std::vector<std::unique_ptr<FakeEditor>> editors;
+    std::deque<std::vector<std::string>> picks;
+    std::vector<OpenDialogState> dialogRuns;
+    FrameBounds bounds;
+
+private:
+    testing::ScriptedDialogs& dialogs_;
+};
+
+class FrameLogicTest : public ::testing::Test {
+protected:
+    Frame& MakeFrame(std::vector<std::string> parameters = {}) {
+        frame = std::make_unique<Frame>(FrameOptions{temp / "QUILLBOX.SET", std::move(parameters)},
+                                        view, dialogs);
+        view.frame = frame.get();
+        return *frame;
+    }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        testsupport::WriteFile(temp / name, bytes);
+        return temp / name;
+    }
+
+    testsupport::TempDir temp;
+    testing::ScriptedDialogs dialogs;
+    FakeFrameView view{dialogs};
+    std::unique_ptr<Frame> frame;
+};
+
+TEST_F(FrameLogicTest, TheFirstActivationLoadsTheSettingsAndOpensAPatternOnce) {
+    Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=4\r\n[Location]\r\nTop=9\r\n");
+    const std::string a = Write("a.txt", "A"), b = Write("b.txt", "B");
+    Write("big.txt", std::string(32759, 'x'));
+    Frame& f = MakeFrame({temp / "*.txt"});
+    ASSERT_TRUE(f.FirstActivationPending());
+    f.FirstActivation();
+    EXPECT_FALSE(f.FirstActivationPending());
+    EXPECT_EQ(f.CurrentSettings().Tabs, 4);
+    EXPECT_EQ(view.bounds.Top, 9);
+    // The file too large is reported and its window discarded; no dialog asks again.
+    EXPECT_EQ(f.EditorCount(), 2);
+    EXPECT_EQ(dialogs.Boxes().size(), 1u);
+    EXPECT_TRUE(view.dialogRuns.empty());
+    EXPECT_EQ(f.CurrentSettings().OpenHistory, (std::vector<std::string>{b, a}));
+    f.FirstActivation(); // only the first one does anything
+    EXPECT_EQ(f.EditorCount(), 2);
+}
+
+TEST_F(FrameLogicTest, SeveralPicksOpenEachAndSkipTheFailures) {
+    const std::string a = Write("a.rtf", "A"), c = Write("c.htm", "C");
+    Frame& f = MakeFrame();
+    view.picks.push_back({a, temp / "missing.txt", c});
+    f.OpenChild();
+    EXPECT_EQ(f.EditorCount(), 2);
+    EXPECT_EQ(f.CurrentSettings().OpenHistory, (std::vector<std::string>{c, a}));
+    EXPECT_EQ(f.CurrentSession().FilterIndex, 6); // the last file opened: *.htm
+    EXPECT_EQ(view.dialogRuns.size(), 1u);
+}
+
+TEST_F(FrameLogicTest, ASinglePickThatFailsAsksAgainAndKeepsTheLastPick) {
+    const std::string good = Write("good.pas", "fine");
+    Frame& f = MakeFrame();
+    f.CurrentSession().FilterIndex = 3;
+    view.picks.push_back({temp / "missing.txt"});
+    view.picks.push_back({good});
+    f.OpenChild();
+    ASSERT_EQ(view.dialogRuns.size(), 2u);
+    EXPECT_EQ(view.dialogRuns[0].filterIndex, 3);
+    EXPECT_EQ(f.EditorCount(), 1);
+    EXPECT_EQ(view.editors.back()->text, "fine");
+    EXPECT_EQ(f.CurrentSettings().OpenHistory, std::vector<std::string>{good});
+    EXPECT_EQ(f.CurrentSession().FilterIndex, 8);
+}
+
+TEST_F(FrameLogicTest, ClosingAWindowRenumbersThoseAboveIt) {
+    Frame& f = MakeFrame();
+    for (const char* name : {"1.txt", "2.txt", "3.txt"})
+        f.OpenNamedFile(Write(name, name));
+    ASSERT_EQ(f.EditorCount(), 3);
+    view.editors[1]->gone = true; // window 2 closes
+    view.editors[1]->document.Closed();
+    EXPECT_EQ(view.editors[0]->document.WindowNumber(), 1);
+    EXPECT_EQ(view.editors[2]->document.WindowNumber(), 2);
+}
+
+TEST_F(FrameLogicTest, TheCloseQueryStopsAtTheFirstRefusal) {
+    Frame& f = MakeFrame();
+    f.OpenNamedFile(Write("a.txt", "a"));
+    f.OpenNamedFile(Write("b.txt", "b"));
+    for (auto& e : view.editors)
+        e->modified = true;
+    dialogs.AnswerBox(MsgResult::Cancel); // the front window (b) refuses
+    EXPECT_FALSE(f.CloseQuery());
+    EXPECT_EQ(dialogs.Boxes().size(), 1u);
+    dialogs.AnswerBox(MsgResult::No);
+    dialogs.AnswerBox(MsgResult::No);
+    EXPECT_TRUE(f.CloseQuery());
+    f.CurrentSettings().Tabs = 5;
+    f.WriteSettings();
+    EXPECT_NE(testsupport::ReadFile(temp / "QUILLBOX.SET").find("Tabs=5"), std::string::npos);
+}
+
+} // namespace
+} // namespace quillbox
