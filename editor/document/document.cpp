@@ -2,21 +2,12 @@
 
 #include "editor/core/dialog_service.h"
 #include "editor/core/frame_commands.h"
+#include "editor/core/message_text.h"
 #include "editor/core/session.h"
 #include "editor/document/document_file.h"
 #include "editor/document/document_texts.h"
 
 namespace quillbox {
-namespace {
-
-std::string Fill(const char* text, const std::string& value) {
-    std::string s = text;
-    if (const auto at = s.find("%s"); at != std::string::npos) s.replace(at, 2, value);
-    return s;
-}
-
-} // namespace
-
 OpenOutcome Document::Open(const std::string& name, OpenMode mode) {
     fileName_ = name;
     for (;;) {
@@ -64,7 +55,7 @@ void Document::SaveAs() {
 
 bool Document::IsReadOnlyFile(const std::string& name) {
     if (!IsReadOnly(name)) return false;
-    dialogs_.ShowMessageBox(MessageRequest{Fill(document_text::kReadOnlyText, BaseName(name)),
+    dialogs_.ShowMessageBox(MessageRequest{FillIn(document_text::kReadOnlyText, BaseName(name)),
                                            MsgKind::Warning, mbOKOnly,
                                            document_text::kUnableToSaveCaption, true});
     return true;
@@ -73,7 +64,7 @@ bool Document::IsReadOnlyFile(const std::string& name) {
 bool Document::CloseQuery() {
     if (!view_.Modified()) return true;
     switch (dialogs_.ShowMessageBox(MessageRequest{
-        Fill(document_text::kSaveChangesText, view_.Caption()), MsgKind::Confirmation,
+        FillIn(document_text::kSaveChangesText, view_.Caption()), MsgKind::Confirmation,
         mbYesNoCancel, document_text::kClosingModifiedCaption, true})) {
     case MsgResult::Yes:
         Save();

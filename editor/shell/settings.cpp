@@ -1,5 +1,6 @@
 #include "editor/shell/settings.h"
 
+#include "editor/core/message_text.h"
 #include "editor/shell/settings_keys.h"
 #include "editor/shell/shell_texts.h"
 #include "win_services/profile_file.h"
@@ -13,13 +14,6 @@ namespace quillbox {
 namespace key = settings_key;
 
 namespace {
-
-std::string FormatMessage(const char* pattern, const std::string& arg) {
-    std::string text = pattern;
-    const auto at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, arg);
-    return text;
-}
 
 std::string Numbered(const char* prefix, int index) {
     return prefix + std::to_string(index);
@@ -74,7 +68,7 @@ std::string EntryOrEmpty(const std::vector<std::string>& list, std::size_t i) {
 } // namespace
 
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error(FormatMessage(shell_text::kNotAnInteger, text)) {}
+    : std::runtime_error(FillIn(shell_text::kNotAnInteger, text)) {}
 
 bool ParseInteger(const std::string& text, int& value) {
     std::size_t i = 0, end = text.size();

@@ -45,14 +45,15 @@ private:
 // engine, releases to the status bar.
 struct EditorWindow::Keys : KeyCommandSite {
     explicit Keys(EditorWindow& window)
-        : window(window), engine(*window.textControl, window.settings_, window.session_,
-                                 window.context_.typing, window.dialogs_, window.context_.input),
-          commands(*window.textControl, window.session_, window.dialogs_, window.context_.input,
-                   *this, window.context_.boilerplates),
+        : window(window),
+          engine(*window.textControl, window.context_.settings, window.context_.session,
+                 window.context_.typing, window.context_.dialogs, window.context_.input),
+          commands(*window.textControl, window.context_.session, window.context_.dialogs,
+                   window.context_.input, *this, window.context_.boilerplates),
           handlers(commands, engine,
                    [&window](int key, ShiftState shift) { window.OnKeyUp(key, shift); }) {}
     void CleanSpaces() override {
-        quillbox::CleanSpaces(*window.textControl, window.session_, false);
+        quillbox::CleanSpaces(*window.textControl, window.context_.session, false);
     }
     void ShowInsertMode() override { window.ShowInsertMode(); }
     void ShowHelp(bool) override {}
@@ -64,8 +65,7 @@ struct EditorWindow::Keys : KeyCommandSite {
 };
 
 EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
-    : QMdiSubWindow(parent), context_(context), settings_(context.settings),
-      session_(context.session), dialogs_(context.dialogs), frame_(context.frame),
+    : QMdiSubWindow(parent), context_(context),
       document_(*this, context.session, context.dialogs, context.frame) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* body = new QWidget(this);
@@ -83,14 +83,14 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     keys_ = std::make_unique<Keys>(*this);
     textControl->SetKeyHandlers(&keys_->handlers);
     textControl->SetKeyboard(&context_.input.Keyboard());
-    textControl->SetErrorReporter(&frame_);
+    textControl->SetErrorReporter(&context_.frame);
     textControl->onMouseDown = [this] { OnTextMouseDown(); };
     textControl->onClick = [this] { OnTextClicked(); };
     textControl->installEventFilter(this);
 
     const auto onClick = [this](StatusPanel* panel, auto handler) {
         connect(panel, &StatusPanel::clicked, this,
-                [this, handler] { RunReported(frame_, [this, handler] { handler(); }); });
+                [this, handler] { RunReported(context_.frame, [this, handler] { handler(); }); });
     };
     onClick(statusBar->lineColumn, [this] { OnLineColumnClicked(); });
     onClick(statusBar->windowNumber, [this] { OnPreviousWindowClicked(); });
@@ -110,7 +110,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
 
     // What a new window sets up once.
     SetTextMargins();
-    session_.CurrentFileName = document_.FileName();
+    context_.session.CurrentFileName = document_.FileName();
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -127,14 +127,15 @@ void EditorWindow::BuildMenus() {
         QAction* a = menu->addAction(QString::fromLatin1(caption));
         if (shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
         // A command that fails (a save, say) is reported here and goes no further.
-        connect(a, &QAction::triggered, this, [this, handler] { RunReported(frame_, handler); });
+        connect(a, &QAction::triggered, this,
+                [this, handler] { RunReported(context_.frame, handler); });
         return a;
     };
     fileMenu_ = new QMenu(QString::fromLatin1(file_menu_text::kFileMenu));
     item(fileMenu_, file_menu_text::kNewItem, file_menu_text::kNewShortcut,
-         [this] { frame_.NewChild(); });
+         [this] { context_.frame.NewChild(); });
     item(fileMenu_, file_menu_text::kOpenItem, file_menu_text::kOpenShortcut,
-         [this] { frame_.OpenChild(); });
+         [this] { context_.frame.OpenChild(); });
     item(fileMenu_, kCloseItem, nullptr, [this] { close(); });
     item(fileMenu_, kSaveItem, kSaveShortcut, [this] { Save(); });
     item(fileMenu_, kSaveAsItem, kSaveAsShortcut, [this] { SaveAs(); });
@@ -142,7 +143,7 @@ void EditorWindow::BuildMenus() {
         item(fileMenu_, kAutoBackupItem, kAutoBackupShortcut, [this] { ToggleAutoBackup(); });
     autoBackupAction->setCheckable(true);
     fileMenu_->addSeparator();
-    item(fileMenu_, file_menu_text::kExitItem, nullptr, [this] { frame_.Exit(); });
+    item(fileMenu_, file_menu_text::kExitItem, nullptr, [this] { context_.frame.Exit(); });
 
     editMenu_ = new QMenu(QString::fromLatin1(kEditMenu));
     tabInsertAction =
@@ -176,19 +177,19 @@ void EditorWindow::SetCaption(const std::string& caption) {
 void EditorWindow::ShowNewWindowPanels(int n) {
     document_.SetWindowNumber(n);
     statusBar->windowNumber->SetCaption(WindowNumberCaption(n));
-    statusBar->tabs->SetCaption(TabCaption(settings_.Tabs, NumberField::RightAligned2));
+    statusBar->tabs->SetCaption(TabCaption(context_.settings.Tabs, NumberField::RightAligned2));
     ShowInsertMode();
-    statusBar->wordWrap->SetCaption(
-        WordWrapCaption(settings_.WrdWrapOn, settings_.LineEndColumn, NumberField::RightAligned2));
+    statusBar->wordWrap->SetCaption(WordWrapCaption(
+        context_.settings.WrdWrapOn, context_.settings.LineEndColumn, NumberField::RightAligned2));
     ShowDirtySpaces();
 }
 
 void EditorWindow::ShowInsertMode() {
-    statusBar->insertMode->SetCaption(InsertCaption(session_.OverwriteMode));
+    statusBar->insertMode->SetCaption(InsertCaption(context_.session.OverwriteMode));
 }
 
 void EditorWindow::ShowDirtySpaces() {
-    statusBar->dirtySpaces->SetCaption(DirtySpacesCaption(session_.DirtySpaces));
+    statusBar->dirtySpaces->SetCaption(DirtySpacesCaption(context_.session.DirtySpaces));
 }
 
 // Document life.
@@ -227,8 +228,8 @@ void EditorWindow::Discard() {
 }
 
 void EditorWindow::ToggleAutoBackup() {
-    session_.AutoBackup = !session_.AutoBackup;
-    autoBackupAction->setChecked(session_.AutoBackup);
+    context_.session.AutoBackup = !context_.session.AutoBackup;
+    autoBackupAction->setChecked(context_.session.AutoBackup);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* e) {
@@ -236,7 +237,7 @@ void EditorWindow::closeEvent(QCloseEvent* e) {
     // window (with the unsaved text) stays.
     e->ignore();
     bool mayClose = false;
-    RunReported(frame_, [this, &mayClose] { mayClose = document_.CloseQuery(); });
+    RunReported(context_.frame, [this, &mayClose] { mayClose = document_.CloseQuery(); });
     if (!mayClose) return;
     document_.Closed();
     QMdiSubWindow::closeEvent(e);
@@ -258,22 +259,23 @@ void EditorWindow::OnActivated() {
     {
         RedrawSuspended suspended(window());
         statusBar->windowNumber->SetCaption(WindowNumberCaption(document_.WindowNumber()));
-        statusBar->tabs->SetCaption(TabCaption(settings_.Tabs, NumberField::FirstTwo));
+        statusBar->tabs->SetCaption(TabCaption(context_.settings.Tabs, NumberField::FirstTwo));
         ShowInsertMode();
-        session_.DangerMode = false;
+        context_.session.DangerMode = false;
         dangerAction->setChecked(false);
-        autoBackupAction->setChecked(session_.AutoBackup);
-        wordWrapAction->setChecked(settings_.WrdWrapOn);
-        dirtySpacesAction->setChecked(session_.DirtySpaces);
-        statusBar->wordWrap->SetCaption(
-            WordWrapCaption(settings_.WrdWrapOn, settings_.LineEndColumn, NumberField::FirstTwo));
+        autoBackupAction->setChecked(context_.session.AutoBackup);
+        wordWrapAction->setChecked(context_.settings.WrdWrapOn);
+        dirtySpacesAction->setChecked(context_.session.DirtySpaces);
+        statusBar->wordWrap->SetCaption(WordWrapCaption(
+            context_.settings.WrdWrapOn, context_.settings.LineEndColumn, NumberField::FirstTwo));
         ShowDirtySpaces();
     }
-    session_.CurrentFileName = document_.FileName();
+    context_.session.CurrentFileName = document_.FileName();
 }
 
 void EditorWindow::RefreshLineColumn() {
-    statusBar->lineColumn->SetCaption(quillbox::CaretLineColumnCaption(*textControl, session_));
+    statusBar->lineColumn->SetCaption(
+        quillbox::CaretLineColumnCaption(*textControl, context_.session));
 }
 
 void EditorWindow::StartTabInsert() {
@@ -285,12 +287,12 @@ void EditorWindow::OnKeyUp(int key, ShiftState) {
 }
 
 void EditorWindow::OnTextClicked() {
-    CleanSpaces(*textControl, session_, false);
+    CleanSpaces(*textControl, context_.session, false);
     RefreshLineColumn();
 }
 
 void EditorWindow::OnTextMouseDown() {
-    session_.CaretMark = textControl->GetSelStart();
+    context_.session.CaretMark = textControl->GetSelStart();
 }
 
 void EditorWindow::OnLineColumnClicked() {
@@ -298,7 +300,7 @@ void EditorWindow::OnLineColumnClicked() {
 }
 
 void EditorWindow::OnPreviousWindowClicked() {
-    frame_.ActivatePreviousChild();
+    context_.frame.ActivatePreviousChild();
 }
 
 void EditorWindow::OnInsertModeClicked() {
@@ -306,21 +308,21 @@ void EditorWindow::OnInsertModeClicked() {
 }
 
 void EditorWindow::ToggleWordWrap() {
-    settings_.WrdWrapOn = !settings_.WrdWrapOn;
-    wordWrapAction->setChecked(settings_.WrdWrapOn);
-    statusBar->wordWrap->SetCaption(
-        WordWrapCaption(settings_.WrdWrapOn, settings_.LineEndColumn, NumberField::Whole));
+    context_.settings.WrdWrapOn = !context_.settings.WrdWrapOn;
+    wordWrapAction->setChecked(context_.settings.WrdWrapOn);
+    statusBar->wordWrap->SetCaption(WordWrapCaption(
+        context_.settings.WrdWrapOn, context_.settings.LineEndColumn, NumberField::Whole));
     SetTextMargins();
 }
 
 // Edit menu.
 
 void EditorWindow::ToggleDanger() {
-    dangerAction->setChecked(quillbox::ToggleDanger(session_));
+    dangerAction->setChecked(quillbox::ToggleDanger(context_.session));
 }
 
 void EditorWindow::ToggleDirtySpaces() {
-    dirtySpacesAction->setChecked(quillbox::ToggleDirtySpaces(session_));
+    dirtySpacesAction->setChecked(quillbox::ToggleDirtySpaces(context_.session));
     ShowDirtySpaces();
 }
 

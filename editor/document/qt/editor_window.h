@@ -113,10 +113,6 @@ private:
     void ShowDirtySpaces();
 
     EditorContext context_;
-    Settings& settings_;
-    Session& session_;
-    DialogService& dialogs_;
-    FrameCommands& frame_;
     Document document_;
     SaveDialog saveDialog_;
     QMenu* fileMenu_ = nullptr;

@@ -2,17 +2,15 @@
 // dialogs.
 #include "editor/document/document.h"
 
-#include "editor/core/frame_commands.h"
 #include "editor/core/session.h"
 #include "editor/document/document_file.h"
 #include "tests/editor/support/scripted_dialogs.h"
+#include "tests/editor/support/scripted_frame.h"
 #include "tests/support/temp_dir.h"
 
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
-
-#include <deque>
 
 namespace quillbox {
 namespace {
@@ -43,28 +41,6 @@ public:
     std::optional<std::string> saveName;
 };
 
-class ScriptedFrame : public FrameCommands {
-public:
-    void NewChild() override {}
-    void OpenChild() override {}
-    void Exit() override {}
-    std::optional<std::string> RePromptOpen() override {
-        ++reprompts;
-        if (picks.empty()) return std::nullopt;
-        auto pick = picks.front();
-        picks.pop_front();
-        return pick;
-    }
-    int EditorCount() const override { return 3; }
-    void RenumberAbove(int n) override { renumbered.push_back(n); }
-    void ActivatePreviousChild() override {}
-    void ShowError(const std::string&) override {}
-
-    int reprompts = 0;
-    std::deque<std::string> picks;
-    std::vector<int> renumbered;
-};
-
 class DocumentTest : public ::testing::Test {
 protected:
     std::string Path(const std::string& name) const { return temp / name; }
@@ -72,13 +48,14 @@ protected:
     testsupport::TempDir temp;
     Session session;
     testing::ScriptedDialogs dialogs;
-    ScriptedFrame frame;
+    testing::ScriptedFrame frame;
     RecordingView view;
     Document document{view, session, dialogs, frame};
 };
 
 TEST_F(DocumentTest, AnOpenThatFailsAsksAgainUntilAPickLoads) {
     testsupport::WriteFile(Path("good.txt"), "one\ntwo");
+    frame.editors = 3;
     frame.picks = {Path("missing.txt"), Path("good.txt")};
     session.DangerMode = true;
     EXPECT_EQ(document.Open(Path("gone.txt"), OpenMode::AskAgain), OpenOutcome::Opened);

@@ -21,35 +21,11 @@
 #include "editor/document/qt/status_bar.h"
 #include "editor/markup/boilerplates.h"
 #include "tests/editor/support/scripted_dialogs.h"
+#include "tests/editor/support/scripted_frame.h"
 #include "tests/support/temp_dir.h"
 
 namespace quillbox {
 namespace {
-
-class FakeFrame : public FrameCommands {
-public:
-    void NewChild() override {}
-    void OpenChild() override {}
-    void Exit() override {}
-    std::optional<std::string> RePromptOpen() override {
-        ++reprompts;
-        if (picks.empty()) return std::nullopt;
-        auto pick = picks.front();
-        picks.pop_front();
-        return pick;
-    }
-    int EditorCount() const override { return editors; }
-    void RenumberAbove(int n) override { renumbered.push_back(n); }
-    void ActivatePreviousChild() override { ++previous; }
-    void ShowError(const std::string& message) override { errors.push_back(message); }
-
-    int editors = 1;
-    int reprompts = 0;
-    int previous = 0;
-    std::deque<std::optional<std::string>> picks;
-    std::vector<int> renumbered;
-    std::vector<std::string> errors;
-};
 
 class QuietInput : public InputQueue {
 public:
@@ -93,7 +69,7 @@ protected:
     Session session;
     TypingState typing;
     testing::ScriptedDialogs dialogs;
-    FakeFrame frame;
+    testing::ScriptedFrame frame;
     QuietInput input;
     Boilerplates boilerplates{settings, dialogs};
     QPointer<EditorWindow> form;
