@@ -52,7 +52,7 @@ std::optional<std::string_view> KeyName(std::string_view line) {
     return Trim(line.substr(0, eq));
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
+std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
     std::string current;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -205,6 +205,9 @@ ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
     if (auto text = ReadWholeFile(path_)) lines_ = SplitLines(*text);
 }
 
+ProfileFile::ProfileFile(std::string path, std::string_view text)
+    : path_(std::move(path)), lines_(SplitLines(text)) {}
+
 std::string ProfileFile::ReadString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, std::size_t maxLength) const {
     std::string value = defaultValue;
@@ -240,13 +243,17 @@ void ProfileFile::WriteString(const std::string& section, const std::string& key
     lines_.insert(lines_.begin() + std::ptrdiff_t(insertAt), key + "=" + clean);
 }
 
-void ProfileFile::Save() const {
+std::string ProfileFile::Text() const {
     std::string text;
     for (const std::string& line : lines_) {
         text += line;
         text += "\r\n";
     }
-    if (!ReplaceFile(FollowLinks(path_), text)) throw ProfileWriteError(path_);
+    return text;
+}
+
+void ProfileFile::Save() const {
+    if (!ReplaceFile(FollowLinks(path_), Text())) throw ProfileWriteError(path_);
 }
 
 } // namespace winsvc

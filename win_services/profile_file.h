@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace winsvc {
@@ -24,6 +25,8 @@ public:
     // Reads the file if it exists; a missing or unreadable file reads as empty. CR LF,
     // CR-only and LF-only line ends all read.
     explicit ProfileFile(std::string path);
+    // A profile read from bytes already at hand, to be saved to path.
+    ProfileFile(std::string path, std::string_view text);
 
     const std::string& Path() const { return path_; }
 
@@ -43,6 +46,9 @@ public:
     // rename), CR LF line ends, following a symbolic link and keeping the permissions (a
     // new file gets 0666 less the umask). Throws ProfileWriteError.
     void Save() const;
+
+    // The bytes Save writes: every line followed by CR LF.
+    std::string Text() const;
 
 private:
     std::string path_;

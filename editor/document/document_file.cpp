@@ -160,6 +160,23 @@ std::string NormaliseLineEnds(std::string_view bytes) {
     return out;
 }
 
+LoadResult DecodeDocument(std::string_view raw) {
+    LoadResult result;
+    // Normalising never shrinks a text: a file past the limit is refused unread.
+    if (raw.size() > kMaxDocumentSize) {
+        result.status = LoadStatus::TooLarge;
+        return result;
+    }
+    result.text = NormaliseLineEnds(raw);
+    if (result.text.size() > kMaxDocumentSize) {
+        result.status = LoadStatus::TooLarge;
+        result.text.clear();
+        return result;
+    }
+    result.status = LoadStatus::Loaded;
+    return result;
+}
+
 LoadResult LoadDocument(const std::string& path) {
     LoadResult result;
     Fd fd(::open(path.c_str(), O_RDONLY));
@@ -177,18 +194,7 @@ LoadResult LoadDocument(const std::string& path) {
         if (n == 0) break;
         raw.append(buf, static_cast<std::size_t>(n));
     }
-    if (raw.size() > kMaxDocumentSize) {
-        result.status = LoadStatus::TooLarge;
-        return result;
-    }
-    result.text = NormaliseLineEnds(raw);
-    if (result.text.size() > kMaxDocumentSize) {
-        result.status = LoadStatus::TooLarge;
-        result.text.clear();
-        return result;
-    }
-    result.status = LoadStatus::Loaded;
-    return result;
+    return DecodeDocument(raw);
 }
 
 std::string LoadFailureText(LoadStatus status, const std::string& fileName) {

@@ -28,6 +28,10 @@ struct LoadResult {
     std::string text; // the normalised text when loaded
 };
 
+// The editor's text of a file's bytes: refused when its normalised text would pass
+// kMaxDocumentSize.
+LoadResult DecodeDocument(std::string_view raw);
+
 // Reads a file for the editor: refused when it cannot be read or when its normalised text
 // would pass kMaxDocumentSize.
 LoadResult LoadDocument(const std::string& path);
