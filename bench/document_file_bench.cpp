@@ -10,6 +10,7 @@
 
 #include "editor/document/document_file.h"
 #include "editor/document/qt/qsci_text_control.h"
+#include "editor/document/rescue_store.h"
 
 namespace {
 
@@ -34,13 +35,17 @@ void BM_LoadDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDocument);
 
+// Arguments: Auto Backup, and whether the file has a second name (a rewrite in place).
 void BM_SaveDocument(benchmark::State& state) {
     const std::string path = TempPath();
     const std::string text = quillbox::NormaliseLineEnds(Document().substr(0, 31000));
+    quillbox::RescueStore store(path + ".store");
+    std::ofstream(path, std::ios::binary) << "old";
+    if (state.range(1) != 0) ::link(path.c_str(), (path + ".link").c_str());
     for (auto _ : state)
-        quillbox::SaveDocument(path, text, state.range(0) != 0);
+        quillbox::SaveDocument(path, text, state.range(0) != 0, store);
 }
-BENCHMARK(BM_SaveDocument)->Arg(0)->Arg(1);
+BENCHMARK(BM_SaveDocument)->ArgsProduct({{0, 1}, {0, 1}});
 
 void BM_LoadIntoControl(benchmark::State& state) {
     quillbox::QsciTextControl control;

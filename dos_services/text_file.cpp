@@ -4,8 +4,6 @@
 #include "dos_services/program.h"
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
@@ -152,8 +150,19 @@ void TextWriter::Open(std::string path, int flags, unsigned mode) {
     buffer_.reserve(kBufferSize);
 }
 
+void TextWriter::Borrow(std::string path, int fd) {
+    path_ = std::move(path);
+    fd_ = fd;
+    owned_ = false;
+    buffer_.reserve(kBufferSize);
+}
+
 TextWriter::~TextWriter() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && owned_) ::close(fd_);
+}
+
+void TextWriter::Flush() {
+    FlushBuffer();
 }
 
 void TextWriter::FlushBuffer() {
@@ -200,57 +209,55 @@ void TextWriter::WriteEndedLines(std::string_view lines) {
 void TextWriter::Close() {
     if (fd_ < 0) return;
     FlushBuffer();
+    if (!owned_) {
+        fd_ = -1;
+        return;
+    }
     CloseOrThrow(fd_, path_);
 }
 
 // ---- ReplacementTextFile ----
 
-ReplacementTextFile::ReplacementTextFile(const std::string& target) : target_(target) {
-    // Follow a symbolic link so that the link keeps pointing at the file.
-    struct stat st {};
-    if (::lstat(target_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(target_.c_str(), resolved)) target_ = resolved;
-    }
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    unsigned mode = 0666 & ~mask;
-    if (::stat(target_.c_str(), &st) == 0) mode = st.st_mode & 07777;
+namespace {
 
-    std::string directory = ".";
-    std::string name = target_;
-    if (auto slash = target_.rfind('/'); slash != std::string::npos) {
-        directory = slash == 0 ? "/" : target_.substr(0, slash);
-        name = target_.substr(slash + 1);
-    }
-    std::string prefix = (directory == "/" ? "" : directory) + "/." + name + ".";
-    for (int attempt = 0;; ++attempt) {
-        std::string candidate =
-            prefix + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
-        int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            ::close(fd);
-            temporary_ = candidate;
-            break;
-        }
-        if (errno != EEXIST || attempt > 100) ThrowFileError("creating", candidate);
-    }
-    Open(temporary_, O_WRONLY | O_TRUNC, 0);
-    if (::chmod(temporary_.c_str(), mode) != 0) { // keep the target's permissions
-        int error = errno;
-        ::unlink(temporary_.c_str());
-        throw FileError(error, "creating", temporary_);
+const char* ActionOf(safereplace::Step step) {
+    switch (step) {
+    case safereplace::Step::Resolving:
+        return "opening";
+    case safereplace::Step::Creating:
+        return "creating";
+    case safereplace::Step::Renaming:
+        return "renaming";
+    default:
+        return "writing";
     }
 }
 
-ReplacementTextFile::~ReplacementTextFile() {
-    if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
+[[noreturn]] void Throw(const safereplace::Failure& failure) {
+    throw FileError(failure.error, ActionOf(failure.step), failure.path);
+}
+
+safereplace::Options JoinOptions() {
+    safereplace::Options options;
+    // Other names of the file keep seeing it; a file made new needs no flush before its
+    // rename, since nothing old is at stake.
+    options.inPlace = safereplace::InPlace::Allowed;
+    options.flushNewFile = false;
+    return options;
+}
+
+} // namespace
+
+ReplacementTextFile::ReplacementTextFile(const std::string& target)
+    : target_(target), replacement_(target, JoinOptions()) {
+    if (replacement_.StartFailure()) Throw(*replacement_.StartFailure());
+    Borrow(target_, replacement_.Descriptor());
 }
 
 void ReplacementTextFile::Commit() {
-    Close();
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) ThrowFileError("renaming", target_);
-    committed_ = true;
+    Flush();
+    const safereplace::ReplaceResult result = replacement_.Commit();
+    if (result.failure) Throw(*result.failure);
 }
 
 // ---- RawReader ----

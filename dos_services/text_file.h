@@ -4,6 +4,7 @@
 
 #include "dos_services/file_bytes.h"
 #include "dos_services/line_rules.h"
+#include "safe_replace/replace.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -67,6 +68,9 @@ public:
 protected:
     TextWriter() = default;
     void Open(std::string path, int flags, unsigned mode);
+    // Writes to a descriptor opened elsewhere, which stays open for its owner.
+    void Borrow(std::string path, int fd);
+    void Flush();
 
 private:
     void FlushBuffer();
@@ -74,25 +78,23 @@ private:
 
     std::string path_;
     int fd_ = -1;
+    bool owned_ = true;
     std::string buffer_;
 };
 
-// A text file that replaces target only when it is complete: written to a temporary file
-// beside the target (the target's permissions kept, a symbolic link followed), renamed
-// over it by Commit. Without Commit the temporary file is removed and the target stays
-// as it was.
+// A text file that replaces target only when it is complete, through the safe replace:
+// a read-only target, a device or a pipe is refused; links, owner and permissions are
+// kept. Without Commit the target stays as it was. Failures throw FileError naming the
+// target.
 class ReplacementTextFile : public TextWriter {
 public:
     explicit ReplacementTextFile(const std::string& target);
-    ~ReplacementTextFile();
 
     void Commit();
-    const std::string& TemporaryPath() const { return temporary_; }
 
 private:
     std::string target_;
-    std::string temporary_;
-    bool committed_ = false;
+    safereplace::Replacement replacement_;
 };
 
 // Raw reading in blocks; a file that can be mapped is read without a copy.

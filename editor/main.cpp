@@ -1,6 +1,7 @@
 // Quillbox: the MDI text editor. Start-up order: the shared state (with the empty open
 // history) comes with the frame, then the frame, then the error window; the message
 // loop runs until the frame closes.
+#include "editor/document/rescue_store.h"
 #include "editor/shell/qt/error_window.h"
 #include "editor/shell/qt/frame_window.h"
 #include "editor/shell/qt/qt_input_queue.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
             const char* value = std::getenv(name);
             return std::string(value ? value : "");
         });
+    options.rescueFolder = quillbox::DefaultRescueFolder();
     for (int i = 1; i < argc; ++i)
         options.parameters.emplace_back(argv[i]); // the bytes as given: names keep their case
 

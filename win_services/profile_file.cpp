@@ -1,12 +1,11 @@
 #include "win_services/profile_file.h"
 
+#include "safe_replace/replace.h"
+
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <fcntl.h>
 #include <optional>
 #include <string_view>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace winsvc {
@@ -89,18 +88,6 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return text;
 }
 
-// The mode a new file gets under the process's umask. The umask is read from /proc, since
-// setting it to read it back would change it for other threads meanwhile.
-mode_t NewFileMode() {
-    mode_t mask = 022;
-    if (auto status = ReadWholeFile("/proc/self/status")) {
-        std::size_t at = status->find("Umask:");
-        if (at != std::string::npos)
-            mask = mode_t(std::strtoul(status->c_str() + at + 6, nullptr, 8));
-    }
-    return 0666 & ~mask;
-}
-
 // Where a section's lines lie: the header's index and one past its last line.
 struct SectionSpan {
     std::size_t header;
@@ -134,72 +121,14 @@ std::string SingleLine(const std::string& value) {
     return value.substr(0, value.find_first_of("\r\n"));
 }
 
-// The file a path names, through any chain of symbolic links (the target may not exist yet).
-std::string FollowLinks(std::string path) {
-    for (int hops = 0; hops < 40; ++hops) {
-        char target[PATH_MAX];
-        ssize_t n = ::readlink(path.c_str(), target, sizeof target - 1);
-        if (n < 0) return path;
-        std::string next(target, std::size_t(n));
-        if (next.front() != '/') {
-            std::size_t slash = path.rfind('/');
-            if (slash != std::string::npos) next = path.substr(0, slash + 1) + next;
-        }
-        path = std::move(next);
-    }
-    return path;
-}
-
-std::string DirectoryOf(const std::string& path) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-bool WriteAll(int fd, const std::string& data) {
-    std::size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += std::size_t(n);
-    }
-    return true;
-}
-
-// Writes the text to a temporary file beside the target, flushes it to disk and renames
-// it over the target, so that readers see either the old file or the whole new one.
-bool ReplaceFile(const std::string& target, const std::string& text) {
-    struct stat old {};
-    bool exists = ::stat(target.c_str(), &old) == 0;
-    // A device, pipe or directory is never replaced by a rename (that would swap the node
-    // itself for a plain file).
-    if (exists && !S_ISREG(old.st_mode)) return false;
-    std::string temp = target + ".XXXXXX";
-    int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
-    bool ok = ::fchmod(fd, exists ? (old.st_mode & 07777) : NewFileMode()) == 0;
-    if (ok && exists && ::geteuid() == 0) ok = ::fchown(fd, old.st_uid, old.st_gid) == 0;
-    ok = ok && WriteAll(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    int dir = ::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
 } // namespace
 
+std::string UnableToWriteText(const std::string& path) {
+    return "Unable to write to " + path;
+}
+
 ProfileWriteError::ProfileWriteError(const std::string& path)
-    : std::runtime_error("Unable to write to " + path) {}
+    : std::runtime_error(UnableToWriteText(path)) {}
 
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
     if (auto text = ReadWholeFile(path_)) lines_ = SplitLines(*text);
@@ -253,7 +182,8 @@ std::string ProfileFile::Text() const {
 }
 
 void ProfileFile::Save() const {
-    if (!ReplaceFile(FollowLinks(path_), Text())) throw ProfileWriteError(path_);
+    if (safereplace::ReplaceContents(path_, Text(), safereplace::Options{}).failure)
+        throw ProfileWriteError(path_);
 }
 
 } // namespace winsvc

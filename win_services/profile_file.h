@@ -14,7 +14,10 @@
 
 namespace winsvc {
 
-// Raised when the file cannot be replaced; the message is "Unable to write to <path>".
+// The message of a file that cannot be written: "Unable to write to <path>".
+std::string UnableToWriteText(const std::string& path);
+
+// Raised when the file cannot be replaced; the message is UnableToWriteText(path).
 class ProfileWriteError : public std::runtime_error {
 public:
     explicit ProfileWriteError(const std::string& path);
@@ -42,9 +45,8 @@ public:
     // otherwise start a new line (perhaps a key) in the file.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
-    // Replaces the file atomically (temporary file beside it, flushed to disk, then
-    // rename), CR LF line ends, following a symbolic link and keeping the permissions (a
-    // new file gets 0666 less the umask). Throws ProfileWriteError.
+    // Replaces the file atomically through the safe replace (never in place): a crash or
+    // a full disk never leaves half a file. Throws ProfileWriteError.
     void Save() const;
 
     // The bytes Save writes: every line followed by CR LF.

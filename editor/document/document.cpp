@@ -35,13 +35,28 @@ OpenOutcome Document::Open(const std::string& name, OpenMode mode) {
     }
 }
 
+void Document::OpenRecovered(const std::string& name, const std::string& text) {
+    fileName_ = name;
+    windowNumber_ = frame_.EditorCount();
+    view_.ShowLoaded(text,
+                     name.empty() ? std::string(document_text::kUntitledCaption) : BaseName(name),
+                     windowNumber_);
+    view_.SetModified(true);
+    session_.CurrentFileName = fileName_;
+}
+
 void Document::Save() {
     if (fileName_.empty() || IsReadOnlyFile(fileName_)) {
         SaveAs();
         return;
     }
-    SaveDocument(fileName_, view_.Text(), session_.AutoBackup);
+    const SaveOutcome saved =
+        SaveDocument(fileName_, view_.Text(), session_.AutoBackup, keptCopies_);
     view_.SetModified(false);
+    if (saved.backupMissing)
+        dialogs_.ShowMessageBox(
+            MessageRequest{FillIn(document_text::kNoBackupText, BaseName(fileName_)),
+                           MsgKind::Warning, mbOKOnly, document_text::kAutoBackupCaption, true});
 }
 
 void Document::SaveAs() {

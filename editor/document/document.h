@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace safereplace {
+class KeptCopies;
+}
+
 namespace quillbox {
 
 class DialogService;
@@ -43,8 +47,11 @@ public:
 
 class Document {
 public:
-    Document(DocumentView& view, Session& session, DialogService& dialogs, FrameCommands& frame)
-        : view_(view), session_(session), dialogs_(dialogs), frame_(frame) {}
+    // keptCopies holds a file's old text while a save rewrites it in place.
+    Document(DocumentView& view, Session& session, DialogService& dialogs, FrameCommands& frame,
+             safereplace::KeptCopies& keptCopies)
+        : view_(view), session_(session), dialogs_(dialogs), frame_(frame),
+          keptCopies_(keptCopies) {}
 
     const std::string& FileName() const { return fileName_; }
     // 1 to the number of editors; 0 before the window is set up.
@@ -55,8 +62,11 @@ public:
     // frame's open dialog asks again and the pick is loaded, or the window closes when it
     // is cancelled.
     OpenOutcome Open(const std::string& name, OpenMode mode);
+    // Shows a text kept from a stopped run as name's unsaved, modified text.
+    void OpenRecovered(const std::string& name, const std::string& text);
     // Saves under the file name, or asks for one (Save As) when there is none or the file
-    // is read-only. Throws SaveError; the text then stays modified.
+    // is read-only; says so when Auto Backup could make no backup. Throws SaveError; the
+    // text then stays modified.
     void Save();
     void SaveAs();
     // True (after saying so) when name exists and is read-only.
@@ -72,6 +82,7 @@ private:
     Session& session_;
     DialogService& dialogs_;
     FrameCommands& frame_;
+    safereplace::KeptCopies& keptCopies_;
     std::string fileName_;
     int windowNumber_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "editor/document/document_file.h"
 
+#include "win_services/profile_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,114 +34,6 @@ public:
 private:
     int fd_;
 };
-
-[[noreturn]] void Fail(const std::string& path, int err) {
-    throw SaveError("Unable to write to " + path + ": " + std::strerror(err));
-}
-
-std::string DirectoryOf(const std::string& path) {
-    auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-// The file a save writes to: the end of a chain of symbolic links, or the path itself.
-std::string FollowLinks(const std::string& path) {
-    std::string current = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st;
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return current;
-        std::vector<char> buf(PATH_MAX + 1);
-        ssize_t n = ::readlink(current.c_str(), buf.data(), PATH_MAX);
-        if (n < 0) return current;
-        std::string target(buf.data(), static_cast<std::size_t>(n));
-        current =
-            (!target.empty() && target[0] == '/') ? target : DirectoryOf(current) + "/" + target;
-    }
-    return current;
-}
-
-void SyncDirectory(const std::string& dir) {
-    Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY));
-    if (fd.get() >= 0) ::fsync(fd.get());
-}
-
-mode_t DefaultMode() {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// A new file beside target holding data, flushed to disk; its name, or a SaveError.
-std::string WriteTemporary(const std::string& target, std::string_view data, mode_t mode,
-                           FileWriter& writer, const std::string& shownName) {
-    std::string name = DirectoryOf(target) + "/." + BaseName(target) + ".XXXXXX";
-    std::vector<char> buf(name.begin(), name.end());
-    buf.push_back('\0');
-    Fd fd(::mkstemp(buf.data()));
-    if (fd.get() < 0) Fail(shownName, errno);
-    name.assign(buf.data());
-    if (::fchmod(fd.get(), mode) != 0 || !writer.WriteAll(fd.get(), data) ||
-        ::fsync(fd.get()) != 0 || !fd.Close()) {
-        int err = errno;
-        ::unlink(name.c_str());
-        Fail(shownName, err);
-    }
-    return name;
-}
-
-bool ReadAll(const std::string& path, std::string& out) {
-    Fd fd(::open(path.c_str(), O_RDONLY));
-    if (fd.get() < 0) return false;
-    out.clear();
-    char buf[8192];
-    for (;;) {
-        ssize_t n = ::read(fd.get(), buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return true;
-        out.append(buf, static_cast<std::size_t>(n));
-    }
-}
-
-// Rewrites an existing file's content in place; false with errno set on failure.
-bool Overwrite(const std::string& path, std::string_view data, FileWriter& writer) {
-    Fd fd(::open(path.c_str(), O_WRONLY | O_TRUNC));
-    if (fd.get() < 0) return false;
-    return writer.WriteAll(fd.get(), data) && ::fsync(fd.get()) == 0 && fd.Close();
-}
-
-// A file with several names, or one whose owner a rename would change, is rewritten in
-// place; its old content is kept in a copy (the backup, or a temporary one) meanwhile.
-void SaveInPlace(const std::string& target, std::string_view text, bool autoBackup,
-                 const struct stat& st, FileWriter& writer, const std::string& shownName) {
-    std::string old;
-    if (!ReadAll(target, old)) Fail(shownName, errno);
-    std::string copy;
-    if (autoBackup) {
-        copy = BackupName(target);
-        ::unlink(copy.c_str());
-        std::string tmp = WriteTemporary(target, old, st.st_mode & 07777, writer, shownName);
-        if (::rename(tmp.c_str(), copy.c_str()) != 0) {
-            int err = errno;
-            ::unlink(tmp.c_str());
-            Fail(shownName, err);
-        }
-    } else {
-        copy = WriteTemporary(target, old, st.st_mode & 07777, writer, shownName);
-    }
-    if (!Overwrite(target, text, writer)) {
-        int err = errno;
-        Overwrite(target, old, writer);
-        if (!autoBackup) ::unlink(copy.c_str());
-        Fail(shownName, err);
-    }
-    if (!autoBackup) ::unlink(copy.c_str());
-    SyncDirectory(DirectoryOf(target));
-}
 
 } // namespace
 
@@ -216,61 +110,31 @@ std::string BackupName(const std::string& name) {
     return name.substr(0, dot) + kBackupExtension;
 }
 
-void MakeBackup(const std::string& name) {
-    std::string backup = BackupName(name);
-    ::unlink(backup.c_str());
-    ::rename(name.c_str(), backup.c_str());
-}
-
 bool IsReadOnly(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0;
 }
 
-bool FileWriter::WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+std::string SaveFailureText(const safereplace::Failure& failure) {
+    // A device, pipe or other node is refused as what it is.
+    const std::string why = failure.step == safereplace::Step::Refusing && failure.error == EINVAL
+                                ? std::string("not a regular file")
+                                : std::strerror(failure.error);
+    std::string text = winsvc::UnableToWriteText(failure.path) + ": " + why;
+    if (!failure.keptCopy.empty()) text += "; its previous text is kept in " + failure.keptCopy;
+    return text;
 }
 
-void SaveDocument(const std::string& path, std::string_view text, bool autoBackup,
-                  FileWriter& writer) {
-    const std::string target = FollowLinks(path);
-    struct stat st;
-    bool exists = ::stat(target.c_str(), &st) == 0;
-    // A device, pipe or directory is never replaced by a rename: that would swap the
-    // node itself for a plain file.
-    if (exists && !S_ISREG(st.st_mode))
-        throw SaveError("Unable to write to " + path + ": not a regular file");
-    if (exists && (st.st_nlink > 1 || st.st_uid != ::geteuid())) {
-        SaveInPlace(target, text, autoBackup, st, writer, path);
-        return;
-    }
-    mode_t mode = exists ? (st.st_mode & 07777) : DefaultMode();
-    std::string tmp = WriteTemporary(target, text, mode, writer, path);
-    if (exists) {
-        // Keep the old file's group where the system lets us; its owner is ours already.
-        if (::chown(tmp.c_str(), static_cast<uid_t>(-1), st.st_gid) != 0) {
-        }
-    }
-    if (exists && autoBackup) MakeBackup(target);
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
-        int err = errno;
-        ::unlink(tmp.c_str());
-        Fail(path, err);
-    }
-    SyncDirectory(DirectoryOf(target));
-}
-
-void SaveDocument(const std::string& path, std::string_view text, bool autoBackup) {
-    FileWriter writer;
-    SaveDocument(path, text, autoBackup, writer);
+SaveOutcome SaveDocument(const std::string& path, std::string_view text, bool autoBackup,
+                         safereplace::KeptCopies& keptCopies, safereplace::FileLayer& files) {
+    safereplace::Options options;
+    if (autoBackup) options.backupName = BackupName;
+    options.inPlace = safereplace::InPlace::Allowed;
+    options.keptCopies = &keptCopies;
+    options.files = &files;
+    const safereplace::ReplaceResult result = safereplace::ReplaceContents(path, text, options);
+    if (result.failure) throw SaveError(SaveFailureText(*result.failure));
+    return SaveOutcome{result.backupMissing};
 }
 
 } // namespace quillbox

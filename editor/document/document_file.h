@@ -1,8 +1,9 @@
 // Loading and saving one document's file. Documents are bytes with CR LF line ends; every
-// byte of a file is kept. A save never leaves a damaged file behind: it writes a new copy
-// beside the old one and swaps it in, or (for a file that must keep its identity) rewrites
-// it in place with a copy of the old content to fall back on.
+// byte of a file is kept. A save goes through the safe replace, so it never leaves a
+// damaged file behind without a kept copy of the old content.
 #pragma once
+
+#include "safe_replace/replace.h"
 
 #include <cstddef>
 #include <stdexcept>
@@ -46,9 +47,6 @@ std::string BaseName(const std::string& path);
 // that dot starts the name) replaced by ".BAK", or ".BAK" appended when there is none.
 std::string BackupName(const std::string& name);
 
-// Deletes any old backup and renames name to its backup name; failures are ignored.
-void MakeBackup(const std::string& name);
-
 // True when the file exists and its owner write bit is clear.
 bool IsReadOnly(const std::string& path);
 
@@ -58,18 +56,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The one step of a save that puts bytes into a file; tests replace it to make writes fail.
-class FileWriter {
-public:
-    virtual ~FileWriter() = default;
-    // Writes all of data to fd; false with errno set on failure.
-    virtual bool WriteAll(int fd, std::string_view data);
+// The error a failed save shows: "Unable to write to NAME: why", and where the previous
+// text is kept when it could not be put back.
+std::string SaveFailureText(const safereplace::Failure& failure);
+
+struct SaveOutcome {
+    bool backupMissing = false; // Auto Backup is on and no NAME.BAK could be made
 };
 
-// Writes text to path exactly as given. With autoBackup the old file ends as NAME.BAK.
-// Throws SaveError; on failure the file (and, before the swap, the backup) is as it was.
-void SaveDocument(const std::string& path, std::string_view text, bool autoBackup,
-                  FileWriter& writer);
-void SaveDocument(const std::string& path, std::string_view text, bool autoBackup);
+// Writes text to path exactly as given, through the safe replace. With autoBackup the old
+// content ends as NAME.BAK. A file that must keep its identity is rewritten in place, its
+// old content kept in keptCopies meanwhile (or in NAME.BAK). Throws SaveError; on failure
+// the file (and the backup) is as it was, unless the error names a kept copy.
+SaveOutcome SaveDocument(const std::string& path, std::string_view text, bool autoBackup,
+                         safereplace::KeptCopies& keptCopies,
+                         safereplace::FileLayer& files = safereplace::SystemFiles());
 
 } // namespace quillbox

@@ -1,6 +1,6 @@
 // What every editor window works with and none of them owns: the settings, the session,
-// the typing engine's shared state, the dialogs, the input queue, the boilerplates and
-// the frame. The frame owns them all for the whole run.
+// the typing engine's shared state, the dialogs, the input queue, the boilerplates, the
+// frame and the rescue store. The frame owns them all for the whole run.
 #pragma once
 
 #include "editor/core/boilerplate_keys.h"
@@ -9,6 +9,7 @@
 #include "editor/core/input_queue.h"
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
+#include "editor/document/rescue_store.h"
 #include "editor/document/typing_engine.h"
 
 namespace quillbox {
@@ -21,6 +22,7 @@ struct EditorContext {
     InputQueue& input;
     BoilerplateKeys& boilerplates;
     FrameCommands& frame;
+    RescueStore& rescue;
 };
 
 } // namespace quillbox

@@ -1,17 +1,23 @@
 #include "editor/shell/frame.h"
 
+#include "editor/shell/rescue_offer.h"
+
 #include <filesystem>
 #include <system_error>
 
 namespace quillbox {
 
 Frame::Frame(FrameOptions options, FrameView& view, DialogService& dialogs)
-    : options_(std::move(options)), view_(view), boilerplates_(settings_, dialogs) {}
+    : options_(std::move(options)), view_(view), dialogs_(dialogs),
+      boilerplates_(settings_, dialogs), rescue_(options_.rescueFolder) {}
 
 void Frame::FirstActivation() {
     if (!firstActivation_) return;
     firstActivation_ = false;
     LoadSettings(options_.settingsPath, settings_, session_, *this);
+    OfferRescues(rescue_, dialogs_, [this](const std::string& name, const std::string& text) {
+        view_.CreateEditor().OpenRecovered(name, text);
+    });
     if (options_.parameters.empty()) return;
     const std::string& first = options_.parameters.front();
     if (IsWildcardPattern(first)) {

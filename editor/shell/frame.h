@@ -8,6 +8,7 @@
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/document/document.h"
+#include "editor/document/rescue_store.h"
 #include "editor/document/typing_engine.h"
 #include "editor/markup/boilerplates.h"
 #include "editor/shell/open_files.h"
@@ -23,6 +24,7 @@ class DialogService;
 
 struct FrameOptions {
     std::string settingsPath;            // QUILLBOX.SET
+    std::string rescueFolder;            // the rescue store; empty for none
     std::vector<std::string> parameters; // the command line after the program name
 };
 
@@ -50,12 +52,13 @@ public:
     TypingState& Typing() { return typing_; }
     BoilerplateKeys& Boilerplates() { return boilerplates_; }
     OpenDialogState& OpenFileDialog() { return openDialog_; }
+    RescueStore& Rescue() { return rescue_; }
 
     // Whether the first activation is still to come.
     bool FirstActivationPending() const { return firstActivation_; }
-    // The first call loads the settings and opens the files the command line names; later
-    // calls do nothing. A settings value that is not a whole number throws ConversionError
-    // and leaves the rest of the start undone.
+    // The first call loads the settings, offers back what stopped runs left in the rescue
+    // store, and opens the files the command line names; later calls do nothing. A settings value
+    // that is not a whole number throws ConversionError and leaves the rest of the start undone.
     void FirstActivation();
 
     // Opens a file by name; a failure asks again (AskAgain) or is only reported.
@@ -86,11 +89,13 @@ private:
 
     FrameOptions options_;
     FrameView& view_;
+    DialogService& dialogs_;
     Settings settings_;
     Session session_;
     TypingState typing_;
     quillbox::Boilerplates boilerplates_;
     OpenDialogState openDialog_;
+    RescueStore rescue_;
     bool firstActivation_ = true;
 };
 

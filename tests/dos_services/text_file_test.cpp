@@ -87,7 +87,8 @@ TEST(ReplacementTextFile, ReplacesOnlyOnCommitAndKeepsPermissions) {
     {
         ReplacementTextFile out(target);
         out.WriteLine("half");
-        EXPECT_EQ(fs::path(out.TemporaryPath()).parent_path(), fs::path(dir.Path()));
+        // The new text goes to a file beside the target.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator{}), 2);
         // destroyed without Commit: as after a failure
     }
     EXPECT_EQ(testsupport::ReadFile(target), "original\r\n");

@@ -21,6 +21,7 @@ import sys
 # Lower ranks are lower layers. Areas of the same rank are siblings and may not include
 # each other.
 RANKS = {
+    "safe_replace": 0,
     "win_services": 1,
     "dos_services": 1,
     "editor/core": 2,

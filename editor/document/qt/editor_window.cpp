@@ -13,6 +13,7 @@
 #include "editor/document/document_file.h"
 #include "editor/document/editor_keys.h"
 #include "editor/document/key_commands.h"
+#include "editor/document/document_texts.h"
 #include "editor/document/qt/editor_window_texts.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/save_dialog.h"
@@ -66,7 +67,7 @@ struct EditorWindow::Keys : KeyCommandSite {
 
 EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     : QMdiSubWindow(parent), context_(context),
-      document_(*this, context.session, context.dialogs, context.frame) {
+      document_(*this, context.session, context.dialogs, context.frame, context.rescue) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* body = new QWidget(this);
     auto* column = new QVBoxLayout(body);
@@ -78,7 +79,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     column->addWidget(statusBar);
     body->setFocusProxy(textControl);
     setWidget(body);
-    SetCaption(edit_text::kUntitled);
+    SetCaption(document_text::kUntitledCaption);
 
     keys_ = std::make_unique<Keys>(*this);
     textControl->SetKeyHandlers(&keys_->handlers);

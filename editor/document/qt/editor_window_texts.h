@@ -4,8 +4,6 @@
 
 namespace quillbox::edit_text {
 
-inline constexpr const char* kUntitled = "Untitled";
-
 // File menu.
 inline constexpr const char* kCloseItem = "&Close";
 inline constexpr const char* kSaveItem = "&Save";

@@ -1,4 +1,5 @@
 #include "editor/document/document_file.h"
+#include "editor/document/rescue_store.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +42,14 @@ protected:
         return st;
     }
 
+    void Save(const std::string& path, std::string_view text, bool autoBackup) {
+        SaveDocument(path, text, autoBackup, store);
+    }
+
     testsupport::TempDir temp;
     const std::string& dir = temp.Path();
+    testsupport::TempDir storeFolder;
+    RescueStore store{storeFolder / "quillbox"};
 };
 
 TEST(NormaliseLineEnds, EveryLoneBreakBecomesCrLfAndEveryOtherByteStays) {
@@ -121,16 +128,6 @@ TEST(BackupName, ReplacesTheExtensionOfTheNameOnly) {
         EXPECT_EQ(BackupName(c.name), c.backup) << c.name;
 }
 
-TEST_F(DocumentFileTest, MakeBackupReplacesAnOldBackupAndIgnoresFailures) {
-    Write(Path("notes.txt"), "new");
-    Write(Path("notes.BAK"), "old backup");
-    MakeBackup(Path("notes.txt"));
-    EXPECT_EQ(Read(Path("notes.BAK")), "new");
-    EXPECT_FALSE(Exists(Path("notes.txt")));
-    MakeBackup(Path("missing.txt")); // nothing to rename: no error
-    EXPECT_FALSE(Exists(Path("missing.BAK")));
-}
-
 TEST_F(DocumentFileTest, ReadOnlyIsTheOwnerWriteBit) {
     Write(Path("ro.txt"), "x");
     ::chmod(Path("ro.txt").c_str(), 0444);
@@ -143,12 +140,12 @@ TEST_F(DocumentFileTest, ReadOnlyIsTheOwnerWriteBit) {
 
 TEST_F(DocumentFileTest, SaveWritesTheTextExactlyAndKeepsPermissions) {
     std::string text("line 1\r\nline\0 2\r\n\xFF", 18);
-    SaveDocument(Path("new.txt"), text, false);
+    Save(Path("new.txt"), text, false);
     EXPECT_EQ(Read(Path("new.txt")), text);
 
     Write(Path("old.txt"), "old");
     ::chmod(Path("old.txt").c_str(), 0640);
-    SaveDocument(Path("old.txt"), "replaced", false);
+    Save(Path("old.txt"), "replaced", false);
     EXPECT_EQ(Read(Path("old.txt")), "replaced");
     EXPECT_EQ(Stat(Path("old.txt")).st_mode & 07777, 0640u);
     EXPECT_EQ(Names(), (std::vector<std::string>{"new.txt", "old.txt"})); // no temp left
@@ -157,21 +154,21 @@ TEST_F(DocumentFileTest, SaveWritesTheTextExactlyAndKeepsPermissions) {
 TEST_F(DocumentFileTest, SaveWithAutoBackupKeepsThePreviousCopy) {
     Write(Path("notes.txt"), "first");
     Write(Path("notes.BAK"), "ancient");
-    SaveDocument(Path("notes.txt"), "second", true);
+    Save(Path("notes.txt"), "second", true);
     EXPECT_EQ(Read(Path("notes.txt")), "second");
     EXPECT_EQ(Read(Path("notes.BAK")), "first");
 
     Write(Path("readme"), "r1");
-    SaveDocument(Path("readme"), "r2", true);
+    Save(Path("readme"), "r2", true);
     EXPECT_EQ(Read(Path("readme.BAK")), "r1");
 
-    SaveDocument(Path("fresh.txt"), "f", true); // nothing to back up
+    Save(Path("fresh.txt"), "f", true); // nothing to back up
     EXPECT_FALSE(Exists(Path("fresh.BAK")));
 }
 
 TEST_F(DocumentFileTest, SaveWithoutAutoBackupMakesNoBackup) {
     Write(Path("notes.txt"), "first");
-    SaveDocument(Path("notes.txt"), "second", false);
+    Save(Path("notes.txt"), "second", false);
     EXPECT_FALSE(Exists(Path("notes.BAK")));
 }
 
@@ -179,7 +176,7 @@ TEST_F(DocumentFileTest, SaveIntoAPathThatCannotExistFailsAndNamesIt) {
     Write(Path("plain"), "a file, not a directory");
     const std::string bad = Path("plain/doc.txt");
     try {
-        SaveDocument(bad, "text", true);
+        Save(bad, "text", true);
         FAIL() << "no error";
     } catch (const SaveError& e) {
         EXPECT_NE(std::string(e.what()).find(bad), std::string::npos) << e.what();
@@ -192,7 +189,7 @@ TEST_F(DocumentFileTest, ANodeThatIsNoRegularFileIsNeverReplaced) {
     const std::string pipe = Path("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     try {
-        SaveDocument(pipe, "text", false);
+        Save(pipe, "text", false);
         FAIL() << "no error";
     } catch (const SaveError& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to write to " + pipe + ": not a regular file");
@@ -204,17 +201,17 @@ TEST_F(DocumentFileTest, ANodeThatIsNoRegularFileIsNeverReplaced) {
 }
 
 // Fails one write, the given call (1-based), with ENOSPC.
-class FailingWriter : public FileWriter {
+class FailingWriter : public safereplace::FileLayer {
 public:
     explicit FailingWriter(int failAt) : failAt_(failAt) {}
-    bool WriteAll(int fd, std::string_view data) override {
+    ssize_t Write(int fd, const void* data, std::size_t size) override {
         if (++calls_ == failAt_) {
             // Half the bytes reach the file before the disk is full.
-            FileWriter::WriteAll(fd, data.substr(0, data.size() / 2));
+            FileLayer::Write(fd, data, size / 2);
             errno = ENOSPC;
-            return false;
+            return -1;
         }
-        return FileWriter::WriteAll(fd, data);
+        return FileLayer::Write(fd, data, size);
     }
 
 private:
@@ -226,7 +223,7 @@ TEST_F(DocumentFileTest, AFailedWriteLeavesFileAndBackupAsTheyWere) {
     Write(Path("notes.txt"), "precious");
     Write(Path("notes.BAK"), "older");
     FailingWriter writer(1);
-    EXPECT_THROW(SaveDocument(Path("notes.txt"), "new text", true, writer), SaveError);
+    EXPECT_THROW(SaveDocument(Path("notes.txt"), "new text", true, store, writer), SaveError);
     EXPECT_EQ(Read(Path("notes.txt")), "precious");
     EXPECT_EQ(Read(Path("notes.BAK")), "older");
     EXPECT_EQ(Names(), (std::vector<std::string>{"notes.BAK", "notes.txt"}));
@@ -236,7 +233,7 @@ TEST_F(DocumentFileTest, ASymbolicLinkIsFollowedAndStays) {
     ASSERT_EQ(::mkdir(Path("real").c_str(), 0755), 0);
     Write(Path("real/doc.txt"), "old");
     ASSERT_EQ(::symlink("real/doc.txt", Path("link.txt").c_str()), 0);
-    SaveDocument(Path("link.txt"), "new", true);
+    Save(Path("link.txt"), "new", true);
     struct stat st;
     ASSERT_EQ(::lstat(Path("link.txt").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
@@ -252,7 +249,7 @@ TEST_F(DocumentFileTest, AFileWithSeveralNamesIsRewrittenInPlace) {
         ::unlink(Path("a.BAK").c_str());
         ASSERT_EQ(::link(Path("a.txt").c_str(), Path("b.txt").c_str()), 0);
         ino_t inode = Stat(Path("a.txt")).st_ino;
-        SaveDocument(Path("a.txt"), "rewritten", autoBackup);
+        Save(Path("a.txt"), "rewritten", autoBackup);
         EXPECT_EQ(Stat(Path("a.txt")).st_ino, inode);
         EXPECT_EQ(Read(Path("b.txt")), "rewritten");
         if (autoBackup)
@@ -266,7 +263,8 @@ TEST_F(DocumentFileTest, AFailedRewriteInPlaceRestoresTheOldContent) {
     Write(Path("a.txt"), "shared content");
     ASSERT_EQ(::link(Path("a.txt").c_str(), Path("b.txt").c_str()), 0);
     FailingWriter writer(2); // the copy succeeds, the rewrite runs out of space
-    EXPECT_THROW(SaveDocument(Path("a.txt"), "a much longer new text", false, writer), SaveError);
+    EXPECT_THROW(SaveDocument(Path("a.txt"), "a much longer new text", false, store, writer),
+                 SaveError);
     EXPECT_EQ(Read(Path("b.txt")), "shared content");
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt", "b.txt"}));
 }

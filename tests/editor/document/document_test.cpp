@@ -1,6 +1,7 @@
 // A document's life without a window: a recording view, a scripted frame and scripted
 // dialogs.
 #include "editor/document/document.h"
+#include "editor/document/rescue_store.h"
 
 #include "editor/core/session.h"
 #include "editor/document/document_file.h"
@@ -50,7 +51,8 @@ protected:
     testing::ScriptedDialogs dialogs;
     testing::ScriptedFrame frame;
     RecordingView view;
-    Document document{view, session, dialogs, frame};
+    RescueStore rescue{temp / "rescue"};
+    Document document{view, session, dialogs, frame, rescue};
 };
 
 TEST_F(DocumentTest, AnOpenThatFailsAsksAgainUntilAPickLoads) {

@@ -16,8 +16,8 @@ namespace {
 
 // One editor window: a document over a view that keeps what it was shown.
 struct FakeEditor final : DocumentView {
-    FakeEditor(Session& session, DialogService& dialogs, FrameCommands& frame)
-        : document(*this, session, dialogs, frame) {}
+    FakeEditor(Session& session, DialogService& dialogs, FrameCommands& frame, RescueStore& rescue)
+        : document(*this, session, dialogs, frame, rescue) {}
     void ShowLoaded(const std::string& t, const std::string&, int) override { text = t; }
     std::string Text() const override { return text; }
     bool Modified() const override { return modified; }
@@ -42,7 +42,8 @@ public:
 
     // FrameView.
     Document& CreateEditor() override {
-        editors.push_back(std::make_unique<FakeEditor>(frame->CurrentSession(), dialogs_, *this));
+        editors.push_back(std::make_unique<FakeEditor>(frame->CurrentSession(), dialogs_, *this,
+                                                       frame->Rescue()));
         return editors.back()->document;
     }
     std::vector<Document*> Documents() const override {
@@ -83,8 +84,9 @@ private:
 class FrameLogicTest : public ::testing::Test {
 protected:
     Frame& MakeFrame(std::vector<std::string> parameters = {}) {
-        frame = std::make_unique<Frame>(FrameOptions{temp / "QUILLBOX.SET", std::move(parameters)},
-                                        view, dialogs);
+        frame = std::make_unique<Frame>(
+            FrameOptions{temp / "QUILLBOX.SET", temp / "rescue", std::move(parameters)}, view,
+            dialogs);
         view.frame = frame.get();
         return *frame;
     }

@@ -37,7 +37,8 @@ class EditorWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { NewForm(); }
     void NewForm() {
-        form = new EditorWindow({settings, session, typing, dialogs, input, boilerplates, frame});
+        form = new EditorWindow(
+            {settings, session, typing, dialogs, input, boilerplates, frame, rescue});
         form->SetSaveDialog([this](const std::string& name, int filterIndex) {
             saveDialogCalls.push_back({name, filterIndex});
             std::optional<std::string> pick;
@@ -70,6 +71,8 @@ protected:
     TypingState typing;
     testing::ScriptedDialogs dialogs;
     testing::ScriptedFrame frame;
+    testsupport::TempDir rescueFolder;
+    RescueStore rescue{rescueFolder / "quillbox"};
     QuietInput input;
     Boilerplates boilerplates{settings, dialogs};
     QPointer<EditorWindow> form;
@@ -231,7 +234,7 @@ TEST_F(EditorWindowTest, AFailedSaveAfterYesKeepsTheWindowOpen) {
         using EditorWindow::EditorWindow;
     };
     Write(Path("plain"), "not a directory");
-    Closable closing({settings, session, typing, dialogs, input, boilerplates, frame});
+    Closable closing({settings, session, typing, dialogs, input, boilerplates, frame, rescue});
     closing.SetSaveDialog([this](const std::string&, int) -> std::optional<std::string> {
         return Path("plain/doc.txt");
     });

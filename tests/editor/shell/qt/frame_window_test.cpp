@@ -74,6 +74,7 @@ protected:
     FrameWindow& MakeFrame(std::vector<std::string> parameters = {}, fs::path settings = {}) {
         FrameWindow::Options o;
         o.settingsPath = (settings.empty() ? settings_ : settings).string();
+        o.rescueFolder = (dir_ / "rescue").string();
         o.parameters = std::move(parameters);
         frame_.reset();
         dialogs_ = std::make_unique<testing::ScriptedDialogs>();

@@ -1,0 +1,317 @@
+#include "editor/document/rescue_store.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quillbox {
+
+namespace {
+
+constexpr std::string_view kMarkerHeading = "quillbox rescue 1";
+constexpr std::string_view kEntryPrefix = "run-";
+constexpr std::string_view kMarkerPrefix = "marker-";
+constexpr const char* kLockName = "lock";
+
+std::string Escaped(std::string_view value) {
+    std::string out;
+    for (char c : value) {
+        if (c == '%')
+            out += "%25";
+        else if (c == '\n')
+            out += "%0A";
+        else if (c == '\r')
+            out += "%0D";
+        else
+            out += c;
+    }
+    return out;
+}
+
+bool Unescaped(std::string_view value, std::string& out) {
+    out.clear();
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '%') {
+            out += value[i];
+            continue;
+        }
+        const std::string_view code = value.substr(i + 1, 2);
+        if (code == "25")
+            out += '%';
+        else if (code == "0A")
+            out += '\n';
+        else if (code == "0D")
+            out += '\r';
+        else
+            return false;
+        i += 2;
+    }
+    return true;
+}
+
+bool ParseNumber(std::string_view text, int base, std::uint64_t& out) {
+    if (text.empty() || text.size() > 20) return false;
+    out = 0;
+    for (char c : text) {
+        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : 99;
+        if (digit >= base) return false;
+        const std::uint64_t next = out * std::uint64_t(base) + std::uint64_t(digit);
+        if (next / std::uint64_t(base) != out) return false; // too large
+        out = next;
+    }
+    return true;
+}
+
+std::string Hex(std::uint64_t value) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out;
+    do {
+        out.insert(out.begin(), kDigits[value & 15]);
+        value >>= 4;
+    } while (value);
+    return out;
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string name = e->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        ::closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    out.clear();
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0) out.append(buffer, std::size_t(n));
+    ::close(fd);
+    return n == 0;
+}
+
+// Whether the file already holds the content the stamp describes.
+bool Holds(const std::string& path, safereplace::ContentStamp stamp) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    safereplace::ContentStamp found{0, safereplace::ContentHash({})};
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+        if (n <= 0) continue;
+        found.size += std::uint64_t(n);
+        found.hash = safereplace::ContentHash(std::string_view(buffer, std::size_t(n)), found.hash);
+    }
+    ::close(fd);
+    return n == 0 && found.size == stamp.size && found.hash == stamp.hash;
+}
+
+// Makes every missing folder of path, the new ones readable by the user alone.
+bool MakeFolders(const std::string& path) {
+    for (std::size_t at = 1; at <= path.size(); ++at) {
+        if (at != path.size() && path[at] != '/') continue;
+        const std::string part = path.substr(0, at);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Writes a small file in one go, flushed, under a temporary name first.
+bool WriteFlushed(const std::string& folder, const std::string& name, const std::string& text) {
+    const std::string temporary = folder + "/." + name + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::string_view rest = text;
+    bool ok = true;
+    while (ok && !rest.empty()) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) rest.remove_prefix(std::size_t(n));
+    }
+    ok = ok && ::fsync(fd) == 0;
+    const int error = errno;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), (folder + "/" + name).c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        errno = error ? error : EIO;
+        return false;
+    }
+    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+// Removes a folder of the store whose markers are all gone, with what is left in it.
+void RemoveIfDone(const std::string& folder) {
+    const std::vector<std::string> names = NamesIn(folder);
+    for (const std::string& name : names)
+        if (StartsWith(name, kMarkerPrefix)) return;
+    for (const std::string& name : names)
+        ::unlink((folder + "/" + name).c_str());
+    ::rmdir(folder.c_str());
+}
+
+} // namespace
+
+std::string DefaultRescueFolder() {
+    const char* state = std::getenv("XDG_STATE_HOME");
+    if (state && state[0] == '/') return std::string(state) + "/quillbox";
+    const char* home = std::getenv("HOME");
+    return std::string(home && home[0] ? home : "/tmp") + "/.local/state/quillbox";
+}
+
+std::string MarkerText(const RescueEntry& entry) {
+    std::string text(kMarkerHeading);
+    text += "\nkind=";
+    text += entry.kind == RescueKind::Save ? "save" : "unsaved";
+    text += "\ndocument=" + Escaped(entry.document);
+    text += "\ncopy=" + Escaped(entry.copy);
+    text += "\nsize=" + std::to_string(entry.newContent.size);
+    text += "\nhash=" + Hex(entry.newContent.hash);
+    text += "\n";
+    return text;
+}
+
+bool ParseMarker(std::string_view text, RescueEntry& entry) {
+    if (!StartsWith(text, kMarkerHeading) || text.substr(kMarkerHeading.size(), 1) != "\n")
+        return false;
+    text.remove_prefix(kMarkerHeading.size() + 1);
+    bool kind = false, document = false, copy = false, size = false, hash = false;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        if (end == std::string_view::npos) return false; // a marker cut short
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end + 1);
+        const auto eq = line.find('=');
+        if (eq == std::string_view::npos) return false;
+        const std::string_view key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (key == "kind" && (value == "save" || value == "unsaved")) {
+            entry.kind = value == "save" ? RescueKind::Save : RescueKind::Unsaved;
+            kind = true;
+        } else if (key == "document") {
+            document = Unescaped(value, entry.document);
+        } else if (key == "copy") {
+            copy = Unescaped(value, entry.copy) && !entry.copy.empty();
+        } else if (key == "size") {
+            size = ParseNumber(value, 10, entry.newContent.size);
+        } else if (key == "hash") {
+            hash = ParseNumber(value, 16, entry.newContent.hash);
+        }
+    }
+    // Only an unsaved text may belong to no file yet.
+    return kind && document && copy && size && hash &&
+           (entry.kind == RescueKind::Unsaved || !entry.document.empty());
+}
+
+RescueStore::RescueStore(std::string folder) : folder_(std::move(folder)) {}
+
+RescueStore::~RescueStore() {
+    ReleaseClaims();
+    if (entry_.empty()) return;
+    RemoveIfDone(entry_);
+    ::close(lockFd_);
+}
+
+bool RescueStore::MakeEntry() {
+    if (!entry_.empty()) return true;
+    if (folder_.empty() || !MakeFolders(folder_) || ::chmod(folder_.c_str(), 0700) != 0)
+        return false;
+    // The entry is locked before it gets its name, so that no starting run sees it unlocked.
+    std::string building = folder_ + "/.new-XXXXXX";
+    if (!::mkdtemp(building.data())) return false;
+    const int fd = ::open((building + "/" + kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const std::string named =
+        folder_ + "/" + std::string(kEntryPrefix) + building.substr(building.size() - 6);
+    if (fd < 0 || ::flock(fd, LOCK_EX) != 0 || ::rename(building.c_str(), named.c_str()) != 0) {
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        RemoveIfDone(building);
+        errno = error;
+        return false;
+    }
+    entry_ = named;
+    lockFd_ = fd;
+    return true;
+}
+
+bool RescueStore::InStore(const std::string& path) const {
+    return StartsWith(path, folder_ + "/");
+}
+
+std::string RescueStore::NewCopyPath(const std::string&) {
+    if (!MakeEntry()) return {};
+    return entry_ + "/copy-" + std::to_string(++counter_);
+}
+
+std::string RescueStore::Mark(const std::string& document, const std::string& copy,
+                              safereplace::ContentStamp newContent) {
+    if (!MakeEntry()) return {};
+    const std::string name = std::string(kMarkerPrefix) + std::to_string(++counter_);
+    const RescueEntry entry{RescueKind::Save, {}, document, copy, newContent};
+    if (!WriteFlushed(entry_, name, MarkerText(entry))) return {};
+    return entry_ + "/" + name;
+}
+
+std::vector<RescueEntry> RescueStore::ClaimStoppedEntries() {
+    std::vector<RescueEntry> entries;
+    for (const std::string& name : NamesIn(folder_)) {
+        const std::string folder = folder_ + "/" + name;
+        if (!StartsWith(name, kEntryPrefix) || folder == entry_) continue;
+        const int fd = ::open((folder + "/" + kLockName).c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) continue;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) { // its run goes on
+            ::close(fd);
+            continue;
+        }
+        claims_.push_back({folder, fd});
+        for (const std::string& file : NamesIn(folder)) {
+            RescueEntry entry;
+            std::string text;
+            if (!StartsWith(file, kMarkerPrefix) || !ReadFile(folder + "/" + file, text) ||
+                !ParseMarker(text, entry))
+                continue;
+            entry.marker = folder + "/" + file;
+            if (entry.kind == RescueKind::Save && Holds(entry.document, entry.newContent))
+                Remove(entry); // the save finished
+            else
+                entries.push_back(std::move(entry));
+        }
+    }
+    return entries;
+}
+
+void RescueStore::Remove(const RescueEntry& entry) {
+    ::unlink(entry.marker.c_str());
+    if (InStore(entry.copy)) ::unlink(entry.copy.c_str());
+}
+
+void RescueStore::ReleaseClaims() {
+    for (const Claim& claim : claims_) {
+        RemoveIfDone(claim.folder);
+        ::close(claim.lockFd);
+    }
+    claims_.clear();
+}
+
+} // namespace quillbox

@@ -1,0 +1,76 @@
+// The rescue store: a folder (by default ~/.local/state/quillbox/) readable by the user
+// alone, with an entry of its own for each running Quillbox. A run holds a lock on its
+// entry while it runs; the lock dies with the process, so an entry whose lock is free
+// belongs to a run that has stopped, whatever became of its process number.
+//
+// An entry holds markers, each naming a document and the copy of a text kept for it:
+// - a save marker: the document was being rewritten in place; the copy is its text from
+//   before the save, and the marker gives the size and hash of the text being written;
+// - an unsaved marker: the copy is a text the user had not saved yet.
+#pragma once
+
+#include "safe_replace/kept_copies.h"
+
+#include <string>
+#include <vector>
+
+namespace quillbox {
+
+enum class RescueKind { Save, Unsaved };
+
+struct RescueEntry {
+    RescueKind kind = RescueKind::Save;
+    std::string marker;                     // the marker's own file
+    std::string document;                   // the file it is about
+    std::string copy;                       // the kept text
+    safereplace::ContentStamp newContent{}; // a save's text being written
+};
+
+// The store folder: $XDG_STATE_HOME/quillbox, or ~/.local/state/quillbox.
+std::string DefaultRescueFolder();
+
+// A marker's bytes, and back; nothing from bytes that are no marker.
+std::string MarkerText(const RescueEntry& entry);
+bool ParseMarker(std::string_view text, RescueEntry& entry);
+
+class RescueStore final : public safereplace::KeptCopies {
+public:
+    // Nothing is made in folder until a copy is first kept.
+    explicit RescueStore(std::string folder);
+    // Removes this run's entry when nothing is left in it.
+    ~RescueStore() override;
+    RescueStore(const RescueStore&) = delete;
+    RescueStore& operator=(const RescueStore&) = delete;
+
+    const std::string& Folder() const { return folder_; }
+
+    // KeptCopies: the copies and markers go into this run's entry.
+    std::string NewCopyPath(const std::string& document) override;
+    std::string Mark(const std::string& document, const std::string& copy,
+                     safereplace::ContentStamp newContent) override;
+
+    // Takes the entries of stopped runs (locking them, so that no other starting run takes
+    // them too). Save markers whose document already holds the new text are removed
+    // silently with their copy; the rest are given, in a stable order.
+    std::vector<RescueEntry> ClaimStoppedEntries();
+    // Removes an entry's marker and its copy (a copy outside the store, a backup, stays).
+    void Remove(const RescueEntry& entry);
+    // Lets go of the claimed entries; their folders go when nothing is left in them.
+    void ReleaseClaims();
+
+private:
+    bool MakeEntry();
+    bool InStore(const std::string& path) const;
+
+    std::string folder_;
+    std::string entry_; // this run's entry, once made
+    int lockFd_ = -1;
+    int counter_ = 0;
+    struct Claim {
+        std::string folder;
+        int lockFd;
+    };
+    std::vector<Claim> claims_;
+};
+
+} // namespace quillbox

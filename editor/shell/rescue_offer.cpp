@@ -1,0 +1,88 @@
+#include "editor/shell/rescue_offer.h"
+
+#include "editor/core/dialog_service.h"
+#include "editor/core/message_text.h"
+#include "editor/document/document_file.h"
+#include "editor/document/document_texts.h"
+#include "editor/shell/rescue_texts.h"
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace quillbox {
+
+namespace {
+
+std::optional<std::string> ReadCopy(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return text;
+}
+
+// Puts a file's text from before a cut-short save back; the error's text, or nothing.
+std::optional<std::string> PutBack(const RescueEntry& entry, RescueStore& store) {
+    const auto text = ReadCopy(entry.copy);
+    if (!text) return rescue_text::kCannotReadCopy + entry.copy;
+    try {
+        SaveDocument(entry.document, *text, false, store);
+    } catch (const SaveError& e) {
+        return std::string(e.what());
+    }
+    return std::nullopt;
+}
+
+void Warn(DialogService& dialogs, const std::string& text) {
+    dialogs.ShowMessageBox(MessageRequest{text, MsgKind::Warning, mbOKOnly,
+                                          document_text::kUnableToSaveCaption, true});
+}
+
+} // namespace
+
+std::string RescueOfferText(const std::vector<RescueEntry>& entries) {
+    std::string text = rescue_text::kHeading;
+    text += "\r\n";
+    for (const RescueEntry& entry : entries) {
+        const std::string name =
+            entry.document.empty() ? std::string(rescue_text::kUntitledName) : entry.document;
+        text += "\r\n";
+        text += FillIn(entry.kind == RescueKind::Save ? rescue_text::kSaveLine
+                                                      : rescue_text::kUnsavedLine,
+                       name);
+    }
+    text += "\r\n\r\n";
+    text += rescue_text::kClosing;
+    return text;
+}
+
+void OfferRescues(RescueStore& store, DialogService& dialogs,
+                  const std::function<void(const std::string&, const std::string&)>& reopen) {
+    const std::vector<RescueEntry> entries = store.ClaimStoppedEntries();
+    if (!entries.empty()) {
+        const MsgResult answer =
+            dialogs.ShowMessageBox(MessageRequest{RescueOfferText(entries), MsgKind::Confirmation,
+                                                  mbYesNoCancel, rescue_text::kCaption, true});
+        for (const RescueEntry& entry : entries) {
+            if (answer == MsgResult::No) {
+                store.Remove(entry);
+            } else if (answer == MsgResult::Yes && entry.kind == RescueKind::Save) {
+                if (const auto error = PutBack(entry, store))
+                    Warn(dialogs, *error);
+                else
+                    store.Remove(entry);
+            } else if (answer == MsgResult::Yes) {
+                if (const auto text = ReadCopy(entry.copy)) {
+                    reopen(entry.document, *text);
+                    store.Remove(entry);
+                } else {
+                    Warn(dialogs, rescue_text::kCannotReadCopy + entry.copy);
+                }
+            }
+        }
+    }
+    store.ReleaseClaims();
+}
+
+} // namespace quillbox

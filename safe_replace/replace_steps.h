@@ -1,0 +1,51 @@
+// The steps the two ways of replacing share; internal to the library.
+#pragma once
+
+#include "safe_replace/replace.h"
+
+#include <sys/stat.h>
+
+#include <string>
+#include <string_view>
+
+namespace safereplace::steps {
+
+// What a replace writes: bytes at hand, or the content of an open file from its start.
+struct Source {
+    std::string_view bytes;
+    int fd = -1;
+};
+
+// The file a replace is about, after its links are followed.
+struct Target {
+    std::string path;
+    std::string dir;
+    std::string base;
+    bool exists = false;
+    struct stat st {};
+};
+
+// Writes all of data; false with errno set.
+bool WriteAll(FileLayer& files, int fd, std::string_view data);
+// Writes the source into fd from its current offset; false with errno set.
+bool WriteSource(FileLayer& files, int fd, const Source& source);
+// Copies the content of the file at path into a new file at copy with the given mode,
+// flushed; false with errno set (and no copy left).
+bool CopyFileTo(FileLayer& files, const std::string& path, const std::string& copy, mode_t mode,
+                int createFlags);
+// The size and hash of the source.
+ContentStamp StampOf(const Source& source);
+// Flushes a folder's entries; a folder that cannot be flushed is left as it is.
+void FlushFolder(const std::string& dir);
+// Closes fd; false with errno set when the close reports a failed write.
+bool CloseReporting(int fd);
+
+// Whether the target keeps its identity only when rewritten in place: another name links
+// to it, or a rename would give it another owner.
+bool MustKeepIdentity(const Target& target);
+
+// Rewrites the existing target in place with the source, its old content kept meanwhile.
+ReplaceResult RewriteInPlace(const Target& target, const Source& source, const Options& options,
+                             const std::string& givenPath);
+
+} // namespace safereplace::steps
