@@ -47,10 +47,14 @@ int GaugitApp::Run() {
     LinuxReadings readings;
     MonitorState state;
     state.Query = ChooseResourceQuery(readings.Version());
+    // The quit handlers go in before the copy counts itself in, so that a quit signal from
+    // then on ends the message loop (as soon as it runs, if the signal comes earlier) and
+    // End counts the copy out; between the count-in and the handlers it would kill the copy
+    // with its count still in.
+    QuitOnSignals(*this);
     CopyRegistration copies(GaugitIniPath());
     state.CopyLabel = copies.Label();
 
-    QuitOnSignals(*this);
     GaugitWindow window(state, readings);
     // For the start-up benchmark: end the run once the first paint is on the screen.
     if (std::getenv("GAUGIT_QUIT_AFTER_FIRST_PAINT"))
