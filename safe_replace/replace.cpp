@@ -184,6 +184,8 @@ ReplaceResult Replacement::Commit() {
         if (source < 0) return {FailureOf(Step::Writing, errno, path_), false};
         ReplaceResult result = steps::RewriteInPlace(target, Source{{}, source}, options_, path_);
         ::close(source);
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
         return result;
     }
     if (auto failure = Finish(files, fd, target, options_, path_))

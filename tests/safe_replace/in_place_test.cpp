@@ -1,0 +1,211 @@
+// The rewrite in place: a file with several names, another owner or a folder that may not
+// be written keeps its identity; its old content is kept and marked before it is cut, and
+// goes back when the rewrite fails.
+#include "safe_replace/replace.h"
+#include "tests/support/scripted_files.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace safereplace {
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::ScriptedFiles;
+using testsupport::WriteFile;
+using Call = ScriptedFiles::Call;
+
+std::vector<std::string> Names(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Copies and markers in a folder of their own; a marker holds "document copy size".
+class FolderCopies : public KeptCopies {
+public:
+    explicit FolderCopies(std::string dir) : dir_(std::move(dir)) {}
+    std::string NewCopyPath(const std::string&) override {
+        return dir_ + "/copy" + std::to_string(++count_);
+    }
+    std::string Mark(const std::string& document, const std::string& copy,
+                     ContentStamp stamp) override {
+        if (refuseMarks) {
+            errno = ENOSPC;
+            return {};
+        }
+        const std::string marker = dir_ + "/marker" + std::to_string(++count_);
+        WriteFile(marker, document + " " + copy + " " + std::to_string(stamp.size));
+        lastStamp = stamp;
+        return marker;
+    }
+    bool refuseMarks = false;
+    ContentStamp lastStamp{};
+
+private:
+    std::string dir_;
+    int count_ = 0;
+};
+
+std::string Bak(const std::string& target) {
+    return target.substr(0, target.rfind('.')) + ".BAK";
+}
+
+class InPlaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteFile(Path("a.txt"), "old text");
+        ASSERT_EQ(::link(Path("a.txt").c_str(), Path("b.txt").c_str()), 0);
+        inode = Inode(Path("a.txt"));
+    }
+    std::string Path(const std::string& name) const { return dir / name; }
+    static ino_t Inode(const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_ino;
+    }
+    ReplaceResult Replace(std::string_view bytes) {
+        return ReplaceContents(Path("a.txt"), bytes, options);
+    }
+
+    testsupport::TempDir dir;
+    testsupport::TempDir store;
+    FolderCopies copies{store.Path()};
+    ScriptedFiles files;
+    Options options{{}, InPlace::Allowed, &copies, true, &files};
+    ino_t inode = 0;
+};
+
+TEST_F(InPlaceTest, AHardLinkedFileIsRewrittenAfterItsOldContentIsKeptAndMarked) {
+    std::vector<std::string> storeAtRewrite;
+    std::string copyAtRewrite;
+    files.atPoint = [&](Point point) {
+        if (point != Point::Rewriting) return;
+        storeAtRewrite = Names(store.Path());
+        copyAtRewrite = ReadFile(store / "copy1");
+    };
+    EXPECT_FALSE(Replace("the new, longer text").failure);
+    EXPECT_EQ(storeAtRewrite, (std::vector<std::string>{"copy1", "marker2"}));
+    EXPECT_EQ(copyAtRewrite, "old text");
+    EXPECT_EQ(copies.lastStamp.size, 20u);
+    EXPECT_EQ(copies.lastStamp.hash, ContentHash("the new, longer text"));
+    EXPECT_EQ(ReadFile(Path("b.txt")), "the new, longer text");
+    EXPECT_EQ(Inode(Path("a.txt")), inode);
+    EXPECT_TRUE(Names(store.Path()).empty()) << "marker and copy go once the file is whole";
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+
+    EXPECT_FALSE(Replace("short").failure); // what was longer is cut off
+    EXPECT_EQ(ReadFile(Path("b.txt")), "short");
+}
+
+TEST_F(InPlaceTest, WithABackupTheBackupIsTheKeptCopyAndStays) {
+    options.backupName = Bak;
+    WriteFile(Path("a.BAK"), "ancient");
+    std::string backupAtRewrite;
+    files.atPoint = [&](Point point) {
+        if (point == Point::Rewriting) backupAtRewrite = ReadFile(Path("a.BAK"));
+    };
+    const ReplaceResult result = Replace("new");
+    EXPECT_FALSE(result.failure);
+    EXPECT_FALSE(result.backupMissing);
+    EXPECT_EQ(backupAtRewrite, "old text");
+    EXPECT_EQ(ReadFile(Path("a.BAK")), "old text");
+    EXPECT_EQ(ReadFile(Path("b.txt")), "new");
+    EXPECT_TRUE(Names(store.Path()).empty());
+}
+
+TEST_F(InPlaceTest, AFullDiskKeepsTheOldBackupUntilTheNewOneIsOnDisk) {
+    options.backupName = Bak;
+    WriteFile(Path("a.BAK"), "ancient");
+    files.FailEvery(Call::Write, ENOSPC);
+    const auto failure = Replace("new").failure;
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->step, Step::KeepingCopy);
+    EXPECT_EQ(failure->error, ENOSPC);
+    EXPECT_EQ(ReadFile(Path("a.BAK")), "ancient");
+    EXPECT_EQ(ReadFile(Path("a.txt")), "old text");
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.BAK", "a.txt", "b.txt"}));
+    EXPECT_TRUE(Names(store.Path()).empty());
+}
+
+TEST_F(InPlaceTest, AFailedRewritePutsTheOldContentBack) {
+    files.FailNth(Call::Write, 2, ENOSPC); // the copy is written, the rewrite is not
+    const auto failure = Replace("a much longer new text than before").failure;
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->step, Step::Rewriting);
+    EXPECT_EQ(failure->error, ENOSPC);
+    EXPECT_TRUE(failure->keptCopy.empty());
+    EXPECT_EQ(ReadFile(Path("b.txt")), "old text");
+    EXPECT_TRUE(Names(store.Path()).empty());
+}
+
+TEST_F(InPlaceTest, WhenThePutBackFailsTooTheCopyAndMarkerStayAndAreNamed) {
+    files.FailNth(Call::Write, 2, ENOSPC);
+    std::vector<Point> points;
+    files.atPoint = [&](Point point) {
+        points.push_back(point);
+        if (point == Point::Rewriting && points.size() > 3) files.FailEvery(Call::Write, EIO);
+    };
+    const auto failure = Replace("new text").failure;
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->step, Step::Rewriting);
+    EXPECT_EQ(failure->keptCopy, store / "copy1");
+    EXPECT_EQ(ReadFile(store / "copy1"), "old text");
+    EXPECT_EQ(Names(store.Path()), (std::vector<std::string>{"copy1", "marker2"}));
+}
+
+TEST_F(InPlaceTest, AMarkThatCannotBeWrittenStopsTheSaveBeforeTheFileIsTouched) {
+    copies.refuseMarks = true;
+    const auto failure = Replace("new").failure;
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->step, Step::KeepingCopy);
+    EXPECT_EQ(ReadFile(Path("a.txt")), "old text");
+    EXPECT_TRUE(Names(store.Path()).empty());
+}
+
+TEST_F(InPlaceTest, AWritableFileInAFolderThatMayNotBeWrittenKeepsItsPlace) {
+    ::unlink(Path("b.txt").c_str()); // one name only: the folder alone decides
+    files.RefuseFolder(dir.Path(), EACCES);
+    options.backupName = Bak;
+    const ReplaceResult result = Replace("new");
+    EXPECT_FALSE(result.failure);
+    EXPECT_TRUE(result.backupMissing) << "no backup beside the file";
+    EXPECT_EQ(ReadFile(Path("a.txt")), "new");
+    EXPECT_EQ(Inode(Path("a.txt")), inode);
+    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"a.txt"});
+}
+
+TEST_F(InPlaceTest, SettingsAreNeverRewrittenInPlace) {
+    options.inPlace = InPlace::Never;
+    EXPECT_FALSE(Replace("new").failure);
+    EXPECT_NE(Inode(Path("a.txt")), inode);
+    EXPECT_EQ(ReadFile(Path("b.txt")), "old text");
+
+    files.RefuseFolder(dir.Path(), EACCES);
+    const auto failure = Replace("newer").failure;
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->step, Step::Creating);
+    EXPECT_EQ(failure->error, EACCES);
+}
+
+TEST_F(InPlaceTest, AStreamedReplaceOfAHardLinkedFileIsRewrittenInPlace) {
+    options.keptCopies = nullptr; // the copy goes beside the file
+    Replacement replacement(Path("a.txt"), options);
+    ASSERT_FALSE(replacement.StartFailure());
+    ASSERT_EQ(::write(replacement.Descriptor(), "joined", 6), 6);
+    EXPECT_FALSE(replacement.Commit().failure);
+    EXPECT_EQ(ReadFile(Path("b.txt")), "joined");
+    EXPECT_EQ(Inode(Path("a.txt")), inode);
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+} // namespace
+} // namespace safereplace
