@@ -1,0 +1,163 @@
+#include "editor/document/rescue_store.h"
+#include "tests/editor/support/stopped_run.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace quillbox {
+namespace {
+
+using testsupport::LeaveStoppedRun;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+namespace fs = std::filesystem;
+
+std::size_t CountIn(const std::string& folder) {
+    std::error_code ec;
+    if (!fs::exists(folder, ec)) return 0;
+    return std::size_t(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
+}
+
+TEST(RescueMarker, KeepsEveryByteOfItsNames) {
+    const RescueEntry cases[] = {
+        {RescueKind::Save, {}, "/home/ann/notes.txt", "/s/copy-1", {12, 0xfedcba9876543210}},
+        {RescueKind::Save, {}, "/odd/new\nline%25\r.txt", "/s/co%0Apy", {0, 0}},
+        {RescueKind::Unsaved, {}, "", "/s/copy-2", {5, 1}}, // a window that had no file yet
+    };
+    for (const RescueEntry& c : cases) {
+        RescueEntry back;
+        ASSERT_TRUE(ParseMarker(MarkerText(c), back)) << MarkerText(c);
+        EXPECT_EQ(back.kind, c.kind);
+        EXPECT_EQ(back.document, c.document);
+        EXPECT_EQ(back.copy, c.copy);
+        EXPECT_EQ(back.newContent.size, c.newContent.size);
+        EXPECT_EQ(back.newContent.hash, c.newContent.hash);
+    }
+}
+
+TEST(RescueMarker, WhatIsNoWholeMarkerIsRefused) {
+    const std::string good = MarkerText({RescueKind::Save, {}, "/d", "/c", {1, 2}});
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"cut short", good.substr(0, good.size() - 1)},
+        {"another heading", replaced("quillbox rescue 1", "quillbox rescue 2")},
+        {"no copy", replaced("copy=/c\n", "")},
+        {"a size that is no number", replaced("size=1", "size=1x")},
+        {"a size too large", replaced("size=1", "size=99999999999999999999")},
+        {"a bad escape", replaced("/d", "/d%41")},
+        {"an unknown kind", replaced("kind=save", "kind=other")},
+        {"a save of no file", replaced("document=/d", "document=")},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        RescueEntry entry;
+        EXPECT_FALSE(ParseMarker(c.text, entry)) << c.what;
+    }
+}
+
+class RescueStoreTest : public ::testing::Test {
+protected:
+    std::string Path(const std::string& name) const { return temp / name; }
+    testsupport::TempDir temp;
+    const std::string folder = temp / "state/quillbox";
+};
+
+TEST_F(RescueStoreTest, TheStoreIsMadeOnlyWhenNeededAndIsTheUsersAlone) {
+    RescueStore store(folder);
+    EXPECT_FALSE(fs::exists(folder));
+    const std::string copy = store.NewCopyPath("/d");
+    ASSERT_FALSE(copy.empty());
+    for (const std::string& made : {folder, fs::path(copy).parent_path().string()}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(made.c_str(), &st), 0) << made;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << made;
+    }
+}
+
+TEST_F(RescueStoreTest, OnlyTheEntriesOfStoppedRunsAreClaimed) {
+    WriteFile(Path("doc.txt"), "cut");
+    LeaveStoppedRun(folder, {{RescueKind::Save, Path("doc.txt"), "before", "after"}});
+    RescueStore running(folder); // a run that goes on: its lock is held
+    const std::string runningCopy = running.NewCopyPath(Path("other.txt"));
+    WriteFile(runningCopy, "x");
+    running.Mark(Path("other.txt"), runningCopy, {9, 9});
+
+    RescueStore starting(folder);
+    const std::vector<RescueEntry> claimed = starting.ClaimStoppedEntries();
+    ASSERT_EQ(claimed.size(), 1u);
+    EXPECT_EQ(claimed[0].kind, RescueKind::Save);
+    EXPECT_EQ(claimed[0].document, Path("doc.txt"));
+    EXPECT_EQ(ReadFile(claimed[0].copy), "before");
+    RescueStore another(folder); // a second start at the same time finds it taken
+    EXPECT_TRUE(another.ClaimStoppedEntries().empty());
+}
+
+TEST_F(RescueStoreTest, ASaveThatFinishedIsRemovedSilentlyWithItsCopy) {
+    WriteFile(Path("doc.txt"), "after");
+    LeaveStoppedRun(folder, {{RescueKind::Save, Path("doc.txt"), "before", "after"}});
+    RescueStore store(folder);
+    EXPECT_TRUE(store.ClaimStoppedEntries().empty());
+    store.ReleaseClaims();
+    EXPECT_EQ(CountIn(folder), 0u) << "the stopped run's entry is gone";
+}
+
+TEST_F(RescueStoreTest, EntriesLeftUndecidedStayForTheNextStart) {
+    WriteFile(Path("doc.txt"), "cut");
+    LeaveStoppedRun(folder, {{RescueKind::Save, Path("doc.txt"), "before", "after"}});
+    {
+        RescueStore first(folder);
+        EXPECT_EQ(first.ClaimStoppedEntries().size(), 1u);
+    } // ends without a decision
+    RescueStore next(folder);
+    const auto again = next.ClaimStoppedEntries();
+    ASSERT_EQ(again.size(), 1u);
+    next.Remove(again[0]);
+    next.ReleaseClaims();
+    EXPECT_EQ(CountIn(folder), 0u);
+}
+
+TEST_F(RescueStoreTest, ARunThatEndsRemovesItsEntryUnlessAMarkerStays) {
+    {
+        RescueStore store(folder);
+        WriteFile(store.NewCopyPath("/d"), "x");
+    }
+    EXPECT_EQ(CountIn(folder), 0u);
+    {
+        RescueStore store(folder);
+        const std::string copy = store.NewCopyPath("/d");
+        WriteFile(copy, "x");
+        store.Mark("/d", copy, {1, 1});
+    }
+    EXPECT_EQ(CountIn(folder), 1u) << "a copy that could not be put back stays";
+}
+
+TEST_F(RescueStoreTest, RemovingAnEntryNeverTouchesACopyOutsideTheStore) {
+    WriteFile(Path("doc.BAK"), "backup");
+    WriteFile(Path("doc.txt"), "cut");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto* store = new RescueStore(folder);
+        store->Mark(Path("doc.txt"), Path("doc.BAK"), {5, 5});
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    RescueStore store(folder);
+    const auto claimed = store.ClaimStoppedEntries();
+    ASSERT_EQ(claimed.size(), 1u);
+    store.Remove(claimed[0]);
+    EXPECT_EQ(ReadFile(Path("doc.BAK")), "backup");
+}
+
+} // namespace
+} // namespace quillbox
