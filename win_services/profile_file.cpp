@@ -181,8 +181,10 @@ std::string ProfileFile::Text() const {
     return text;
 }
 
-void ProfileFile::Save() const {
-    if (safereplace::ReplaceContents(path_, Text(), safereplace::Options{}).failure)
+void ProfileFile::Save(safereplace::FileLayer& files) const {
+    safereplace::Options options;
+    options.files = &files;
+    if (safereplace::ReplaceContents(path_, Text(), options).failure)
         throw ProfileWriteError(path_);
 }
 

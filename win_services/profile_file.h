@@ -6,6 +6,8 @@
 // written (everything after the first "=").
 #pragma once
 
+#include "safe_replace/file_layer.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -47,7 +49,7 @@ public:
 
     // Replaces the file atomically through the safe replace (never in place): a crash or
     // a full disk never leaves half a file. Throws ProfileWriteError.
-    void Save() const;
+    void Save(safereplace::FileLayer& files = safereplace::SystemFiles()) const;
 
     // The bytes Save writes: every line followed by CR LF.
     std::string Text() const;

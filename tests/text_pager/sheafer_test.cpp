@@ -9,6 +9,8 @@
 #include <functional>
 #include <random>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -279,6 +281,34 @@ TEST_F(SheaferRun, UnreadablePageFailsTheJoinWithItsErrorNumber) {
               "Error 5 (Input/output error) reading " + (dir_ / "u.PT2") + "\n");
     EXPECT_FALSE(fs::exists(dir_ / "u.txt"));
     EXPECT_EQ(Files(), (std::vector<std::string>{"u.PT1", "u.PT2"}));
+}
+
+TEST_F(SheaferRun, AJoinRefusesAMainFileThatIsAPipe) {
+    WriteFile(dir_ / "p.PT1", "one\r\n");
+    ASSERT_EQ(::mkfifo((dir_ / "p.txt").c_str(), 0600), 0);
+    EXPECT_EQ(Run(dir_ / "p.txt", "j\n"), EINVAL);
+    EXPECT_EQ(console_->Errors(), "Error 22 (Invalid argument) writing " + (dir_ / "p.txt") + "\n");
+    EXPECT_TRUE(fs::is_fifo(dir_ / "p.txt"));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"p.PT1", "p.txt"}));
+}
+
+TEST_F(SheaferRun, AJoinKeepsTheMainFilesOtherNamesAndOwner) {
+    WriteFile(dir_ / "h.PT1", "joined\r\n");
+    WriteFile(dir_ / "h.txt", "old\r\n");
+    fs::create_hard_link(dir_ / "h.txt", dir_ / "other.txt");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown((dir_ / "h.txt").c_str(), 65534, 65534), 0);
+    }
+    EXPECT_EQ(Run(dir_ / "h.txt", "j\n"), 0);
+    EXPECT_EQ(ReadFile(dir_ / "other.txt"), "joined\r\n");
+    struct stat st {};
+    ASSERT_EQ(::stat((dir_ / "h.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 2u);
+    if (root) {
+        EXPECT_EQ(st.st_uid, 65534u);
+    }
+    EXPECT_EQ(Files(), (std::vector<std::string>{"h.PT1", "h.txt", "other.txt"}));
 }
 
 // ---- round trips ----
