@@ -41,18 +41,31 @@ std::string KeepElsewhere(const Target& target, const Options& options) {
     return copy;
 }
 
-// Writes the source over the target from its start and cuts what is left; false with errno.
-bool Overwrite(FileLayer& files, const std::string& path, const Source& source,
-               std::uint64_t size) {
+// How a rewrite ended: the file was not even opened, so it is as it was; it holds the
+// source; or it may be cut.
+enum class Rewrite { Untouched, Done, Cut };
+
+// Writes the source over the target from its start and cuts what is left; errno is set
+// unless it is done.
+Rewrite Overwrite(FileLayer& files, const std::string& path, const Source& source,
+                  std::uint64_t size) {
     const int fd = files.Open(path, O_WRONLY, 0);
-    if (fd < 0) return false;
+    if (fd < 0) return Rewrite::Untouched;
     files.Reached(Point::Rewriting);
     bool ok =
         WriteSource(files, fd, source) && ::ftruncate(fd, off_t(size)) == 0 && files.Fsync(fd) == 0;
     const int error = errno;
     ok = CloseReporting(fd) && ok;
     if (!ok && error) errno = error;
-    return ok;
+    return ok ? Rewrite::Done : Rewrite::Cut;
+}
+
+// The size of the source, and its hash when a marker needs one.
+ContentStamp StampFor(const Source& source, bool marked) {
+    if (marked) return StampOf(source);
+    struct stat st {};
+    if (source.fd >= 0 && ::fstat(source.fd, &st) == 0) return {std::uint64_t(st.st_size), 0};
+    return {source.bytes.size(), 0};
 }
 
 void LetGo(const KeptCopy& copy, const std::string& marker) {
@@ -85,7 +98,7 @@ ReplaceResult RewriteInPlace(const Target& target, const Source& source, const O
     }
     files.Reached(Point::CopyKept);
 
-    const ContentStamp stamp = StampOf(source);
+    const ContentStamp stamp = StampFor(source, options.keptCopies != nullptr);
     std::string marker;
     if (options.keptCopies) {
         marker = options.keptCopies->Mark(target.path, copy.path, stamp);
@@ -97,16 +110,19 @@ ReplaceResult RewriteInPlace(const Target& target, const Source& source, const O
         files.Reached(Point::Marked);
     }
 
-    if (Overwrite(files, target.path, source, stamp.size)) {
+    const Rewrite rewrite = Overwrite(files, target.path, source, stamp.size);
+    const int error = errno;
+    if (rewrite != Rewrite::Cut) {
         LetGo(copy, marker);
+        if (rewrite == Rewrite::Untouched) return fail(Step::Rewriting, error);
         return result;
     }
-    const int error = errno;
     // The old content goes back from its copy; only if that fails too do copy and marker stay.
     const int old = files.Open(copy.path, O_RDONLY, 0);
     struct stat st {};
-    const bool restored = old >= 0 && ::fstat(old, &st) == 0 &&
-                          Overwrite(files, target.path, Source{{}, old}, std::uint64_t(st.st_size));
+    const bool restored =
+        old >= 0 && ::fstat(old, &st) == 0 &&
+        Overwrite(files, target.path, Source{{}, old}, std::uint64_t(st.st_size)) == Rewrite::Done;
     if (old >= 0) ::close(old);
     if (restored) {
         LetGo(copy, marker);

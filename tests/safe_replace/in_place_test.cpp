@@ -162,6 +162,17 @@ TEST_F(InPlaceTest, WhenThePutBackFailsTooTheCopyAndMarkerStayAndAreNamed) {
     EXPECT_EQ(Names(store.Path()), (std::vector<std::string>{"copy1", "marker2"}));
 }
 
+TEST_F(InPlaceTest, AFileThatCannotBeOpenedForTheRewriteIsLeftAsItWasWithNothingKept) {
+    files.FailNth(Call::Open, 3, EACCES); // the file read, the copy made, then the rewrite
+    const auto failure = Replace("new").failure;
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->step, Step::Rewriting);
+    EXPECT_EQ(failure->error, EACCES);
+    EXPECT_TRUE(failure->keptCopy.empty());
+    EXPECT_EQ(ReadFile(Path("a.txt")), "old text");
+    EXPECT_TRUE(Names(store.Path()).empty()) << "nothing to offer back";
+}
+
 TEST_F(InPlaceTest, AMarkThatCannotBeWrittenStopsTheSaveBeforeTheFileIsTouched) {
     copies.refuseMarks = true;
     const auto failure = Replace("new").failure;
