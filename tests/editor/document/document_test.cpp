@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace quillbox {
 namespace {
 
@@ -146,6 +148,34 @@ TEST_F(DocumentTest, SavingANewOrReadOnlyFileAsksForAName) {
     EXPECT_EQ(document.FileName(), Path("copy.txt"));
     EXPECT_EQ(view.caption, "copy.txt");
     EXPECT_FALSE(view.modified);
+}
+
+TEST_F(DocumentTest, ASaveThatCouldMakeNoBackupSaysSoOnceSaved) {
+    testsupport::WriteFile(Path("notes.txt"), "old");
+    std::filesystem::create_directories(Path("notes.BAK/in the way"));
+    document.Open(Path("notes.txt"), OpenMode::ReportOnly);
+    view.text = "new";
+    view.modified = true;
+    session.AutoBackup = true;
+    document.Save();
+    EXPECT_EQ(testsupport::ReadFile(Path("notes.txt")), "new");
+    EXPECT_FALSE(view.modified);
+    ASSERT_EQ(dialogs.Boxes().size(), 1u);
+    EXPECT_EQ(dialogs.Boxes()[0].text,
+              "notes.txt was saved, but no backup copy could be made beside it.");
+    EXPECT_EQ(dialogs.Boxes()[0].caption, "Auto Backup");
+}
+
+TEST_F(DocumentTest, ARecoveredTextOpensModifiedUnderItsName) {
+    frame.editors = 2;
+    document.OpenRecovered(Path("lost.txt"), "typed");
+    EXPECT_EQ(view.text, "typed");
+    EXPECT_TRUE(view.modified);
+    EXPECT_EQ(view.caption, "lost.txt");
+    EXPECT_EQ(view.shownNumber, 2);
+    EXPECT_EQ(document.FileName(), Path("lost.txt"));
+    document.OpenRecovered("", "never saved");
+    EXPECT_EQ(view.caption, "Untitled");
 }
 
 } // namespace

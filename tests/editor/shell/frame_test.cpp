@@ -4,6 +4,7 @@
 
 #include "editor/core/frame_commands.h"
 #include "tests/editor/support/scripted_dialogs.h"
+#include "tests/editor/support/stopped_run.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,23 @@ TEST_F(FrameLogicTest, TheFirstActivationLoadsTheSettingsAndOpensAPatternOnce) {
     EXPECT_EQ(f.CurrentSettings().OpenHistory, (std::vector<std::string>{b, a}));
     f.FirstActivation(); // only the first one does anything
     EXPECT_EQ(f.EditorCount(), 2);
+}
+
+TEST_F(FrameLogicTest, TheFirstActivationOffersBackWhatAStoppedRunLeft) {
+    const std::string cut = Write("cut.txt", "half");
+    testsupport::LeaveStoppedRun(temp / "rescue",
+                                 {{RescueKind::Save, cut, "whole", "new"},
+                                  {RescueKind::Unsaved, temp / "draft.txt", "typed", ""}});
+    dialogs.AnswerBox(MsgResult::Yes);
+    Frame& f = MakeFrame();
+    f.FirstActivation();
+    ASSERT_EQ(dialogs.Boxes().size(), 1u);
+    EXPECT_EQ(dialogs.Boxes()[0].caption, "Recover Files");
+    EXPECT_EQ(testsupport::ReadFile(cut), "whole");
+    ASSERT_EQ(f.EditorCount(), 1);
+    EXPECT_EQ(view.editors[0]->text, "typed");
+    EXPECT_TRUE(view.editors[0]->modified);
+    EXPECT_EQ(view.editors[0]->document.FileName(), temp / "draft.txt");
 }
 
 TEST_F(FrameLogicTest, SeveralPicksOpenEachAndSkipTheFailures) {
