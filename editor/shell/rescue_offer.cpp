@@ -46,7 +46,7 @@ std::string RescueOfferText(const std::vector<RescueEntry>& entries) {
     text += "\r\n";
     for (const RescueEntry& entry : entries) {
         const std::string name =
-            entry.document.empty() ? std::string(rescue_text::kUntitledName) : entry.document;
+            entry.document.empty() ? std::string(document_text::kUntitledCaption) : entry.document;
         text += "\r\n";
         text += FillIn(entry.kind == RescueKind::Save ? rescue_text::kSaveLine
                                                       : rescue_text::kUnsavedLine,

@@ -8,7 +8,6 @@ inline constexpr const char* kHeading = "Quillbox stopped before these files wer
 inline constexpr const char* kSaveLine = "%s: Yes puts back the text it held before the save";
 inline constexpr const char* kUnsavedLine =
     "%s: Yes reopens its unsaved text as a modified document";
-inline constexpr const char* kUntitledName = "Untitled";
 inline constexpr const char* kClosing =
     "Yes does what each line says. No keeps the files as they are and drops the kept texts. "
     "Cancel leaves everything for the next start.";

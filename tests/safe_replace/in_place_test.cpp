@@ -21,13 +21,7 @@ using testsupport::ScriptedFiles;
 using testsupport::WriteFile;
 using Call = ScriptedFiles::Call;
 
-std::vector<std::string> Names(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testsupport::NamesIn;
 
 // Copies and markers in a folder of their own; a marker holds "document copy size".
 class FolderCopies : public KeptCopies {
@@ -89,7 +83,7 @@ TEST_F(InPlaceTest, AHardLinkedFileIsRewrittenAfterItsOldContentIsKeptAndMarked)
     std::string copyAtRewrite;
     files.atPoint = [&](Point point) {
         if (point != Point::Rewriting) return;
-        storeAtRewrite = Names(store.Path());
+        storeAtRewrite = NamesIn(store.Path());
         copyAtRewrite = ReadFile(store / "copy1");
     };
     EXPECT_FALSE(Replace("the new, longer text").failure);
@@ -99,8 +93,8 @@ TEST_F(InPlaceTest, AHardLinkedFileIsRewrittenAfterItsOldContentIsKeptAndMarked)
     EXPECT_EQ(copies.lastStamp.hash, ContentHash("the new, longer text"));
     EXPECT_EQ(ReadFile(Path("b.txt")), "the new, longer text");
     EXPECT_EQ(Inode(Path("a.txt")), inode);
-    EXPECT_TRUE(Names(store.Path()).empty()) << "marker and copy go once the file is whole";
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_TRUE(NamesIn(store.Path()).empty()) << "marker and copy go once the file is whole";
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
 
     EXPECT_FALSE(Replace("short").failure); // what was longer is cut off
     EXPECT_EQ(ReadFile(Path("b.txt")), "short");
@@ -119,7 +113,7 @@ TEST_F(InPlaceTest, WithABackupTheBackupIsTheKeptCopyAndStays) {
     EXPECT_EQ(backupAtRewrite, "old text");
     EXPECT_EQ(ReadFile(Path("a.BAK")), "old text");
     EXPECT_EQ(ReadFile(Path("b.txt")), "new");
-    EXPECT_TRUE(Names(store.Path()).empty());
+    EXPECT_TRUE(NamesIn(store.Path()).empty());
 }
 
 TEST_F(InPlaceTest, AFullDiskKeepsTheOldBackupUntilTheNewOneIsOnDisk) {
@@ -132,8 +126,8 @@ TEST_F(InPlaceTest, AFullDiskKeepsTheOldBackupUntilTheNewOneIsOnDisk) {
     EXPECT_EQ(failure->error, ENOSPC);
     EXPECT_EQ(ReadFile(Path("a.BAK")), "ancient");
     EXPECT_EQ(ReadFile(Path("a.txt")), "old text");
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.BAK", "a.txt", "b.txt"}));
-    EXPECT_TRUE(Names(store.Path()).empty());
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"a.BAK", "a.txt", "b.txt"}));
+    EXPECT_TRUE(NamesIn(store.Path()).empty());
 }
 
 TEST_F(InPlaceTest, AFailedRewritePutsTheOldContentBack) {
@@ -144,7 +138,7 @@ TEST_F(InPlaceTest, AFailedRewritePutsTheOldContentBack) {
     EXPECT_EQ(failure->error, ENOSPC);
     EXPECT_TRUE(failure->keptCopy.empty());
     EXPECT_EQ(ReadFile(Path("b.txt")), "old text");
-    EXPECT_TRUE(Names(store.Path()).empty());
+    EXPECT_TRUE(NamesIn(store.Path()).empty());
 }
 
 TEST_F(InPlaceTest, WhenThePutBackFailsTooTheCopyAndMarkerStayAndAreNamed) {
@@ -159,7 +153,7 @@ TEST_F(InPlaceTest, WhenThePutBackFailsTooTheCopyAndMarkerStayAndAreNamed) {
     EXPECT_EQ(failure->step, Step::Rewriting);
     EXPECT_EQ(failure->keptCopy, store / "copy1");
     EXPECT_EQ(ReadFile(store / "copy1"), "old text");
-    EXPECT_EQ(Names(store.Path()), (std::vector<std::string>{"copy1", "marker2"}));
+    EXPECT_EQ(NamesIn(store.Path()), (std::vector<std::string>{"copy1", "marker2"}));
 }
 
 TEST_F(InPlaceTest, AFileThatCannotBeOpenedForTheRewriteIsLeftAsItWasWithNothingKept) {
@@ -170,7 +164,7 @@ TEST_F(InPlaceTest, AFileThatCannotBeOpenedForTheRewriteIsLeftAsItWasWithNothing
     EXPECT_EQ(failure->error, EACCES);
     EXPECT_TRUE(failure->keptCopy.empty());
     EXPECT_EQ(ReadFile(Path("a.txt")), "old text");
-    EXPECT_TRUE(Names(store.Path()).empty()) << "nothing to offer back";
+    EXPECT_TRUE(NamesIn(store.Path()).empty()) << "nothing to offer back";
 }
 
 TEST_F(InPlaceTest, AMarkThatCannotBeWrittenStopsTheSaveBeforeTheFileIsTouched) {
@@ -179,7 +173,7 @@ TEST_F(InPlaceTest, AMarkThatCannotBeWrittenStopsTheSaveBeforeTheFileIsTouched) 
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->step, Step::KeepingCopy);
     EXPECT_EQ(ReadFile(Path("a.txt")), "old text");
-    EXPECT_TRUE(Names(store.Path()).empty());
+    EXPECT_TRUE(NamesIn(store.Path()).empty());
 }
 
 TEST_F(InPlaceTest, AWritableFileInAFolderThatMayNotBeWrittenKeepsItsPlace) {
@@ -191,7 +185,7 @@ TEST_F(InPlaceTest, AWritableFileInAFolderThatMayNotBeWrittenKeepsItsPlace) {
     EXPECT_TRUE(result.backupMissing) << "no backup beside the file";
     EXPECT_EQ(ReadFile(Path("a.txt")), "new");
     EXPECT_EQ(Inode(Path("a.txt")), inode);
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"a.txt"});
 }
 
 TEST_F(InPlaceTest, SettingsAreNeverRewrittenInPlace) {
@@ -215,7 +209,7 @@ TEST_F(InPlaceTest, AStreamedReplaceOfAHardLinkedFileIsRewrittenInPlace) {
     EXPECT_FALSE(replacement.Commit().failure);
     EXPECT_EQ(ReadFile(Path("b.txt")), "joined");
     EXPECT_EQ(Inode(Path("a.txt")), inode);
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
 }
 
 } // namespace

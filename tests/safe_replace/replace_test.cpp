@@ -22,13 +22,7 @@ using testsupport::ScriptedFiles;
 using testsupport::WriteFile;
 using Call = ScriptedFiles::Call;
 
-std::vector<std::string> Names(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
+using testsupport::NamesIn;
 
 struct stat Stat(const std::string& path) {
     struct stat st {};
@@ -58,7 +52,7 @@ TEST_F(ReplaceTest, ReplacesTheContentAndLeavesNothingElse) {
     EXPECT_EQ(ReadFile(Path("a.txt")), std::string("new\0\xff", 5));
     EXPECT_FALSE(Replace(Path("fresh.txt"), "made").failure);
     EXPECT_EQ(ReadFile(Path("fresh.txt")), "made");
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"a.txt", "fresh.txt"}));
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"a.txt", "fresh.txt"}));
 }
 
 TEST_F(ReplaceTest, LinksAreFollowedToTheirTargetWhichMayNotExistYet) {
@@ -111,7 +105,7 @@ TEST_F(ReplaceTest, WhatIsNoWritableRegularFileIsRefusedAndStays) {
     EXPECT_TRUE(S_ISFIFO(Stat(Path("pipe")).st_mode));
     EXPECT_TRUE(S_ISCHR(Stat("/dev/null").st_mode));
     EXPECT_EQ(ReadFile(Path("locked.txt")), "keep");
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"folder", "locked.txt", "pipe"}));
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"folder", "locked.txt", "pipe"}));
 }
 
 TEST_F(ReplaceTest, PermissionsAndOwnerAreKept) {
@@ -172,7 +166,7 @@ TEST_F(ReplaceTest, EachFailingStepIsReportedAndTheFileStays) {
         EXPECT_EQ(failure->error, c.error);
         EXPECT_EQ(failure->path, Path("a.txt"));
         EXPECT_EQ(ReadFile(Path("a.txt")), "precious");
-        EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"a.txt"});
+        EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"a.txt"});
     }
 }
 
@@ -190,7 +184,7 @@ TEST_F(ReplaceTest, TheBackupIsALinkMadeBeforeTheRenameSoTheNameIsNeverMissing) 
     EXPECT_EQ(ReadFile(Path("notes.txt")), "second");
     EXPECT_EQ(ReadFile(Path("notes.BAK")), "first");
     EXPECT_EQ(Stat(Path("notes.BAK")).st_ino, old) << "the old file itself, not a copy";
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"notes.BAK", "notes.txt"}));
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"notes.BAK", "notes.txt"}));
 }
 
 TEST_F(ReplaceTest, WhereLinksFailTheBackupIsACopy) {
@@ -215,7 +209,7 @@ TEST_F(ReplaceTest, ABackupThatCannotBeMadeIsReportedAndTheSaveGoesOn) {
     EXPECT_TRUE(result.backupMissing);
     EXPECT_EQ(ReadFile(Path("notes.txt")), "second");
     EXPECT_EQ(ReadFile(Path("notes.BAK")), "ancient");
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{"notes.BAK", "notes.txt"}));
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"notes.BAK", "notes.txt"}));
 }
 
 TEST_F(ReplaceTest, AStreamedReplaceTakesEffectOnlyOnCommit) {
@@ -226,13 +220,13 @@ TEST_F(ReplaceTest, AStreamedReplaceTakesEffectOnlyOnCommit) {
         ASSERT_EQ(::write(replacement.Descriptor(), "half", 4), 4);
     }
     EXPECT_EQ(ReadFile(Path("main.txt")), "old");
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"main.txt"});
+    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"main.txt"});
 
     Replacement replacement(Path("main.txt"), options);
     ASSERT_EQ(::write(replacement.Descriptor(), "whole", 5), 5);
     EXPECT_FALSE(replacement.Commit().failure);
     EXPECT_EQ(ReadFile(Path("main.txt")), "whole");
-    EXPECT_EQ(Names(dir.Path()), std::vector<std::string>{"main.txt"});
+    EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"main.txt"});
 
     ::mkfifo(Path("pipe").c_str(), 0600);
     Replacement refused(Path("pipe"), options);
@@ -271,14 +265,14 @@ TEST_F(ReplaceTest, AReplaceRemovesItsFilesOwnStaleTemporariesOnly) {
         WriteFile(Path(name), "left");
     WriteFile(Path("a.txt"), "old");
     EXPECT_FALSE(Replace(Path("a.txt"), "new").failure);
-    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{live, other, "a.txt"}));
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{live, other, "a.txt"}));
 }
 
 TEST_F(ReplaceTest, TemporaryFilesAreHiddenAndNameTheirProcess) {
     std::string seen;
     files.atPoint = [&](Point point) {
         if (point != Point::TemporaryWritten) return;
-        for (const std::string& name : Names(dir.Path()))
+        for (const std::string& name : NamesIn(dir.Path()))
             if (name != "QUILLBOX.SET") seen = name;
     };
     Replace(Path("QUILLBOX.SET"), "[Settings]\r\n");
