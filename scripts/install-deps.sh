@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the suite needs to build, run, test and benchmark.
 # Packages already present are skipped; works as root or through sudo.
+# Usage: scripts/install-deps.sh [--fuzz]
+#   --fuzz  also clang and libFuzzer (libclang-rt-14-dev), for scripts/fuzz.sh
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,13 @@ packages=(
   xvfb xdotool x11-apps x11-xkb-utils xterm x11-utils tmux
   poppler-utils hyperfine imagemagick time python3
 )
+
+for arg in "$@"; do
+  case "$arg" in
+    --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+    *) echo "install-deps: unknown option $arg (usage: install-deps.sh [--fuzz])" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
