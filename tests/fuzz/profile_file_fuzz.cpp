@@ -6,11 +6,13 @@
 // use (no line break, "]" or "=", no blank at either end, a key not starting with ";" or
 // "["); the value is taken as it is, line breaks included.
 //
-// Checked: the text reads back line for line; after the write only the written line has
-// changed (a key line rewritten in its section, or a line added to its section after its
-// last line that is not blank, or the section and line added at the end); the key reads
-// back the value cut at its first line break; other keys read as before; a second equal
-// write changes nothing.
+// Checked against a model of the rules (names without regard to case, the first of
+// duplicate sections and keys wins): the text reads back line for line; keys read as the
+// model reads them; after the write the lines are the old ones with only the written
+// line rewritten or inserted (a key line keeps its name's spelling; a new key goes after
+// the last line of its section that is not blank; a new section goes at the end); the
+// key reads back the value cut at its first line break, and every other key as before; a
+// second equal write changes nothing.
 #include "tests/fuzz/fuzz_check.h"
 #include "win_services/profile_file.h"
 
@@ -95,11 +97,69 @@ std::optional<std::string> HeaderName(const std::string& line) {
     return Trimmed(std::string_view(trimmed).substr(1, close - 1));
 }
 
-// The header name of the section that line number at lies in, if any.
-std::optional<std::string> SectionOf(const Lines& lines, std::size_t at) {
-    for (std::size_t i = at + 1; i-- > 0;)
-        if (auto name = HeaderName(lines[i])) return name;
+// The key name of a "key=value" line, trimmed; none for a comment (";"), a header or a
+// broken header ("["), or a line without "=".
+std::optional<std::string> KeyName(const std::string& line) {
+    std::string trimmed = Trimmed(line);
+    if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[') return std::nullopt;
+    std::size_t eq = line.find('=');
+    if (eq == std::string::npos) return std::nullopt;
+    return Trimmed(std::string_view(line).substr(0, eq));
+}
+
+// The first section of that name: its header's line and one past its last line.
+struct Span {
+    std::size_t header;
+    std::size_t end;
+};
+
+std::optional<Span> FirstSection(const Lines& lines, std::string_view section) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        auto name = HeaderName(lines[i]);
+        if (!name || !SameName(*name, section)) continue;
+        std::size_t end = i + 1;
+        while (end < lines.size() && !HeaderName(lines[end]))
+            ++end;
+        return Span{i, end};
+    }
     return std::nullopt;
+}
+
+std::optional<std::size_t> FirstKeyLine(const Lines& lines, Span span, std::string_view key) {
+    for (std::size_t i = span.header + 1; i < span.end; ++i)
+        if (auto name = KeyName(lines[i]); name && SameName(*name, key)) return i;
+    return std::nullopt;
+}
+
+// What a read gives: the text after the first "=" of the first such key in the first
+// such section.
+std::string ModelRead(const Lines& lines, std::string_view section, std::string_view key,
+                      const std::string& defaultValue) {
+    auto span = FirstSection(lines, section);
+    if (!span) return defaultValue;
+    auto at = FirstKeyLine(lines, *span, key);
+    if (!at) return defaultValue;
+    return lines[*at].substr(lines[*at].find('=') + 1);
+}
+
+// The lines after a write of a value without line breaks: the key's line rewritten after
+// its "=", or a new line after the section's last line that is not blank, or a new
+// section with the line at the end.
+Lines ModelWrite(Lines lines, const std::string& section, const std::string& key,
+                 const std::string& value) {
+    auto span = FirstSection(lines, section);
+    if (!span) {
+        lines.push_back("[" + section + "]");
+        lines.push_back(key + "=" + value);
+    } else if (auto at = FirstKeyLine(lines, *span, key)) {
+        lines[*at] = lines[*at].substr(0, lines[*at].find('=') + 1) + value;
+    } else {
+        std::size_t insertAt = span->end;
+        while (insertAt > span->header + 1 && Trimmed(lines[insertAt - 1]).empty())
+            --insertAt;
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), key + "=" + value);
+    }
+    return lines;
 }
 
 struct Probe {
@@ -134,70 +194,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Lines before = SplitLines(text);
     FUZZ_CHECK(profile.Text() == CrLfText(before));
 
-    // Keys whose reading the write must leave alone: the second key, the key in another
-    // section, and the key names of the text's first lines, in the section they stand in
-    // and in the written section.
-    std::vector<Probe> probes = {{section, otherKey}, {otherKey, key}};
+    // Keys read before and after the write: the second key, the key in another section,
+    // and the key names of the text's first lines, in the section they stand in and in
+    // the written section.
+    std::vector<Probe> probes = {{section, key}, {section, otherKey}, {otherKey, key}};
+    std::string lastHeader;
     for (std::size_t i = 0; i < before.size() && i < 32; ++i) {
+        if (auto header = HeaderName(before[i])) lastHeader = *header;
         std::size_t eq = before[i].find('=');
         if (eq == std::string::npos) continue;
         std::string name = CleanName(before[i].substr(0, eq), true);
         probes.push_back({section, name});
-        if (auto header = SectionOf(before, i)) probes.push_back({*header, name});
+        probes.push_back({lastHeader, name});
     }
-    std::vector<std::string> readBefore;
     for (const Probe& probe : probes)
-        readBefore.push_back(profile.ReadString(probe.section, probe.key, "\x01"));
+        FUZZ_CHECK(profile.ReadString(probe.section, probe.key, "\x01") ==
+                   ModelRead(before, probe.section, probe.key, "\x01"));
 
     profile.WriteString(section, key, value);
     const Lines after = SplitLines(profile.Text());
-
-    // The lines that differ: what is left between the common start and the common end.
-    std::size_t same = 0;
-    while (same < before.size() && same < after.size() && before[same] == after[same])
-        ++same;
-    std::size_t sameEnd = 0;
-    while (sameEnd < before.size() - same && sameEnd < after.size() - same &&
-           before[before.size() - 1 - sameEnd] == after[after.size() - 1 - sameEnd])
-        ++sameEnd;
-    const std::size_t removed = before.size() - same - sameEnd;
-    const std::size_t added = after.size() - same - sameEnd;
-    const std::string keyLine = key + "=" + written;
-
-    if (after.size() == before.size() + 2) {
-        // A new section at the end: no header of that name was there.
-        FUZZ_CHECK(removed == 0 && added == 2 && same == before.size());
-        FUZZ_CHECK(after[same] == "[" + section + "]" && after[same + 1] == keyLine);
-        for (const std::string& line : before) {
-            auto header = HeaderName(line);
-            FUZZ_CHECK(!header || !SameName(*header, section));
-        }
-    } else if (after.size() == before.size() + 1) {
-        // A new key in its section, after the section's last line that is not blank.
-        FUZZ_CHECK(removed == 0 && added == 1 && after[same] == keyLine);
-        auto header = SectionOf(after, same);
-        FUZZ_CHECK(header && SameName(*header, section));
-        for (std::size_t i = same + 1; i < after.size() && !HeaderName(after[i]); ++i)
-            FUZZ_CHECK(Trimmed(after[i]).empty());
-    } else {
-        // An existing key line: its name as it was, the new value after the first "=".
-        FUZZ_CHECK(after.size() == before.size() && removed == added && removed <= 1);
-        if (removed == 1) {
-            const std::string& old = before[same];
-            std::size_t eq = old.find('=');
-            FUZZ_CHECK(eq != std::string::npos && after[same] == old.substr(0, eq + 1) + written);
-            FUZZ_CHECK(SameName(CleanName(old.substr(0, eq), true), key));
-            auto header = SectionOf(after, same);
-            FUZZ_CHECK(header && SameName(*header, section));
-        }
-    }
+    FUZZ_CHECK(after == ModelWrite(before, section, key, written));
 
     FUZZ_CHECK(profile.ReadString(section, key, "\x01") == written);
     std::size_t cut = size % (written.size() + 2);
     FUZZ_CHECK(profile.ReadString(section, key, "\x01", cut) == written.substr(0, cut));
-    for (std::size_t i = 0; i < probes.size(); ++i) {
-        if (SameName(probes[i].section, section) && SameName(probes[i].key, key)) continue;
-        FUZZ_CHECK(profile.ReadString(probes[i].section, probes[i].key, "\x01") == readBefore[i]);
+    for (const Probe& probe : probes) {
+        if (SameName(probe.section, section) && SameName(probe.key, key)) continue;
+        FUZZ_CHECK(profile.ReadString(probe.section, probe.key, "\x01") ==
+                   ModelRead(before, probe.section, probe.key, "\x01"));
     }
 
     const std::string once = profile.Text();
