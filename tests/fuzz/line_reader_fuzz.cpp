@@ -11,6 +11,7 @@
 #include "dos_services/text_file.h"
 #include "tests/fuzz/fuzz_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fcntl.h>
 #include <limits>
@@ -164,7 +165,8 @@ void CheckCopyLines(Files& files, std::string_view bytes, Source source, std::si
 }
 
 // Feeds the bytes in blocks of the given sizes (cycled; 0 feeds an empty block), checking
-// the count against the model at every block's end.
+// the count against the model's count of the bytes fed so far after some of the blocks
+// and after the last.
 void CheckCounter(std::string_view bytes, const std::vector<std::size_t>& blockSizes) {
     dossvc::LineCounter counter;
     std::size_t at = 0;

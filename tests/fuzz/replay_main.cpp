@@ -180,7 +180,10 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    // fuzz_<target>_replay: the target's name alone.
     std::string target = fs::path(argv[0]).filename().string();
+    if (target.starts_with("fuzz_")) target.erase(0, 5);
+    if (target.ends_with("_replay")) target.resize(target.size() - 7);
     failurePath = (fs::current_path() / ("fuzz-failure-" + target + ".bin")).string();
     for (int signal : {SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
         std::signal(signal, OnFailure);
