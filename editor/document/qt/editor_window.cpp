@@ -11,9 +11,9 @@
 #include "editor/core/qt/qt_text.h"
 #include "editor/document/clean_spaces.h"
 #include "editor/document/document_file.h"
+#include "editor/document/document_texts.h"
 #include "editor/document/editor_keys.h"
 #include "editor/document/key_commands.h"
-#include "editor/document/document_texts.h"
 #include "editor/document/qt/editor_window_texts.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/save_dialog.h"
@@ -120,6 +120,7 @@ EditorWindow::~EditorWindow() {
     delete fileMenu_;
     delete editMenu_;
     delete formatMenu_;
+    qDeleteAll(addedMenus_);
 }
 
 void EditorWindow::BuildMenus() {
@@ -151,7 +152,7 @@ void EditorWindow::BuildMenus() {
         item(editMenu_, kTabInsertItem, kTabInsertShortcut, [this] { StartTabInsert(); });
     item(editMenu_, kInsertLineItem, kInsertLineShortcut, [this] { InsertEmptyLine(); });
     item(editMenu_, kDeleteLineItem, kDeleteLineShortcut, [this] { DeleteCaretLine(); });
-    editMenu_->addSeparator();
+    addedEditItemsPlace_ = editMenu_->addSeparator();
     dangerAction = item(editMenu_, kDangerItem, nullptr, [this] { ToggleDanger(); });
     dangerAction->setCheckable(true);
     editMenu_->addSeparator();
@@ -164,7 +165,19 @@ void EditorWindow::BuildMenus() {
 }
 
 QList<QMenu*> EditorWindow::EditorMenus() const {
-    return {fileMenu_, editMenu_, formatMenu_};
+    return QList<QMenu*>{fileMenu_, editMenu_} + addedMenus_ + QList<QMenu*>{formatMenu_};
+}
+
+void EditorWindow::AddMenus(const QList<QMenu*>& menus) {
+    addedMenus_ += menus;
+}
+
+void EditorWindow::AddEditItems(const QList<QAction*>& items) {
+    editMenu_->insertActions(addedEditItemsPlace_, items);
+}
+
+void EditorWindow::AddActivationStep(std::function<void()> step) {
+    activationSteps_.push_back(std::move(step));
 }
 
 std::string EditorWindow::Caption() const {
@@ -270,6 +283,8 @@ void EditorWindow::OnActivated() {
         statusBar->wordWrap->SetCaption(WordWrapCaption(
             context_.settings.WrdWrapOn, context_.settings.LineEndColumn, NumberField::FirstTwo));
         ShowDirtySpaces();
+        for (const auto& step : activationSteps_)
+            step();
     }
     context_.session.CurrentFileName = document_.FileName();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "editor/core/virtual_keys.h"
 #include "editor/document/document.h"
@@ -52,8 +53,15 @@ public:
     // The document's life in this window.
     Document& Doc() { return document_; }
 
-    // The editor's menus, in menu-bar order: File, Edit, Format.
+    // The editor's menus, in menu-bar order: File, Edit, the added menus, Format.
     QList<QMenu*> EditorMenus() const;
+
+    // What a higher area (the markup commands) adds to this window: menus that stand after
+    // Edit, owned by the window from then on; Edit-menu items put after "&Delete Line";
+    // and a step run at the end of every activation.
+    void AddMenus(const QList<QMenu*>& menus);
+    void AddEditItems(const QList<QAction*>& items);
+    void AddActivationStep(std::function<void()> step);
 
     // Document life.
     OpenOutcome Open(const std::string& name, OpenMode mode = OpenMode::AskAgain) {
@@ -118,6 +126,9 @@ private:
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* formatMenu_ = nullptr;
+    QList<QMenu*> addedMenus_;
+    QAction* addedEditItemsPlace_ = nullptr; // the separator after "&Delete Line"
+    std::vector<std::function<void()>> activationSteps_;
     struct Keys;
     std::unique_ptr<Keys> keys_; // the key handlers of textControl
 };
