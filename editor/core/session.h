@@ -15,8 +15,8 @@ struct Session {
     bool OverwriteMode = false;
     bool DirtySpaces = false;
     bool DangerMode = false;
-    bool RtfSetupOn = false;
-    unsigned char RtfSavedState = 0;
+    bool RtfSetupOn = false;    // the RTF set-up: word wrap off, Dirty Spaces on
+    bool RtfSavedState = false; // word wrap was on when the RTF set-up went on
 
     // Files.
     int FilterIndex = 1; // the open dialog's filter for the next open

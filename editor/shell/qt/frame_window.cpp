@@ -5,6 +5,7 @@
 #include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/markup/qt/boilerplate_list_dialog.h"
+#include "editor/markup/qt/markup_menus.h"
 #include "editor/shell/open_files.h"
 #include "editor/shell/qt/about_box.h"
 #include "editor/shell/qt/application_key_filter.h"
@@ -208,6 +209,9 @@ EditorWindow* FrameWindow::NewEditorWindow() {
         quillbox::ShowBoilerplateList(frame_.CurrentSettings(), frame_.CurrentSession(), input_,
                                       editor);
     };
+    // The markup menus and Edit items, before the window first shows its menus.
+    new MarkupMenus(*editor,
+                    {frame_.CurrentSettings(), frame_.CurrentSession(), *dialogs_, input_, *this});
     mdi_->addSubWindow(editor);
     // Maximised only once inside the area, so that it takes the area's size.
     editor->setWindowState(Qt::WindowNoState);

@@ -1,0 +1,54 @@
+// The HTML structure commands: page blocks, comment, title, headings, rules, breaks,
+// paragraphs, list items, indentation and the Edit menu's two tag commands. Each leaves its
+// text change as one undo step.
+#pragma once
+
+#include "editor/markup/markup_context.h"
+
+#include <string>
+#include <string_view>
+
+namespace quillbox {
+
+// The tags of the block commands.
+namespace html_tag {
+inline constexpr const char* kHtml = "HTML";
+inline constexpr const char* kHead = "HEAD";
+inline constexpr const char* kBody = "BODY";
+inline constexpr const char* kCenter = "CENTER";
+inline constexpr const char* kPreformat = "PRE";
+inline constexpr const char* kBulletedList = "UL";
+inline constexpr const char* kNumberedList = "OL";
+} // namespace html_tag
+
+// The block pattern: types "<tag>", inserts CR LF, types "</tag>", then Insert Line, so that
+// the caret stands on an empty line between the two tags.
+void TypeTagBlock(TextControl& control, std::string_view tag);
+
+// "<!--  -->" with the caret between the two spaces.
+void TypeComment(TextControl& control);
+// "<TITLE></TITLE>" with the caret between the tags.
+void TypeTitle(TextControl& control);
+// Asks for the level and types "<Hn></Hn>" with the caret between the tags; Cancel beeps.
+void TypeHeading(const MarkupContext& m);
+// The level a Heading answer gives: its first character, by code, held to '1'..'6'.
+char HeadingLevel(std::string_view answer);
+// "<HR>", then a line end inserted.
+void TypeRule(TextControl& control);
+// Asks for the rule's four attributes and inserts the tag; Cancel at any step inserts
+// nothing.
+void InsertCustomRule(const MarkupContext& m);
+// "<HR", one space and each non-empty attribute in turn, ">".
+std::string ComposeRule(const std::string (&attributes)[4]);
+// "<BR>" and "<P>", each followed by an inserted line end.
+void TypeLineBreak(TextControl& control);
+void TypeParagraph(TextControl& control);
+// "<DT><DD>" and "<LI>".
+void TypeLineIndent(TextControl& control);
+void TypeListItem(TextControl& control);
+// The Edit menu's tag commands: the typing engine's "<|>" (code 19) and "</|>" (code 24),
+// posted behind the running command.
+void PostStartTag(TextControl& control);
+void PostEndTag(TextControl& control);
+
+} // namespace quillbox

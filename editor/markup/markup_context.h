@@ -1,0 +1,21 @@
+// What a markup command works on: the active editor's text control, the dialogs, the input
+// queue, and the settings and session it may read or change. The caller owns them all.
+#pragma once
+
+namespace quillbox {
+
+struct Session;
+struct Settings;
+class DialogService;
+class InputQueue;
+class TextControl;
+
+struct MarkupContext {
+    TextControl& control;
+    DialogService& dialogs;
+    InputQueue& input;
+    Settings& settings;
+    Session& session;
+};
+
+} // namespace quillbox

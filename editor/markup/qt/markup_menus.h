@@ -1,0 +1,57 @@
+// The markup menus of one editor window: HT&ML, Txt &Keys and &RTF after its Edit menu,
+// and the Edit menu's pair and tag items after "&Delete Line". The frame installs them in
+// every editor window it makes; each item runs its command on that window's text control.
+#pragma once
+
+#include <QObject>
+
+#include "editor/markup/rtf_commands.h"
+
+class QAction;
+class QMenu;
+
+namespace quillbox {
+
+struct Session;
+struct Settings;
+class DialogService;
+class EditorWindow;
+class ErrorReporter;
+class InputQueue;
+
+// What the markup commands of every window share; the frame owns it all.
+struct MarkupServices {
+    Settings& settings;
+    Session& session;
+    DialogService& dialogs;
+    InputQueue& input;
+    ErrorReporter& errors;
+};
+
+class MarkupMenus : public QObject, private ModeToggles {
+    Q_OBJECT
+public:
+    // Builds the menus into editor, which owns them and this object from then on.
+    MarkupMenus(EditorWindow& editor, const MarkupServices& services);
+
+    QMenu* htmlMenu = nullptr;
+    QMenu* symbolsMenu = nullptr;
+    QMenu* rtfMenu = nullptr;
+    QAction* rtfSetupAction = nullptr; // checked while the RTF set-up is on
+
+private:
+    void ToggleDirtySpaces() override;
+    void ToggleWordWrap() override;
+
+    void BuildHtmlMenu();
+    void BuildEditItems();
+    void BuildSymbolsMenu();
+    void BuildRtfMenu();
+    template <class Command>
+    QAction* Item(QMenu* menu, const char* caption, const char* shortcut, Command command);
+
+    EditorWindow& editor_;
+    MarkupServices services_;
+};
+
+} // namespace quillbox

@@ -1,0 +1,117 @@
+#include "editor/markup/text_symbols.h"
+
+#include "editor/core/dialog_service.h"
+#include "editor/core/edit_guards.h"
+#include "editor/core/input_queue.h"
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
+#include "editor/core/text_control.h"
+#include "editor/document/document_file.h"
+#include "editor/markup/markup_texts.h"
+#include "editor/markup/primitives.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace quillbox {
+namespace {
+
+[[noreturn]] void ThrowNotAnInteger(const std::string& answer) {
+    const std::string format = markup_text::kNotAnIntegerFormat;
+    const auto at = format.find("%s");
+    throw std::runtime_error(format.substr(0, at) + answer + format.substr(at + 2));
+}
+
+// Gives WrdWrapOn its value back when the command ends, however it ends.
+class WordWrapSuspended {
+public:
+    explicit WordWrapSuspended(Settings& settings) : settings_(settings), was_(settings.WrdWrapOn) {
+        settings_.WrdWrapOn = false;
+    }
+    ~WordWrapSuspended() { settings_.WrdWrapOn = was_; }
+    WordWrapSuspended(const WordWrapSuspended&) = delete;
+    WordWrapSuspended& operator=(const WordWrapSuspended&) = delete;
+
+private:
+    Settings& settings_;
+    bool was_;
+};
+
+// How many bytes typing one reference adds: its length, less what overwrite mode replaces
+// of the rest of the caret's line.
+int ReferenceGrowth(const MarkupContext& m, int length) {
+    if (!m.session.OverwriteMode || m.session.DangerMode) return length;
+    const int caret = m.control.GetSelStart();
+    const int line = m.control.LineFromChar(caret);
+    const int rest = m.control.LineIndex(line) + m.control.LineLength(caret) - caret;
+    return length - std::min(length, std::max(rest, 0));
+}
+
+} // namespace
+
+void PostPair(TextControl& control, int code) {
+    PostCode(control, code);
+}
+
+void TypeHyphenator(TextControl& control) {
+    TypeReference(control, "- ");
+}
+
+void TypeReference(TextControl& control, std::string_view reference) {
+    UndoStep step(control, true);
+    TypeChars(control, reference);
+}
+
+void TypeGeneralReference(TextControl& control) {
+    UndoStep step(control, true);
+    TypeChars(control, "&#;");
+    StepLeft(control);
+}
+
+int ParseWholeNumber(const std::string& answer) {
+    std::size_t i = 0;
+    while (i < answer.size() && answer[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < answer.size() && (answer[i] == '-' || answer[i] == '+')) negative = answer[i++] == '-';
+    if (i == answer.size()) ThrowNotAnInteger(answer);
+    long long value = 0;
+    for (; i < answer.size(); ++i) {
+        const char c = answer[i];
+        if (c < '0' || c > '9') ThrowNotAnInteger(answer);
+        value = value * 10 + (c - '0');
+        if (value > static_cast<long long>(INT_MAX) + 1) ThrowNotAnInteger(answer);
+    }
+    if (negative) value = -value;
+    if (value > INT_MAX || value < INT_MIN) ThrowNotAnInteger(answer);
+    return static_cast<int>(value);
+}
+
+void TypeNoBreakSpaces(const MarkupContext& m) {
+    const auto answer = m.dialogs.PromptForText({.caption = markup_text::kSpaceCaption,
+                                                 .prompt = markup_text::kSpacePrompt,
+                                                 .value = markup_text::kSpacePreset,
+                                                 .plainButtons = true});
+    if (!answer || answer->empty()) return;
+    const int count = ParseWholeNumber(*answer);
+    if (count <= 0) return;
+
+    const std::string_view space = reference::kNoBreakSpace;
+    const int length = static_cast<int>(space.size());
+    WordWrapSuspended suspended(m.settings);
+    UndoStep step(m.control, true);
+    for (int n = 0; n < count; ++n) {
+        // A reference that would not fit is not begun: the count stops here, once.
+        if (m.control.GetTextLength() + ReferenceGrowth(m, length) >
+            static_cast<int>(kMaxDocumentSize)) {
+            m.input.Beep();
+            return;
+        }
+        TypeChars(m.control, space);
+    }
+}
+
+} // namespace quillbox
