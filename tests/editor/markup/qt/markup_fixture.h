@@ -1,0 +1,119 @@
+// A real editor window offscreen with the markup menus installed as the frame installs
+// them, its menus in a main window's menu bar (so that their shortcuts act), the
+// application-wide key hook and the Qt input queue. Documents are written with "|" for the
+// caret and "[...]" around a selection (the caret at its end).
+#pragma once
+
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
+#include "editor/document/qt/editor_window.h"
+#include "editor/document/qt/qsci_text_control.h"
+#include "editor/document/typing_engine.h"
+#include "editor/markup/boilerplates.h"
+#include "editor/markup/qt/markup_menus.h"
+#include "editor/shell/qt/application_key_filter.h"
+#include "editor/shell/qt/qt_input_queue.h"
+#include "tests/editor/support/scripted_dialogs.h"
+#include "tests/editor/support/scripted_frame.h"
+#include "tests/editor/support/type_keys.h"
+#include "tests/support/temp_dir.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace quillbox::testing {
+
+// The Qt input queue, counting its beeps.
+class CountedBeeps : public QtInputQueue {
+public:
+    void Beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class MarkupFixture : public ::testing::Test {
+protected:
+    MarkupFixture() {
+        auto* area = new QMdiArea;
+        window.setCentralWidget(area);
+        editor = new EditorWindow(
+            {settings, session, typing, dialogs, input, boilerplates, frame, rescue});
+        menus = new MarkupMenus(*editor, {settings, session, dialogs, input, frame});
+        area->addSubWindow(editor);
+        editor->setWindowState(Qt::WindowNoState);
+        editor->showMaximized();
+        for (QMenu* m : editor->EditorMenus())
+            window.menuBar()->addMenu(m);
+        hook = InstallApplicationKeyFilter(*qApp, input);
+        window.resize(700, 400);
+        control = editor->textControl;
+        test::TypeKeys(control, ""); // shown, active, the text control focused
+    }
+    ~MarkupFixture() override {
+        qApp->removeEventFilter(hook);
+        delete hook;
+        test::DrainEvents();
+    }
+
+    void Load(const std::string& shown) {
+        std::string text = shown;
+        int from = -1, to = -1;
+        if (auto open = text.find('['); open != std::string::npos) {
+            text.erase(open, 1);
+            const auto close = text.find(']');
+            text.erase(close, 1);
+            from = static_cast<int>(open);
+            to = static_cast<int>(close);
+        } else if (auto caret = text.find('|'); caret != std::string::npos) {
+            text.erase(caret, 1);
+            from = to = static_cast<int>(caret);
+        }
+        control->LoadText(text);
+        control->SetSelection(from < 0 ? 0 : from, to < 0 ? 0 : to);
+    }
+    std::string Shown() const {
+        std::string text = control->GetTextBuffer();
+        const auto start = static_cast<std::size_t>(control->GetSelStart());
+        const auto length = static_cast<std::size_t>(control->GetSelLength());
+        if (length == 0) return text.insert(start, "|");
+        text.insert(start + length, "]");
+        return text.insert(start, "[");
+    }
+    // The item with this caption in any of the editor's menus.
+    QAction* Item(const std::string& caption) const {
+        for (QMenu* m : editor->EditorMenus())
+            for (QAction* a : m->actions())
+                if (a->text() == QString::fromLatin1(caption.c_str())) return a;
+        ADD_FAILURE() << "no item " << caption;
+        return nullptr;
+    }
+    // Picks the item as a click would, then lets the queued input arrive.
+    void Pick(const std::string& caption) {
+        if (QAction* a = Item(caption)) a->trigger();
+        test::DrainEvents();
+    }
+    void Type(const QString& keys) { test::TypeKeys(control, keys); }
+
+    Settings settings;
+    Session session;
+    TypingState typing;
+    ScriptedDialogs dialogs;
+    ScriptedFrame frame;
+    testsupport::TempDir rescueFolder;
+    RescueStore rescue{rescueFolder / "quillbox"};
+    CountedBeeps input;
+    Boilerplates boilerplates{settings, dialogs};
+    QMainWindow window;
+    EditorWindow* editor = nullptr;
+    MarkupMenus* menus = nullptr;
+    QsciTextControl* control = nullptr;
+    ApplicationKeyFilter* hook = nullptr;
+};
+
+} // namespace quillbox::testing
