@@ -13,6 +13,7 @@ packages=(
   fonts-liberation2 fontconfig
   xvfb xdotool x11-apps x11-xkb-utils xterm x11-utils tmux
   poppler-utils hyperfine imagemagick time python3
+  tidy unrtf
 )
 
 for arg in "$@"; do

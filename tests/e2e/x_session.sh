@@ -5,6 +5,9 @@
 #                        QUILLBOX.SET beside it) with ARGS and focuses its window
 #   stop_x_session       ends the program and the server (the caller's EXIT trap calls it)
 #   fail MESSAGE         reports and exits 1
+#   pick_item KEY N      picks item N (from 1, separators skipped) of the menu Alt+KEY opens
+#   answer_prompt TEXT   replaces the text of the prompt that is up with TEXT, then OK
+#   refocus              gives the focus back to the program's window after a prompt
 xvfb_pid=""
 app_pid=""
 
@@ -42,4 +45,25 @@ start_quillbox() {
     win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
         fail "no quillbox window"
     xdotool windowfocus --sync "$win"
+}
+
+pick_item() {
+    xdotool key "alt+$1"
+    sleep 0.2
+    for _ in $(seq 2 "$2"); do xdotool key Down; done
+    xdotool key Return
+    sleep 0.2
+}
+
+answer_prompt() {
+    sleep 0.3
+    xdotool key ctrl+a
+    if [ -n "$1" ]; then xdotool type --delay 10 "$1"; else xdotool key BackSpace; fi
+    xdotool key Return
+    sleep 0.2
+}
+
+# Without a window manager nobody gives the focus back to the frame when a prompt closes.
+refocus() {
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$app_pid" | head -n 1)"
 }

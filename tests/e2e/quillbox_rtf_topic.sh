@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# End-to-end: a help-topic source typed into the real quillbox under Xvfb with the &RTF
+# menu (topic block, font table, colour table, footnote, \par) is saved with F2 and read by
+# a real RTF reader: unrtf shows the topic's text.
+# Usage: quillbox_rtf_topic.sh PATH_TO_QUILLBOX
+set -euo pipefail
+quillbox=$1
+work=$(mktemp -d)
+. "$(dirname "$0")/x_session.sh"
+trap 'stop_x_session; rm -rf "$work"' EXIT
+
+mkdir -p "$work/bin"
+cp "$quillbox" "$work/bin/quillbox"
+: > "$work/bin/QUILLBOX.SET"
+doc="$work/topic.rtf"
+: > "$doc"
+
+rtf() { pick_item r "$1"; }
+type_text() { xdotool type --delay 10 "$1"; }
+# The caret to a new line after the group's closing brace on the line below.
+next_line() { xdotool key Down End Return; }
+
+start_xvfb
+start_quillbox "$doc"
+
+rtf 3                                 # Topic Block
+rtf 4                                 # Font Table
+type_text '{\f0\fswiss Arial;}'
+next_line
+rtf 6                                 # Color Table
+type_text '\red0\green0\blue128;'
+next_line
+type_text '#'
+rtf 9                                 # footnote
+type_text 'topic_hello'
+xdotool key End Return
+type_text '\f0 Hello from the help topic'
+rtf 11                                # \par
+type_text 'A second paragraph'
+rtf 11
+xdotool key F2
+
+for _ in $(seq 100); do
+    grep -q 'second paragraph' "$doc" 2>/dev/null && break
+    sleep 0.1
+done
+tr -d '\r' < "$doc"
+echo
+for part in '{\rtf1\ansi' '{\fonttbl' '{\colortbl;' '#{\footnote topic_hello}' '\par '; do
+    grep -qF "$part" "$doc" || fail "the source lacks $part"
+done
+
+text=$(unrtf --text "$doc" 2> "$work/unrtf.err") || fail "unrtf failed: $(cat "$work/unrtf.err")"
+echo "$text"
+grep -q 'Hello from the help topic' <<< "$text" || fail "unrtf does not show the topic text"
+grep -q 'A second paragraph' <<< "$text" || fail "unrtf does not show the second paragraph"
+echo "ok: unrtf read the topic"
