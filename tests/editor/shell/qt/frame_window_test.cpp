@@ -137,13 +137,9 @@ TEST_F(FrameTest, ActiveEditorsMenusStandBeforeWindowAndHelp) {
     QApplication::processEvents();
     EditorWindow* editor = f.ActiveEditor();
     ASSERT_NE(editor, nullptr);
-    QStringList expected;
-    for (QMenu* m : editor->EditorMenus())
-        expected << m->title();
-    expected << "&Window"
-             << "&Tools"
-             << "&Help";
-    EXPECT_EQ(MenuBarTitles(f), expected);
+    // The frame gave the editor its markup menus, between Edit and Format.
+    EXPECT_EQ(MenuBarTitles(f), (QStringList{"&File", "&Edit", "HT&ML", "Txt &Keys", "&RTF",
+                                             "F&ormat", "&Window", "&Tools", "&Help"}));
     EXPECT_EQ(editor->WindowNumber(), 1);
     EXPECT_TRUE(editor->isMaximized());
 
