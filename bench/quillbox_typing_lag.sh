@@ -3,6 +3,9 @@
 # no delay between them, then F2; the lag is the time from the last key sent to the saved
 # file holding every typed word. Runs ROUNDS rounds in one session and prints each lag and
 # their median in milliseconds.
+# This figure cannot show what typing costs: a slow editor slows xdotool itself, so the
+# editor never falls behind; bench/quillbox_peer_bench.sh measures the CPU and the lag from
+# the first key.
 # Usage: quillbox_typing_lag.sh PATH_TO_QUILLBOX [ROUNDS]
 set -euo pipefail
 quillbox=$1

@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# Quillbox beside a peer editor (FeatherPad), whole programs under Xvfb, on the same 30 KB
+# CR LF file (room for the 2,000 typed keys under the 32,758-byte limit). Each measure runs
+# the two in alternating pairs (the order swaps every pair), each run a fresh start, and
+# prints both medians and their ratio (Quillbox / peer):
+#  - cpu: editor CPU (utime + stime from /proc/PID/stat) for 2,000 keys of word text typed
+#    one every 2 ms at the end of the file and the save key, until the file holds every
+#    word; word wrap on (Quillbox at column 72) and off.
+#  - burst: 2,000 keys sent at once, then the save key; the time from the first key until
+#    the saved file holds every word; word wrap on and off.
+#  - start: start until the window is mapped, and until a mapped window's caption names
+#    the file, from the X server's events (x_start_watch); peak memory (VmHWM) 1 s later.
+# The peer is installed with apt-get when missing and root or sudo is at hand; without it
+# only Quillbox's figures are printed.
+# Usage: quillbox_peer_bench.sh QUILLBOX [PAIRS] [MEASURES]
+#   MEASURES: any of cpu burst start (default all); X_START_WATCH overrides the watcher
+#   (default: build/bench/x_start_watch beside build/bin/quillbox).
+set -euo pipefail
+quillbox=$(realpath "$1")
+pairs=${2:-5}
+measures=${3:-"cpu burst start"}
+watch=${X_START_WATCH:-$(dirname "$quillbox")/../bench/x_start_watch}
+[ -x "$watch" ] || { echo "no x_start_watch at $watch" >&2; exit 1; }
+work=$(mktemp -d /tmp/qpb.XXXX)
+. "$(dirname "$0")/../tests/e2e/x_session.sh"
+trap 'stop_x_session; rm -rf "$work"' EXIT
+
+if ! command -v featherpad > /dev/null; then
+    if [ "$(id -u)" = 0 ]; then
+        DEBIAN_FRONTEND=noninteractive apt-get install -y featherpad > /dev/null 2>&1 || true
+    elif sudo -n true 2> /dev/null; then
+        sudo DEBIAN_FRONTEND=noninteractive apt-get install -y featherpad > /dev/null 2>&1 || true
+    fi
+fi
+peer=$(command -v featherpad || true)
+[ -n "$peer" ] || echo "featherpad is not installed (and could not be): Quillbox figures only"
+
+mkdir -p "$work/bin" "$work/home"
+cp "$quillbox" "$work/bin/quillbox"
+line='The quick brown fox jumps over the lazy dog; pack my box with five jugs.'
+: > "$work/base.txt"
+while [ "$(stat -c %s "$work/base.txt")" -lt 30400 ]; do
+    printf '%s\r\n' "$line" >> "$work/base.txt"
+done
+echo "file: $(stat -c %s "$work/base.txt") bytes of CR LF lines; $pairs pairs"
+
+start_xvfb
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
+unset DBUS_SESSION_BUS_ADDRESS
+
+python3 - "$work" "$pairs" "$measures" "$watch" "$peer" <<'PY'
+import os, random, shutil, statistics, subprocess, sys, time
+work, pairs, measures, watch, peer = sys.argv[1], int(sys.argv[2]), sys.argv[3].split(), sys.argv[4], sys.argv[5]
+doc = os.path.join(work, "Typed32K.txt")
+base = open(os.path.join(work, "base.txt"), "rb").read()
+tick = os.sysconf("SC_CLK_TCK")
+
+random.seed(7)
+keys, words = [], []
+while len(keys) < 2000:
+    w = "".join(random.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(random.randint(3, 9)))
+    w = w[: 1999 - len(keys)]
+    keys += list(w) + ["space"]
+    if w:
+        words.append(w.encode())
+expected = base.split() + words
+
+def set_wrap(editor, wrap):
+    if editor == "quillbox":
+        with open(os.path.join(work, "bin", "QUILLBOX.SET"), "wb") as f:
+            f.write(b"[Quillbox]\r\nWrdWrapOn=%d\r\nLineEndColumn=72\r\n" % wrap)
+    else:
+        d = os.path.join(work, "config", "featherpad")
+        os.makedirs(d, exist_ok=True)
+        with open(os.path.join(d, "fp.conf"), "w") as f:
+            f.write("[text]\nnoWrap=%s\n" % ("false" if wrap else "true"))
+
+def command(editor):
+    return [os.path.join(work, "bin", "quillbox") if editor == "quillbox" else peer, doc]
+
+save_key = {"quillbox": "F2", "peer": "ctrl+s"}
+
+def cpu_ticks(pid):
+    with open("/proc/%d/stat" % pid) as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime, stime
+
+def start(editor):
+    with open(doc, "wb") as f:
+        f.write(base)
+    p = subprocess.Popen(command(editor), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    win = subprocess.run(["timeout", "20", "xdotool", "search", "--sync", "--onlyvisible",
+                          "--pid", str(p.pid)], capture_output=True, text=True).stdout.split()
+    if not win:
+        p.kill()
+        sys.exit("FAIL: no window of %s" % editor)
+    time.sleep(0.5)  # let the start-up work settle
+    subprocess.run(["xdotool", "windowfocus", "--sync", win[0]], check=True)
+    subprocess.run(["xdotool", "key", "ctrl+End"], check=True)
+    time.sleep(0.3)
+    return p
+
+def wait_saved(editor, deadline):
+    while True:
+        try:
+            with open(doc, "rb") as f:
+                text = f.read()
+            if text.split() == expected:
+                return text
+        except OSError:
+            pass
+        if time.monotonic() > deadline:
+            sys.exit("FAIL: %s: the saved file never held the typed words" % editor)
+        time.sleep(0.001)
+
+def stop(p):
+    p.terminate()
+    try:
+        p.wait(5)
+    except subprocess.TimeoutExpired:
+        p.kill()
+        p.wait()
+
+def check_wrap(editor, wrap, text):
+    if editor == "quillbox" and wrap:
+        longest = max(len(l) for l in text.replace(b"\r", b"").split(b"\n"))
+        if longest > 72:
+            sys.exit("FAIL: quillbox: a line is %d characters long" % longest)
+
+def run_cpu(editor, wrap):
+    set_wrap(editor, wrap)
+    p = start(editor)
+    before = cpu_ticks(p.pid)
+    subprocess.run(["xdotool", "key", "--delay", "2", *keys, save_key[editor]], check=True)
+    text = wait_saved(editor, time.monotonic() + 60)
+    used = (cpu_ticks(p.pid) - before) * 1000.0 / tick
+    check_wrap(editor, wrap, text)
+    stop(p)
+    return used
+
+def run_burst(editor, wrap):
+    set_wrap(editor, wrap)
+    p = start(editor)
+    first = time.monotonic()
+    subprocess.run(["xdotool", "key", "--delay", "0", *keys, save_key[editor]], check=True)
+    text = wait_saved(editor, time.monotonic() + 60)
+    lag = (time.monotonic() - first) * 1000.0
+    check_wrap(editor, wrap, text)
+    stop(p)
+    return lag
+
+editors = ["quillbox"] + (["peer"] if peer else [])
+
+def paired(name, unit, run):
+    results = {e: [] for e in editors}
+    for i in range(pairs):
+        order = editors if i % 2 == 0 else editors[::-1]
+        for e in order:
+            results[e].append(run(e))
+    q = statistics.median(results["quillbox"])
+    line = "%-44s quillbox %8.1f %s" % (name, q, unit)
+    if peer:
+        f = statistics.median(results["peer"])
+        line += "   featherpad %8.1f %s   ratio %.2f" % (f, unit, q / f)
+    print(line, flush=True)
+    print("    runs: " + "; ".join("%s %s" % (e, " ".join("%.1f" % x for x in results[e]))
+                                  for e in editors), flush=True)
+
+if "cpu" in measures:
+    for wrap in (True, False):
+        paired("cpu, 2,000 keys at 2 ms, wrap %s" % ("on" if wrap else "off"), "ms",
+               lambda e, wrap=wrap: run_cpu(e, wrap))
+if "burst" in measures:
+    for wrap in (True, False):
+        paired("burst lag, 2,000 keys at once, wrap %s" % ("on" if wrap else "off"), "ms",
+               lambda e, wrap=wrap: run_burst(e, wrap))
+if "start" in measures:
+    # One start gives all three figures.
+    starts = {e: [] for e in editors}
+    for i in range(pairs):
+        for e in (editors if i % 2 == 0 else editors[::-1]):
+            set_wrap(e, False)
+            with open(doc, "wb") as f:
+                f.write(base)
+            out = subprocess.run([watch, "Typed32K", "1000", *command(e)], capture_output=True,
+                                 text=True, check=True).stdout.split()
+            starts[e].append(dict((k, float(v)) for k, v in (x.split("=") for x in out)))
+    for key, name, unit, scale in (("mapped_ms", "start until mapped", "ms", 1),
+                                   ("caption_ms", "start until the caption names the file", "ms", 1),
+                                   ("peak_kib", "peak memory", "MiB", 1 / 1024)):
+        q = statistics.median(r[key] for r in starts["quillbox"]) * scale
+        line = "%-44s quillbox %8.1f %s" % (name, q, unit)
+        if peer:
+            f = statistics.median(r[key] for r in starts["peer"]) * scale
+            line += "   featherpad %8.1f %s   ratio %.2f" % (f, unit, q / f)
+        print(line, flush=True)
+PY

@@ -1,0 +1,131 @@
+// Times a program's start from the X server's own events, not by polling: it listens to
+// the root window before starting the program, follows every top-level window created,
+// and reports when the first one is mapped and when a mapped one first carries a caption
+// holding the given text. Then it waits SETTLE_MS, reads the program's peak resident
+// memory (VmHWM) and ends it.
+// Usage: x_start_watch CAPTION_PART SETTLE_MS PROGRAM [ARGS...]
+// Prints: "mapped_ms=… caption_ms=… peak_kib=…" on one line.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace {
+
+double MsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+std::string Caption(Display* d, Window w, Atom netName, Atom utf8) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::string name;
+    if (XGetWindowProperty(d, w, netName, 0, 1024, False, utf8, &type, &format, &count, &after,
+                           &data) == Success &&
+        data) {
+        name.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    if (name.empty()) {
+        char* plain = nullptr;
+        if (XFetchName(d, w, &plain) && plain) {
+            name = plain;
+            XFree(plain);
+        }
+    }
+    return name;
+}
+
+long PeakKib(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    long value = -1;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> value;
+            break;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return value;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: x_start_watch CAPTION_PART SETTLE_MS PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    const std::string part = argv[1];
+    const int settleMs = std::atoi(argv[2]);
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        std::fprintf(stderr, "x_start_watch: no display\n");
+        return 2;
+    }
+    const Window root = DefaultRootWindow(d);
+    const Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    XSelectInput(d, root, SubstructureNotifyMask);
+    XSync(d, False); // listening before the program starts
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execvp(argv[3], argv + 3);
+        _exit(127);
+    }
+
+    std::set<Window> mapped;
+    double mappedMs = -1, captionMs = -1;
+    while (captionMs < 0) {
+        if (MsSince(start) > 30000) break;
+        if (!XPending(d)) {
+            int status;
+            if (waitpid(pid, &status, WNOHANG) == pid) break;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+            continue;
+        }
+        XEvent e;
+        XNextEvent(d, &e);
+        Window w = 0;
+        if (e.type == CreateNotify && e.xcreatewindow.parent == root) {
+            XSelectInput(d, e.xcreatewindow.window, PropertyChangeMask);
+        } else if (e.type == MapNotify && e.xmap.event == root) {
+            w = e.xmap.window;
+            mapped.insert(w);
+            if (mappedMs < 0) mappedMs = MsSince(start);
+        } else if (e.type == PropertyNotify &&
+                   (e.xproperty.atom == netName || e.xproperty.atom == XA_WM_NAME)) {
+            w = e.xproperty.window;
+        }
+        if (w && mapped.count(w) && Caption(d, w, netName, utf8).find(part) != std::string::npos)
+            captionMs = MsSince(start);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+    const long peak = PeakKib(pid);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    XCloseDisplay(d);
+    if (captionMs < 0) {
+        std::fprintf(stderr, "x_start_watch: no mapped window with \"%s\"\n", part.c_str());
+        return 1;
+    }
+    std::printf("mapped_ms=%.1f caption_ms=%.1f peak_kib=%ld\n", mappedMs, captionMs, peak);
+    return 0;
+}
