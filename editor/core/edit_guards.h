@@ -5,18 +5,28 @@
 
 namespace quillbox {
 
-// Holds back the control's screen updates for the life of the object.
+// Holds back the control's screen updates, so that a multi-part edit shows as one change:
+// from the object's start, or with openNow false from the first Begin() (so that a key that
+// edits nothing leaves the screen alone), until the object ends.
 class UpdatesSuspended {
 public:
-    explicit UpdatesSuspended(TextControl& control) : control_(control) {
-        control_.SuspendUpdates();
+    explicit UpdatesSuspended(TextControl& control, bool openNow = true) : control_(control) {
+        if (openNow) Begin();
     }
-    ~UpdatesSuspended() { control_.ResumeUpdates(); }
+    ~UpdatesSuspended() {
+        if (begun_) control_.ResumeUpdates();
+    }
     UpdatesSuspended(const UpdatesSuspended&) = delete;
     UpdatesSuspended& operator=(const UpdatesSuspended&) = delete;
 
+    void Begin() {
+        if (!begun_) control_.SuspendUpdates();
+        begun_ = true;
+    }
+
 private:
     TextControl& control_;
+    bool begun_ = false;
 };
 
 // One undo step, begun on the first Open() (so that a key that edits nothing leaves the

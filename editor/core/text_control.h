@@ -52,7 +52,7 @@ public:
     virtual void SetFormatRect(const FormatRect& r) = 0;
 
     // Screen updates held back while a multi-part edit runs, so that it shows as one
-    // change; calls nest, the outermost Resume redraws.
+    // change; calls nest, the outermost Resume redraws what was held back.
     virtual void SuspendUpdates() {}
     virtual void ResumeUpdates() {}
     // The edits between Begin and End undo as one step; calls nest.

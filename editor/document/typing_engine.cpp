@@ -109,7 +109,7 @@ void TypingEngine::WordWrap(int& ch, UndoStep& step) {
         Emergency(typing_text::kLongLineWrap);
         ch = kBel; // not inserted; the wrap still runs on the line's first 255 characters
     }
-    UpdatesSuspended suspended(control_);
+    UpdatesSuspended suspended(control_, false); // begun by the edits of a wrap only
     const int wrap = settings_.LineEndColumn;
     const int column = at.pos - at.lineStart + 1;
     const std::string text = control_.GetLine(at.line);
@@ -119,24 +119,26 @@ void TypingEngine::WordWrap(int& ch, UndoStep& step) {
         // The caret just past the wrap column at the end of a full line.
         if (ch == kSpace && length == wrap) {
             step.Open();
+            suspended.Begin();
             ch = 0;
             OpenLineBelow(at);
         } else if (ch == kSpace && length == wrap + 1) {
             ch = kReturn; // the control breaks at the caret; the last character moves down
         } else {
-            BreakAtSpace(at, text, wrap + 1, step);
+            BreakAtSpace(at, text, wrap + 1, step, suspended);
         }
     } else if (length != column && length >= wrap && !session_.OverwriteMode) {
         // Typing into a line that already reaches the wrap column.
         if (wrap >= 1 && text[wrap - 1] == ' ') {
             step.Open();
+            suspended.Begin();
             const int breakAt = at.lineStart + wrap;
             control_.SetSelStart(breakAt);
             control_.ReplaceSelection(kLineEnd);
             control_.SetSelStart(at.pos >= breakAt ? at.pos + 2 : at.pos);
             if (typing_.tabSpacesActive_) typing_.tabCausedWrap_ = true;
         } else {
-            BreakAtSpace(at, text, wrap, step);
+            BreakAtSpace(at, text, wrap, step, suspended);
         }
     }
 }
@@ -157,7 +159,7 @@ void TypingEngine::OpenLineBelow(const Caret& at) {
 }
 
 void TypingEngine::BreakAtSpace(const Caret& at, const std::string& text, int fromColumn,
-                                UndoStep& step) {
+                                UndoStep& step, UpdatesSuspended& suspended) {
     const int length = static_cast<int>(text.size());
     int column = std::min(fromColumn, length); // columns past the end hold no space
     while (column >= 1 && text[column - 1] != ' ')
@@ -175,16 +177,19 @@ void TypingEngine::BreakAtSpace(const Caret& at, const std::string& text, int fr
                 ++column;
             if (column > length) return;
             step.Open();
+            suspended.Begin();
             ReplaceSpaceWithLineEnd(at, column);
         } else {
             // No space at all: the whole line moves down, an empty line stays above.
             step.Open();
+            suspended.Begin();
             control_.SetSelStart(at.lineStart);
             control_.ReplaceSelection(kLineEnd);
             control_.SetSelStart(at.pos + 2);
         }
     } else {
         step.Open();
+        suspended.Begin();
         ReplaceSpaceWithLineEnd(at, column);
     }
     if (typing_.tabSpacesActive_) typing_.tabCausedWrap_ = true;

@@ -57,10 +57,12 @@ private:
     Caret TakeCaret() const;
 
     // The steps that may edit open `step` before their first edit, so that the edit and
-    // the character left for the control undo together.
+    // the character left for the control undo together; a wrap's edits also begin
+    // `suspended`, so that they show as one change.
     void WordWrap(int& ch, UndoStep& step);
     void OpenLineBelow(const Caret& at);
-    void BreakAtSpace(const Caret& at, const std::string& text, int fromColumn, UndoStep& step);
+    void BreakAtSpace(const Caret& at, const std::string& text, int fromColumn, UndoStep& step,
+                      UpdatesSuspended& suspended);
     void ReplaceSpaceWithLineEnd(const Caret& at, int column);
     void Tab(int& ch);
     void BackTab(const Caret& at);

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <Qsci/qscicommandset.h>
 
 #include <algorithm>
@@ -292,12 +293,27 @@ void QsciTextControl::SetFormatRect(const FormatRect& r) {
     Send(SCI_SETMARGINRIGHT, 0, std::max(width - r.right, 0));
 }
 
+// Qt paints only from the event loop, so the parts of an edit made in one handler already
+// show as one change. Holding back means only that a paint reached while an edit is half
+// done (a nested event loop) is put off: its region is painted once the edit is over.
+// Nothing else is repainted, unlike setUpdatesEnabled(true), which repaints the whole
+// control and both scroll bars.
 void QsciTextControl::SuspendUpdates() {
-    if (suspendDepth_++ == 0) setUpdatesEnabled(false);
+    ++suspendDepth_;
 }
 
 void QsciTextControl::ResumeUpdates() {
-    if (suspendDepth_ > 0 && --suspendDepth_ == 0) setUpdatesEnabled(true);
+    if (suspendDepth_ == 0 || --suspendDepth_ > 0 || heldBack_.isEmpty()) return;
+    viewport()->update(heldBack_);
+    heldBack_ = QRegion();
+}
+
+bool QsciTextControl::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::Paint && suspendDepth_ > 0) {
+        heldBack_ += static_cast<QPaintEvent*>(e)->region();
+        return true;
+    }
+    return QsciScintilla::viewportEvent(e);
 }
 
 void QsciTextControl::BeginUndoAction() {

@@ -4,6 +4,7 @@
 // past kMaxDocumentBytes: typing, pasting or inserting that would pass it is refused with a beep.
 #pragma once
 
+#include <QRegion>
 #include <Qsci/qsciscintilla.h>
 
 #include <functional>
@@ -110,6 +111,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    // Puts off the paints that come while updates are suspended.
+    bool viewportEvent(QEvent* e) override;
 
 private:
     long Send(unsigned msg, unsigned long w = 0, long l = 0) const;
@@ -129,6 +132,7 @@ private:
     keyboard::KeyboardState ownKeyboard_;
     keyboard::KeyboardState* keyboard_ = &ownKeyboard_;
     int suspendDepth_ = 0; // nested SuspendUpdates calls
+    QRegion heldBack_;     // what paints put off while suspended still have to paint
     bool forcedModified_ = false;
     bool ownEdit_ = false; // set while this class itself changes the text
 };
