@@ -72,8 +72,12 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     restRow->addStretch(1);
     for (QWidget* w : {static_cast<QWidget*>(lineColumn), static_cast<QWidget*>(tabs),
                        static_cast<QWidget*>(windowNumber), static_cast<QWidget*>(wordWrap),
-                       static_cast<QWidget*>(insertMode), static_cast<QWidget*>(dirtySpaces)})
+                       static_cast<QWidget*>(insertMode), static_cast<QWidget*>(dirtySpaces)}) {
+        // The full height of the bar, fixed as the width is: a new caption (the line and
+        // column after every key) then changes no size, and no layout runs again.
+        w->setFixedHeight(kHeight);
         row->addWidget(w);
+    }
     row->addWidget(rest, 1);
 }
 

@@ -22,6 +22,7 @@
 #include "editor/markup/boilerplates.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/scripted_frame.h"
+#include "tests/editor/support/type_keys.h"
 #include "tests/support/temp_dir.h"
 
 namespace quillbox {
@@ -336,6 +337,25 @@ TEST_F(EditorWindowTest, LineAndColumnShowTheMovingEndOfASelection) {
         form->RefreshLineColumn();
         EXPECT_EQ(Panel(form->statusBar->lineColumn), c.shown) << c.anchor << "," << c.caret;
         EXPECT_EQ(session.CaretMark, -1);
+    }
+}
+
+TEST_F(EditorWindowTest, TypedKeysShowTheirLineAndColumnInAPanelThatStaysInPlace) {
+    struct Case {
+        const char* keys;
+        const char* shown;
+    } cases[] = {
+        {"abc", " 1 : 4"},   {"{Enter}", " 2 : 1"},     {"de", " 2 : 3"},      {"{Up}", " 1 : 3"},
+        {"{End}", " 1 : 4"}, {"{Backspace}", " 1 : 3"}, {"{C-End}", " 2 : 3"},
+    };
+    test::TypeKeys(form->textControl, {});
+    StatusPanel* panel = form->statusBar->lineColumn;
+    const QRect place = panel->geometry();
+    EXPECT_EQ(place.height(), StatusBar::kHeight);
+    for (const auto& c : cases) {
+        test::TypeKeys(form->textControl, QString::fromLatin1(c.keys));
+        EXPECT_EQ(Panel(panel), c.shown) << c.keys;
+        EXPECT_EQ(panel->geometry(), place) << c.keys;
     }
 }
 
