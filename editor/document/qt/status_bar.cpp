@@ -33,6 +33,9 @@ StatusPanel::StatusPanel(int width, const char* caption, const char* hint, Qt::A
     setAlignment(align | Qt::AlignVCenter);
     setToolTip(QString::fromLatin1(hint));
     setTextFormat(Qt::PlainText);
+    // The panel fills its own background, in the colour the bar shows beneath it: a new
+    // caption then repaints the panel alone, not the bar and the window frame behind it.
+    setAutoFillBackground(true);
     if (width > 0) setFixedWidth(width);
 }
 

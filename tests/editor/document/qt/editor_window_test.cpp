@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -357,6 +358,14 @@ TEST_F(EditorWindowTest, TypedKeysShowTheirLineAndColumnInAPanelThatStaysInPlace
         EXPECT_EQ(Panel(panel), c.shown) << c.keys;
         EXPECT_EQ(panel->geometry(), place) << c.keys;
     }
+    // On the screen the panel's background is the bar's: inside its bevel, past the text,
+    // as inside the bevel of the bar's last field.
+    QWidget* top = form->window();
+    const QImage shown = top->screen()->grabWindow(top->winId()).toImage();
+    const auto pixel = [&](QWidget* w) {
+        return shown.pixel(w->mapTo(top, QPoint(w->width() - 5, w->height() / 2)));
+    };
+    EXPECT_EQ(pixel(panel), pixel(form->statusBar->boilerplates->parentWidget()));
 }
 
 TEST_F(EditorWindowTest, ReleasingShiftOrCtrlAloneLeavesTheLinePanel) {
