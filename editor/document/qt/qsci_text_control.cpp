@@ -45,6 +45,12 @@ QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
     Send(SCI_SETSCROLLWIDTH, 1);
     Send(SCI_SETSCROLLWIDTHTRACKING, 1);
 
+    // Drawing cost only. Qt's backing store already keeps the screen from flickering, so
+    // Scintilla's own buffer of each line drawn is a second copy; and the laid-out lines of
+    // the page are kept, so a scroll draws them again without measuring their text again.
+    Send(SCI_SETBUFFEREDDRAW, 0);
+    Send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
+
     // Nothing of QScintilla's own keymap may act on a key: every key goes through the
     // handlers and the default actions below.
     standardCommands()->clearKeys();
