@@ -166,6 +166,14 @@ def paired(name, unit, run):
     print("    runs: " + "; ".join("%s %s" % (e, " ".join("%.1f" % x for x in results[e]))
                                   for e in editors), flush=True)
 
+if "burst" in measures:
+    # The floor of the burst figures: xdotool's own time to send the keys to a server
+    # where no program takes them.
+    sent = time.monotonic()
+    subprocess.run(["xdotool", "key", "--delay", "0", *keys], check=True)
+    print("xdotool alone sends the 2,000 keys in %.1f ms (the floor of the burst lag)"
+          % ((time.monotonic() - sent) * 1000.0), flush=True)
+
 if "cpu" in measures:
     for wrap in (True, False):
         paired("cpu, 2,000 keys at 2 ms, wrap %s" % ("on" if wrap else "off"), "ms",
