@@ -97,9 +97,27 @@ bool QsciTextControl::ReplaceRange(int from, int to, const std::string& s) {
     Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
     SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(s.size()), s.data());
     Send(SCI_ENDUNDOACTION);
-    Send(SCI_GOTOPOS, static_cast<unsigned long>(from + static_cast<int>(s.size())));
+    Send(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(from + static_cast<int>(s.size())));
+    ScrollToCaretSoon();
     ownEdit_ = false;
     return true;
+}
+
+// Bringing the caret into view lays its line out again, which costs in proportion to the
+// line's length. After an edit it is done once the events at hand are handled (before the
+// paint they cause), so that a burst of typed keys does it once; and at once before
+// anything that depends on the view: every event other than a key, and every move key.
+void QsciTextControl::ScrollToCaretSoon() {
+    if (scrollPending_) return;
+    scrollPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { ScrollToCaret(); }, Qt::QueuedConnection);
+}
+
+void QsciTextControl::ScrollToCaret() {
+    if (!scrollPending_) return;
+    scrollPending_ = false;
+    Send(SCI_SCROLLCARET);
 }
 
 // A last guard for insertions that do not come through this class (a drop, a middle-button
@@ -315,6 +333,7 @@ void QsciTextControl::ResumeUpdates() {
 }
 
 bool QsciTextControl::viewportEvent(QEvent* e) {
+    ScrollToCaret();
     if (e->type() == QEvent::Paint && suspendDepth_ > 0) {
         heldBack_ += static_cast<QPaintEvent*>(e)->region();
         return true;
@@ -351,7 +370,11 @@ void QsciTextControl::DefaultCharAction(int ch) {
 void QsciTextControl::DefaultKeyAction(int key, ShiftState shift) {
     const bool ext = shift & ssShift;
     const bool ctrl = shift & ssCtrl;
-    auto move = [&](unsigned plain, unsigned extend) { Send(ext ? extend : plain); };
+    // A move starts from the view as the last edit left it (a page is a page of the view).
+    auto move = [&](unsigned plain, unsigned extend) {
+        ScrollToCaret();
+        Send(ext ? extend : plain);
+    };
     switch (key) {
     case vk::Left:
         ctrl ? move(SCI_WORDLEFT, SCI_WORDLEFTEXTEND) : move(SCI_CHARLEFT, SCI_CHARLEFTEXTEND);
@@ -430,6 +453,9 @@ void QsciTextControl::RunHandler(const std::function<void()>& handler) {
 }
 
 bool QsciTextControl::event(QEvent* e) {
+    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease &&
+        e->type() != QEvent::ShortcutOverride && e->type() != QEvent::MetaCall)
+        ScrollToCaret();
     bool handled = true; // an event whose handling failed is spent
     RunHandler([&] { handled = keys::ControlEvent(*this, e); });
     if (handled) return true;

@@ -126,6 +126,8 @@ private:
                     int);
 
     void RunHandler(const std::function<void()>& handler);
+    void ScrollToCaretSoon();
+    void ScrollToCaret();
 
     KeyHandlers* handlers_ = nullptr;
     ErrorReporter* errors_ = nullptr;
@@ -134,7 +136,8 @@ private:
     int suspendDepth_ = 0; // nested SuspendUpdates calls
     QRegion heldBack_;     // what paints put off while suspended still have to paint
     bool forcedModified_ = false;
-    bool ownEdit_ = false; // set while this class itself changes the text
+    bool ownEdit_ = false;       // set while this class itself changes the text
+    bool scrollPending_ = false; // an edit moved the caret, which is not yet brought into view
 };
 
 } // namespace quillbox

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "tests/editor/support/type_keys.h"
+
 namespace quillbox {
 namespace {
 
@@ -175,6 +177,67 @@ TEST_F(TextControlTest, KeysTheControlActsOn) {
         EXPECT_EQ(control.GetTextBuffer(), c.after) << c.text << " key " << c.key;
         EXPECT_EQ(control.GetSelStart(), c.selStart) << c.text << " key " << c.key;
         EXPECT_EQ(control.GetSelLength(), c.selLength) << c.text << " key " << c.key;
+    }
+}
+
+// What the view holds and where it stands: the text, the caret, the first line shown and
+// whether the caret is shown.
+struct View {
+    std::string text;
+    int caret, firstLine;
+    bool caretShown;
+    bool operator==(const View&) const = default;
+};
+
+void PrintTo(const View& v, std::ostream* os) {
+    *os << v.text.size() << " bytes, caret " << v.caret << ", first line " << v.firstLine
+        << (v.caretShown ? ", caret shown" : ", caret out of view");
+}
+
+TEST_F(TextControlTest, TheViewFollowsABurstOfKeysAsItFollowsEachKeyAlone) {
+    // Edits bring the caret into view once the events at hand are handled; a move key in
+    // the same burst still starts from where the view would stand after each key alone.
+    // (Sideways the view may stop a few pixels apart: each key alone scrolls in steps.)
+    struct Case {
+        const char* name;
+        int caret;
+        std::string chars;
+        int key; // after the characters; 0 for none
+    } cases[] = {
+        {"PastTheRightEdge", 8, std::string(200, 'x'), 0},
+        {"BelowTheLastLineShown", 8, std::string(30, '\r'), 0},
+        {"PageDownAfterLinesBelowTheView", 8, std::string(30, '\r'), vk::Next},
+        {"PageUpAfterTypingPastTheEdge", 400, std::string(150, 'y'), vk::Prior},
+    };
+    std::string text;
+    for (int i = 0; i < 100; ++i)
+        text += "line " + std::to_string(100 + i) + "\r\n";
+    control.resize(300, 200);
+    control.show();
+    const auto send = [&](unsigned msg, long l = 0) {
+        return static_cast<int>(control.SendScintilla(msg, 0UL, l));
+    };
+    const auto run = [&](const Case& c, bool eachAlone) {
+        Load(text);
+        control.SetSelStart(c.caret);
+        test::DrainEvents();
+        for (char ch : c.chars) {
+            control.SendChar(static_cast<unsigned char>(ch));
+            if (eachAlone) test::DrainEvents();
+        }
+        if (c.key) control.SendKey(c.key);
+        test::DrainEvents();
+        const int pos = control.GetSelStart();
+        const QRect shown = control.viewport()->rect();
+        const QPoint at(send(QsciScintillaBase::SCI_POINTXFROMPOSITION, pos),
+                        send(QsciScintillaBase::SCI_POINTYFROMPOSITION, pos));
+        return View{control.GetTextBuffer(), pos, send(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE),
+                    shown.contains(at)};
+    };
+    for (const auto& c : cases) {
+        const View alone = run(c, true);
+        EXPECT_EQ(run(c, false), alone) << c.name;
+        EXPECT_TRUE(alone.caretShown) << c.name;
     }
 }
 
