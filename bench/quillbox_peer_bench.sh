@@ -6,8 +6,8 @@
 #  - cpu: editor CPU (utime + stime from /proc/PID/stat) for 2,000 keys of word text typed
 #    one every 2 ms at the end of the file and the save key, until the file holds every
 #    word; word wrap on (Quillbox at column 72) and off.
-#  - burst: 2,000 keys sent at once, then the save key; the time from the first key until
-#    the saved file holds every word; word wrap on and off.
+#  - burst: 2,000 keys sent at once (XTEST, one flush), then the save key; the time from
+#    the first key until the saved file holds every word; word wrap on and off.
 #  - start: start until the window is mapped, and until a mapped window's caption names
 #    the file, from the X server's events (x_start_watch); peak memory (VmHWM) 1 s later.
 # The peer is installed with apt-get when missing and root or sudo is at hand; without it
@@ -49,7 +49,7 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
 unset DBUS_SESSION_BUS_ADDRESS
 
 python3 - "$work" "$pairs" "$measures" "$watch" "$peer" <<'PY'
-import os, random, shutil, statistics, subprocess, sys, time
+import ctypes, os, random, statistics, subprocess, sys, time
 work, pairs, measures, watch, peer = sys.argv[1], int(sys.argv[2]), sys.argv[3].split(), sys.argv[4], sys.argv[5]
 doc = os.path.join(work, "Typed32K.txt")
 base = open(os.path.join(work, "base.txt"), "rb").read()
@@ -138,11 +138,39 @@ def run_cpu(editor, wrap):
     stop(p)
     return used
 
+# Keys sent at once: each a press and a release through the XTEST extension, all of them
+# in one flush. (xdotool waits on the server after every key, which costs it about half a
+# second for 2,000 keys even when no program takes them.)
+x11 = ctypes.CDLL("libX11.so.6")
+xtst = ctypes.CDLL("libXtst.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XStringToKeysym.restype = ctypes.c_ulong
+x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+display = x11.XOpenDisplay(None)
+
+def keycode(name):
+    name = {"ctrl": "Control_L"}.get(name, name)
+    return x11.XKeysymToKeycode(display, x11.XStringToKeysym(name.encode()))
+
+def send_at_once(names):
+    events = []
+    for name in names:  # "a", "space", "F2", "ctrl+s"
+        codes = [keycode(part) for part in name.split("+")]
+        events += [(c, True) for c in codes] + [(c, False) for c in reversed(codes)]
+    for code, down in events:
+        xtst.XTestFakeKeyEvent(display, code, down, 0)
+    x11.XSync(display, 0)
+
 def run_burst(editor, wrap):
     set_wrap(editor, wrap)
     p = start(editor)
     first = time.monotonic()
-    subprocess.run(["xdotool", "key", "--delay", "0", *keys, save_key[editor]], check=True)
+    send_at_once(keys + [save_key[editor]])
     text = wait_saved(editor, time.monotonic() + 60)
     lag = (time.monotonic() - first) * 1000.0
     check_wrap(editor, wrap, text)
@@ -167,11 +195,11 @@ def paired(name, unit, run):
                                   for e in editors), flush=True)
 
 if "burst" in measures:
-    # The floor of the burst figures: xdotool's own time to send the keys to a server
-    # where no program takes them.
+    # The floor of the burst figures: the time to send the keys to a server where no
+    # program takes them.
     sent = time.monotonic()
-    subprocess.run(["xdotool", "key", "--delay", "0", *keys], check=True)
-    print("xdotool alone sends the 2,000 keys in %.1f ms (the floor of the burst lag)"
+    send_at_once(keys)
+    print("the 2,000 keys are sent in %.1f ms when no program takes them"
           % ((time.monotonic() - sent) * 1000.0), flush=True)
 
 if "cpu" in measures:
