@@ -1,5 +1,6 @@
 #include "editor/document/qt/qsci_text_control.h"
 
+#include "editor/document/qt/display_encoding.h"
 #include "editor/document/qt/key_pipeline.h"
 
 #include <QApplication>
@@ -288,14 +289,13 @@ void QsciTextControl::UndoLast() {
     ownEdit_ = false;
 }
 
-// Clipboard: the document's bytes are Latin-1 characters.
+// Clipboard: the text in the display's encoding, line ends made CR LF on the way in.
 
 void QsciTextControl::CopyToClipboard() {
     if (GetSelLength() == 0) return;
     int start = GetSelStart();
     std::string bytes = Range(start, start + GetSelLength());
-    QGuiApplication::clipboard()->setText(
-        QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QGuiApplication::clipboard()->setText(InDisplayEncoding(bytes));
 }
 
 void QsciTextControl::CutToClipboard() {
@@ -305,10 +305,9 @@ void QsciTextControl::CutToClipboard() {
 }
 
 void QsciTextControl::PasteFromClipboard() {
-    QByteArray bytes = QGuiApplication::clipboard()->text().toLatin1();
-    if (bytes.isEmpty()) return;
-    ReplaceSelection(NormaliseLineEnds(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    const std::string bytes = FromDisplayEncoding(QGuiApplication::clipboard()->text());
+    if (bytes.empty()) return;
+    ReplaceSelection(NormaliseLineEnds(bytes));
 }
 
 void QsciTextControl::SetFormatRect(const FormatRect& r) {
