@@ -1,5 +1,6 @@
 // The session: what lives for one run of the editor and is never stored (modes, the
-// current file, the caret mark, the last tool run). One instance, owned by the frame.
+// current file, the print target, the caret mark, the last tool run). One instance, owned by the
+// frame.
 #pragma once
 
 #include <string>
@@ -8,6 +9,16 @@ namespace quillbox {
 
 // The file name handed between editors and tools.
 inline constexpr std::size_t kCurrentFileNameMax = 79;
+
+// Where printouts go, chosen in the print set-up dialog and kept for the run: a printer
+// (empty: the system's default one) or a PDF file, and the paper.
+struct PrintTarget {
+    std::string PrinterName;
+    std::string PdfFile;     // not empty: printouts go into this file
+    double PaperWidthPt = 0; // 0: the printer's own paper
+    double PaperHeightPt = 0;
+    bool Landscape = false;
+};
 
 struct Session {
     // Modes, shared by every editor window.
@@ -27,6 +38,9 @@ struct Session {
     std::string LastToolParams;
     std::string PrevToolCommand;
     std::string PrevToolParams;
+
+    // Printing.
+    PrintTarget Printing;
 
     // Keyboard.
     int CaretMark = -1;         // the fixed end of a selection being extended, or -1
