@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -15,6 +16,8 @@
 #include "editor/document/editor_keys.h"
 #include "editor/document/key_commands.h"
 #include "editor/document/qt/editor_window_texts.h"
+#include "editor/document/qt/font_dialog.h"
+#include "editor/document/qt/print_target.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/save_dialog.h"
 #include "editor/document/qt/status_bar.h"
@@ -105,9 +108,15 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
             });
 
     BuildMenus();
+    BuildPopUpMenu();
+    textControl->viewport()->installEventFilter(this);
+    onClick(statusBar->tabs, [this] { AskTabInterval(); });
+    onClick(statusBar->wordWrap, [this] { AskWrapColumn(); });
     saveDialog_ = [this](const std::string& name, int filterIndex) {
         return RunSaveDialog(this, name, filterIndex);
     };
+    fontDialog_ = [this](const QFont& current) { return AskFont(this, current); };
+    printSetupDialog_ = [this](PrintTarget& target) { return RunPrintSetupDialog(this, target); };
 
     // What a new window sets up once.
     SetTextMargins();
@@ -120,60 +129,8 @@ EditorWindow::~EditorWindow() {
     delete fileMenu_;
     delete editMenu_;
     delete formatMenu_;
+    delete popUpMenu;
     qDeleteAll(addedMenus_);
-}
-
-void EditorWindow::BuildMenus() {
-    using namespace edit_text;
-    auto item = [this](QMenu* menu, const char* caption, const char* shortcut, auto handler) {
-        QAction* a = menu->addAction(QString::fromLatin1(caption));
-        if (shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-        // A command that fails (a save, say) is reported here and goes no further.
-        connect(a, &QAction::triggered, this,
-                [this, handler] { RunReported(context_.frame, handler); });
-        return a;
-    };
-    fileMenu_ = new QMenu(QString::fromLatin1(file_menu_text::kFileMenu));
-    item(fileMenu_, file_menu_text::kNewItem, file_menu_text::kNewShortcut,
-         [this] { context_.frame.NewChild(); });
-    item(fileMenu_, file_menu_text::kOpenItem, file_menu_text::kOpenShortcut,
-         [this] { context_.frame.OpenChild(); });
-    item(fileMenu_, kCloseItem, nullptr, [this] { close(); });
-    item(fileMenu_, kSaveItem, kSaveShortcut, [this] { Save(); });
-    item(fileMenu_, kSaveAsItem, kSaveAsShortcut, [this] { SaveAs(); });
-    autoBackupAction =
-        item(fileMenu_, kAutoBackupItem, kAutoBackupShortcut, [this] { ToggleAutoBackup(); });
-    autoBackupAction->setCheckable(true);
-    fileMenu_->addSeparator();
-    item(fileMenu_, file_menu_text::kExitItem, nullptr, [this] { context_.frame.Exit(); });
-
-    editMenu_ = new QMenu(QString::fromLatin1(kEditMenu));
-    tabInsertAction =
-        item(editMenu_, kTabInsertItem, kTabInsertShortcut, [this] { StartTabInsert(); });
-    item(editMenu_, kInsertLineItem, kInsertLineShortcut, [this] { InsertEmptyLine(); });
-    item(editMenu_, kDeleteLineItem, kDeleteLineShortcut, [this] { DeleteCaretLine(); });
-    addedEditItemsPlace_ = editMenu_->addSeparator();
-    dangerAction = item(editMenu_, kDangerItem, nullptr, [this] { ToggleDanger(); });
-    dangerAction->setCheckable(true);
-    editMenu_->addSeparator();
-    dirtySpacesAction = item(editMenu_, kDirtySpacesItem, nullptr, [this] { ToggleDirtySpaces(); });
-    dirtySpacesAction->setCheckable(true);
-
-    formatMenu_ = new QMenu(QString::fromLatin1(kFormatMenu));
-    wordWrapAction = item(formatMenu_, kWordWrapItem, nullptr, [this] { ToggleWordWrap(); });
-    wordWrapAction->setCheckable(true);
-}
-
-QList<QMenu*> EditorWindow::EditorMenus() const {
-    return QList<QMenu*>{fileMenu_, editMenu_} + addedMenus_ + QList<QMenu*>{formatMenu_};
-}
-
-void EditorWindow::AddMenus(const QList<QMenu*>& menus) {
-    addedMenus_ += menus;
-}
-
-void EditorWindow::AddEditItems(const QList<QAction*>& items) {
-    editMenu_->insertActions(addedEditItemsPlace_, items);
 }
 
 void EditorWindow::AddActivationStep(std::function<void()> step) {
@@ -264,6 +221,10 @@ void EditorWindow::SetTextMargins() {
 
 bool EditorWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == textControl && e->type() == QEvent::Resize) SetTextMargins();
+    if (watched == textControl->viewport() && e->type() == QEvent::ContextMenu) {
+        popUpMenu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+        return true;
+    }
     return QMdiSubWindow::eventFilter(watched, e);
 }
 

@@ -4,6 +4,7 @@
 // its view.
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QMdiSubWindow>
 
@@ -33,6 +34,10 @@ public:
     // nothing when cancelled. Tests replace the real one.
     using SaveDialog =
         std::function<std::optional<std::string>(const std::string& fileName, int filterIndex)>;
+    // The font dialog: given the window's font, the chosen one or nothing.
+    using FontDialog = std::function<std::optional<QFont>(const QFont& current)>;
+    // The print set-up dialog over the run's print target; true on OK.
+    using PrintSetupDialog = std::function<bool(PrintTarget& target)>;
 
     explicit EditorWindow(const EditorContext& context, QWidget* parent = nullptr);
     ~EditorWindow() override;
@@ -73,6 +78,13 @@ public:
     void ToggleAutoBackup();
     void SetTextMargins();
     void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
+    void SetFontDialog(FontDialog dialog) { fontDialog_ = std::move(dialog); }
+    void SetPrintSetupDialog(PrintSetupDialog dialog) { printSetupDialog_ = std::move(dialog); }
+
+    // Printing (File menu and pop-up menu).
+    void Print();        // the text, or the selection, to the run's print target
+    void PreviewPrint(); // the same pages on screen: no question, no change
+    void SetUpPrinter(); // the print set-up dialog
 
     // Status bar and activation.
     void OnActivated();
@@ -84,10 +96,24 @@ public:
     void OnPreviousWindowClicked();
     void OnInsertModeClicked();
     void ToggleWordWrap();
+    // Format menu: the Word Wrap Column dialog (also the word-wrap panel's click), the font.
+    void AskWrapColumn();
+    void ChooseFont();
     // The boilerplate button's click (the boilerplate list); set by the frame.
     std::function<void()> ShowBoilerplateList;
 
     // Edit menu.
+    void Undo();
+    void Cut();
+    void Copy();
+    void CopyAll(); // the whole text to the clipboard, the caret at the start
+    void Paste();
+    void DeleteSelection();
+    void SelectAll();
+    void AskTabInterval(); // the Tab Stop Interval dialog (also the tab panel's click)
+    // Enables the items of the Edit menu and the pop-up menu for the text and clipboard
+    // now; run whenever either of them opens.
+    void EnableEditItems();
     void ToggleDanger();
     void ToggleDirtySpaces();
     void InsertEmptyLine();
@@ -100,6 +126,19 @@ public:
     QAction* tabInsertAction = nullptr;
     QAction* dirtySpacesAction = nullptr;
     QAction* wordWrapAction = nullptr;
+    // The items whose enabling follows the text and the clipboard.
+    QAction* undoAction = nullptr;
+    QAction* cutAction = nullptr;
+    QAction* copyAction = nullptr;
+    QAction* copyAllAction = nullptr;
+    QAction* pasteAction = nullptr;
+    QAction* deleteAction = nullptr;
+    // The text's pop-up menu and its items.
+    QMenu* popUpMenu = nullptr;
+    QAction* popUpCutAction = nullptr;
+    QAction* popUpCopyAction = nullptr;
+    QAction* popUpCopyAllAction = nullptr;
+    QAction* popUpPasteAction = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -117,12 +156,16 @@ private:
     void Discard() override;
 
     void BuildMenus();
+    void BuildPopUpMenu();
+    void EnableEditShortcuts();
     void ShowInsertMode();
     void ShowDirtySpaces();
 
     EditorContext context_;
     Document document_;
     SaveDialog saveDialog_;
+    FontDialog fontDialog_;
+    PrintSetupDialog printSetupDialog_;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
     QMenu* formatMenu_ = nullptr;

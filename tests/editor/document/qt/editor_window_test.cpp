@@ -106,11 +106,27 @@ TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
     EXPECT_EQ(menus[0]->title(), "&File");
     EXPECT_EQ(menus[1]->title(), "&Edit");
     EXPECT_EQ(menus[2]->title(), "F&ormat");
-    QStringList file;
-    for (QAction* a : menus[0]->actions())
-        if (!a->isSeparator()) file << a->text() + "|" + a->shortcut().toString();
-    EXPECT_EQ(file, (QStringList{"&New|F4", "&Open...|F3", "&Close|", "&Save|F2",
-                                 "Save &As...|Shift+F2", "Auto &Backup|Ctrl+F2", "E&xit|"}));
+    const auto items = [](QMenu* menu) {
+        QStringList list;
+        for (QAction* a : menu->actions())
+            list << (a->isSeparator() ? "-" : a->text() + "|" + a->shortcut().toString());
+        return list;
+    };
+    EXPECT_EQ(items(menus[0]),
+              (QStringList{"&New|F4", "&Open...|F3", "&Close|", "&Save|F2", "Save &As...|Shift+F2",
+                           "Auto &Backup|Ctrl+F2", "&Print|F7", "Print Pre&view...|",
+                           "Prin&t Setup...|", "-", "E&xit|"}));
+    EXPECT_EQ(items(menus[1]),
+              (QStringList{"&Undo|Ctrl+Z", "-", "Cu&t|Shift+Del", "&Copy|Ctrl+Ins",
+                           "Copy All|Ctrl+Shift+Ins", "&Paste|Shift+Ins", "De&lete|Ctrl+Del", "-",
+                           "&Set Tab...|F9", "Tab I&nsert               Ctrl+Tab   or|F8", "-",
+                           "&Insert Line|Ctrl+Space", "&Delete Line|Ctrl+Backspace", "-",
+                           "Select &All|", "-", "Danger (codes directly into text)|", "-",
+                           "Dirt&y Spaces (leave spaces at EOL)|"}));
+    EXPECT_EQ(items(menus[2]),
+              (QStringList{"&WordWrap|", "&Set WordWrap...|Shift+F9", "-", "&Font...|"}));
+    EXPECT_EQ(items(form->popUpMenu),
+              (QStringList{"Cut|", "Copy|", "Copy All|", "Paste|", "-", "Print|"}));
 }
 
 TEST_F(EditorWindowTest, OpenLoadsTheFileAndSetsTheWindowUp) {
