@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 
 namespace quillbox {
 
@@ -28,7 +29,11 @@ std::optional<QFont> AskFont(QWidget* parent, const QFont& initial) {
     dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::MonospacedFonts |
                       QFontDialog::ProportionalFonts);
     OfferLatinFontsOnly(dialog);
-    dialog.setCurrentFont(initial);
+    // The list holds the fonts themselves, not the names fontconfig maps onto them
+    // ("Courier New" is Liberation Mono here): it starts on the font the window shows.
+    QFont shown = initial;
+    shown.setFamily(QFontInfo(initial).family());
+    dialog.setCurrentFont(shown);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selectedFont();
 }
