@@ -1,0 +1,73 @@
+// Printing a document of about 32 KB into a PDF file, as Print does: the page layout over
+// the real text control and the QPrinter channel, from the job's start to the closed
+// file. Lines of 70 characters, so that no question stops it. Aim: at most 300 ms.
+#include "editor/core/dialog_service.h"
+#include "editor/core/input_queue.h"
+#include "editor/document/print_layout.h"
+#include "editor/document/qt/qsci_text_control.h"
+#include "editor/document/qt/qt_printer_channel.h"
+
+#include <QApplication>
+#include <QPrinter>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace quillbox;
+
+class NoDialogs : public DialogService {
+public:
+    MsgResult ShowMessageBox(const MessageRequest&) override { return MsgResult::OK; }
+    std::optional<std::string> PromptForText(const PromptRequest&) override { return std::nullopt; }
+};
+
+class NoInput : public InputQueue {
+public:
+    void PressKey(int, bool) override {}
+    void Beep() override {}
+};
+
+void BM_PrintToPdf(benchmark::State& bench) {
+    std::string document;
+    const std::string line(70, 'x');
+    while (document.size() + line.size() + 2 <= 32000)
+        document += line + "\r\n";
+    QsciTextControl control;
+    control.LoadText(document);
+    NoDialogs dialogs;
+    NoInput input;
+    std::string folder = (std::filesystem::temp_directory_path() / "print-bench-XXXXXX").string();
+    if (!::mkdtemp(folder.data())) {
+        bench.SkipWithError("no temporary folder");
+        return;
+    }
+    const QString pdf = QString::fromStdString(folder + "/out.pdf");
+    for (auto _ : bench) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QtPrinterChannel channel(printer, control.font());
+        PrintText({control, channel, dialogs, input}, "/home/ann/book.txt", PrintMode::Print);
+    }
+    bench.counters["doc_bytes"] = static_cast<double>(document.size());
+    bench.counters["pdf_bytes"] =
+        static_cast<double>(std::filesystem::file_size(pdf.toStdString()));
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
