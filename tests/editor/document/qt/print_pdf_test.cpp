@@ -1,7 +1,11 @@
 // Printing from an editor window into PDF files, read back with pdftotext -layout: the
 // pages, their headers and lines as the printer got them, and the document change of Yes.
+#include <QApplication>
 #include <QPageLayout>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -187,6 +191,26 @@ TEST_F(PrintPdfTest, WithNothingToPrintOnPrintAsksWhereFirst) {
     form->Print();
     EXPECT_EQ(setupDialogs, 1);
     EXPECT_TRUE(dialogs.Boxes().empty());
+}
+
+TEST_F(PrintPdfTest, ThePreviewAsksNothingChangesNothingAndWritesNoFile) {
+    const std::string text = "one\r\n" + std::string(90, 'a');
+    Open(text);
+    form->textControl->SetSelection(1, 10);
+    int pages = 0;
+    QTimer::singleShot(0, [&pages] {
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget())) {
+            if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+                pages = widget->pageCount();
+            preview->reject();
+        }
+    });
+    form->PreviewPrint();
+    EXPECT_EQ(pages, 1); // drawn by the page layout
+    EXPECT_TRUE(dialogs.Boxes().empty());
+    EXPECT_EQ(form->textControl->GetTextBuffer(), text);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(frame.errors.empty());
 }
 
 } // namespace
