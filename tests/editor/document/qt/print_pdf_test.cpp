@@ -2,6 +2,8 @@
 // pages, their headers and lines as the printer got them, and the document change of Yes.
 #include <QApplication>
 #include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -191,6 +193,41 @@ TEST_F(PrintPdfTest, WithNothingToPrintOnPrintAsksWhereFirst) {
     form->Print();
     EXPECT_EQ(setupDialogs, 1);
     EXPECT_TRUE(dialogs.Boxes().empty());
+}
+
+TEST_F(PrintPdfTest, ThePrintTargetRoundTripsThroughAPrinter) {
+    PrintTarget target;
+    target.PdfFile = pdf;
+    target.PaperWidthPt = 400;
+    target.PaperHeightPt = 100;
+    target.Landscape = true;
+    QPrinter printer;
+    AimPrinter(target, printer);
+    const PrintTarget kept = TargetOf(printer);
+    EXPECT_EQ(kept.PdfFile, pdf);
+    EXPECT_NEAR(kept.PaperWidthPt, 400, 1);
+    EXPECT_NEAR(kept.PaperHeightPt, 100, 1);
+    EXPECT_TRUE(kept.Landscape);
+}
+
+TEST_F(PrintPdfTest, PrintSetupKeepsWhatItsDialogChose) {
+    form->SetPrintSetupDialog(
+        [](PrintTarget& target) { return RunPrintSetupDialog(nullptr, target); });
+    const QSizeF a5 = QPageSize(QPageSize::A5).size(QPageSize::Point);
+    session.Printing.PaperWidthPt = a5.width(); // a paper the dialog offers
+    session.Printing.PaperHeightPt = a5.height();
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            shown = true;
+            dialog->accept();
+        }
+    });
+    form->SetUpPrinter();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(session.Printing.PdfFile, pdf);
+    EXPECT_NEAR(session.Printing.PaperWidthPt, a5.width(), 1);
+    EXPECT_NEAR(session.Printing.PaperHeightPt, a5.height(), 1);
 }
 
 TEST_F(PrintPdfTest, ThePreviewAsksNothingChangesNothingAndWritesNoFile) {
