@@ -1,6 +1,6 @@
 // The session: what lives for one run of the editor and is never stored (modes, the
-// current file, the print target, the caret mark, the last tool run). One instance, owned by the
-// frame.
+// current file, the print target, the caret mark, the last tool run). One instance, owned
+// by the frame.
 #pragma once
 
 #include <string>
