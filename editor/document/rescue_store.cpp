@@ -1,5 +1,7 @@
 #include "editor/document/rescue_store.h"
 
+#include "safe_replace/replace.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -134,35 +136,6 @@ bool MakeFolders(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// Writes a small file in one go, flushed, under a temporary name first.
-bool WriteFlushed(const std::string& folder, const std::string& name, const std::string& text) {
-    const std::string temporary = folder + "/." + name + ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    std::string_view rest = text;
-    bool ok = true;
-    while (ok && !rest.empty()) {
-        const ssize_t n = ::write(fd, rest.data(), rest.size());
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) rest.remove_prefix(std::size_t(n));
-    }
-    ok = ok && ::fsync(fd) == 0;
-    const int error = errno;
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), (folder + "/" + name).c_str()) == 0;
-    if (!ok) {
-        ::unlink(temporary.c_str());
-        errno = error ? error : EIO;
-        return false;
-    }
-    if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
-
 // Removes a folder of the store whose markers are all gone, with what is left in it.
 void RemoveIfDone(const std::string& folder) {
     const std::vector<std::string> names = NamesIn(folder);
@@ -274,7 +247,12 @@ std::string RescueStore::Mark(const std::string& document, const std::string& co
     if (!MakeEntry()) return {};
     const std::string name = std::string(kMarkerPrefix) + std::to_string(++counter_);
     const RescueEntry entry{RescueKind::Save, {}, document, copy, newContent};
-    if (!WriteFlushed(entry_, name, MarkerText(entry))) return {};
+    // A marker is whole or absent: it goes in as any file is replaced, flushed first.
+    const auto written = safereplace::ReplaceContents(entry_ + "/" + name, MarkerText(entry), {});
+    if (written.failure) {
+        errno = written.failure->error;
+        return {};
+    }
     return entry_ + "/" + name;
 }
 
