@@ -21,6 +21,7 @@
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/status_bar.h"
 #include "editor/markup/boilerplates.h"
+#include "tests/editor/support/editor_parts.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/scripted_frame.h"
 #include "tests/editor/support/type_keys.h"
@@ -29,18 +30,11 @@
 namespace quillbox {
 namespace {
 
-class QuietInput : public InputQueue {
-public:
-    void PressKey(int, bool) override {}
-    void Beep() override {}
-};
-
-class EditorWindowTest : public ::testing::Test {
+class EditorWindowTest : public ::testing::Test, protected testing::EditorParts {
 protected:
     void SetUp() override { NewForm(); }
     void NewForm() {
-        form = new EditorWindow(
-            {settings, session, typing, dialogs, input, boilerplates, frame, rescue});
+        form = new EditorWindow(Context());
         form->SetSaveDialog([this](const std::string& name, int filterIndex) {
             saveDialogCalls.push_back({name, filterIndex});
             std::optional<std::string> pick;
@@ -68,15 +62,6 @@ protected:
         form->textControl->ReplaceSelection(text);
     }
 
-    Settings settings;
-    Session session;
-    TypingState typing;
-    testing::ScriptedDialogs dialogs;
-    testing::ScriptedFrame frame;
-    testsupport::TempDir rescueFolder;
-    RescueStore rescue{rescueFolder / "quillbox"};
-    QuietInput input;
-    Boilerplates boilerplates{settings, dialogs};
     QPointer<EditorWindow> form;
     testsupport::TempDir temp;
     std::vector<std::pair<std::string, int>> saveDialogCalls;
@@ -252,7 +237,7 @@ TEST_F(EditorWindowTest, AFailedSaveAfterYesKeepsTheWindowOpen) {
         using EditorWindow::EditorWindow;
     };
     Write(Path("plain"), "not a directory");
-    Closable closing({settings, session, typing, dialogs, input, boilerplates, frame, rescue});
+    Closable closing(Context());
     closing.SetSaveDialog([this](const std::string&, int) -> std::optional<std::string> {
         return Path("plain/doc.txt");
     });

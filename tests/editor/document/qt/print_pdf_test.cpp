@@ -24,6 +24,7 @@
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/qt_printer_channel.h"
 #include "editor/markup/boilerplates.h"
+#include "tests/editor/support/editor_parts.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/scripted_frame.h"
 #include "tests/support/temp_dir.h"
@@ -31,19 +32,12 @@
 namespace quillbox {
 namespace {
 
-class QuietInput : public InputQueue {
-public:
-    void PressKey(int, bool) override {}
-    void Beep() override {}
-};
-
 using Page = std::vector<std::string>;
 
-class PrintPdfTest : public ::testing::Test {
+class PrintPdfTest : public ::testing::Test, protected testing::EditorParts {
 protected:
     PrintPdfTest() {
-        form = new EditorWindow(
-            {settings, session, typing, dialogs, input, boilerplates, frame, rescue});
+        form = new EditorWindow(Context());
         form->SetPrintSetupDialog([this](PrintTarget&) {
             ++setupDialogs;
             return false;
@@ -100,15 +94,6 @@ protected:
         ASSERT_EQ(form->Open(name), OpenOutcome::Opened);
     }
 
-    Settings settings;
-    Session session;
-    TypingState typing;
-    testing::ScriptedDialogs dialogs;
-    testing::ScriptedFrame frame;
-    testsupport::TempDir rescueFolder;
-    RescueStore rescue{rescueFolder / "quillbox"};
-    QuietInput input;
-    Boilerplates boilerplates{settings, dialogs};
     testsupport::TempDir temp;
     std::string pdf = temp / "out.pdf";
     std::string name = temp / "notes.txt";

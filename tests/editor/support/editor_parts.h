@@ -1,0 +1,41 @@
+// What an editor window works with, for tests that make one without a frame: the
+// settings, session and typing state, scripted dialogs and frame, a rescue store in a
+// folder of its own, an input queue that posts nothing and stays quiet, the boilerplates.
+#pragma once
+
+#include "editor/core/input_queue.h"
+#include "editor/core/session.h"
+#include "editor/core/settings_state.h"
+#include "editor/document/editor_context.h"
+#include "editor/document/rescue_store.h"
+#include "editor/document/typing_engine.h"
+#include "editor/markup/boilerplates.h"
+#include "tests/editor/support/scripted_dialogs.h"
+#include "tests/editor/support/scripted_frame.h"
+#include "tests/support/temp_dir.h"
+
+namespace quillbox::testing {
+
+class QuietInput : public InputQueue {
+public:
+    void PressKey(int, bool) override {}
+    void Beep() override {}
+};
+
+struct EditorParts {
+    EditorContext Context() {
+        return {settings, session, typing, dialogs, input, boilerplates, frame, rescue};
+    }
+
+    Settings settings;
+    Session session;
+    TypingState typing;
+    ScriptedDialogs dialogs;
+    ScriptedFrame frame;
+    testsupport::TempDir rescueFolder;
+    RescueStore rescue{rescueFolder / "quillbox"};
+    QuietInput input;
+    Boilerplates boilerplates{settings, dialogs};
+};
+
+} // namespace quillbox::testing
