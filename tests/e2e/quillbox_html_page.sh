@@ -10,17 +10,12 @@ work=$(mktemp -d)
 . "$(dirname "$0")/x_session.sh"
 trap 'stop_x_session; rm -rf "$work"' EXIT
 
-mkdir -p "$work/bin"
-cp "$quillbox" "$work/bin/quillbox"
-: > "$work/bin/QUILLBOX.SET"
+copy_quillbox "$quillbox"
 doc="$work/page.htm"
 : > "$doc"
 
 html() { pick_item m "$1"; }
 symbol() { pick_item k "$1"; }
-type_text() { xdotool type --delay 10 "$1"; }
-# The caret to a new line after the closing tag on the line below.
-next_line() { xdotool key Down End Return; }
 
 start_xvfb
 start_quillbox "$doc"

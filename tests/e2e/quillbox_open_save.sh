@@ -10,9 +10,8 @@ work=$(mktemp -d)
 trap 'stop_x_session; rm -rf "$work"' EXIT
 
 # A copy of the program with its own settings file beside it.
-mkdir -p "$work/bin" "$work/docs dir"
-cp "$quillbox" "$work/bin/quillbox"
-: > "$work/bin/QUILLBOX.SET"
+copy_quillbox "$quillbox"
+mkdir -p "$work/docs dir"
 doc="$work/docs dir/Notes.TXT" # a blank in the path, and case that must be kept
 printf 'Hello\nWorld\n' > "$doc"
 

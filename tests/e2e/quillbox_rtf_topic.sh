@@ -9,16 +9,11 @@ work=$(mktemp -d)
 . "$(dirname "$0")/x_session.sh"
 trap 'stop_x_session; rm -rf "$work"' EXIT
 
-mkdir -p "$work/bin"
-cp "$quillbox" "$work/bin/quillbox"
-: > "$work/bin/QUILLBOX.SET"
+copy_quillbox "$quillbox"
 doc="$work/topic.rtf"
 : > "$doc"
 
 rtf() { pick_item r "$1"; }
-type_text() { xdotool type --delay 10 "$1"; }
-# The caret to a new line after the group's closing brace on the line below.
-next_line() { xdotool key Down End Return; }
 
 start_xvfb
 start_quillbox "$doc"

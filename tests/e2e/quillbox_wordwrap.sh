@@ -10,9 +10,7 @@ work=$(mktemp -d)
 trap 'stop_x_session; rm -rf "$work"' EXIT
 
 # A copy of the program with word wrap on in the settings file beside it.
-mkdir -p "$work/bin"
-cp "$quillbox" "$work/bin/quillbox"
-printf '[Quillbox]\r\nWrdWrapOn=1\r\nLineEndColumn=72\r\n' > "$work/bin/QUILLBOX.SET"
+copy_quillbox "$quillbox" '[Quillbox]\r\nWrdWrapOn=1\r\nLineEndColumn=72\r\n'
 doc="$work/paragraph.txt"
 : > "$doc"
 

@@ -1,5 +1,8 @@
 # Shared by the end-to-end runs and benchmarks of the GUI programs; source it after
 # setting `work` (a scratch directory the caller removes).
+#   copy_quillbox PROGRAM [SETTINGS]
+#                        copies PROGRAM to $work/bin/quillbox with a QUILLBOX.SET beside it
+#                        holding SETTINGS (printf escapes such as \r\n; empty by default)
 #   start_xvfb           starts Xvfb on a display it picks itself, exports DISPLAY
 #   start_quillbox ARGS  starts $work/bin/quillbox (a copy the caller made, with its
 #                        QUILLBOX.SET beside it) with ARGS and focuses its window
@@ -8,6 +11,9 @@
 #   pick_item KEY N      picks item N (from 1, separators skipped) of the menu Alt+KEY opens
 #   answer_prompt TEXT   replaces the text of the prompt that is up with TEXT, then OK
 #   refocus              gives the focus back to the program's window after a prompt
+#   type_text TEXT       types TEXT into the focused window
+#   next_line            the caret to a new line after what ends the line below it (a
+#                        closing tag or brace that a command put there)
 xvfb_pid=""
 app_pid=""
 
@@ -19,6 +25,12 @@ fail() {
 stop_x_session() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+
+copy_quillbox() {
+    mkdir -p "$work/bin"
+    cp "$1" "$work/bin/quillbox"
+    printf "${2:-}" > "$work/bin/QUILLBOX.SET"
 }
 
 start_xvfb() {
@@ -66,4 +78,12 @@ answer_prompt() {
 # Without a window manager nobody gives the focus back to the frame when a prompt closes.
 refocus() {
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$app_pid" | head -n 1)"
+}
+
+type_text() {
+    xdotool type --delay 10 "$1"
+}
+
+next_line() {
+    xdotool key Down End Return
 }
