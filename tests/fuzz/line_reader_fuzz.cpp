@@ -22,7 +22,8 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using fuzzsupport::CrLfText;
+using fuzzsupport::Lines;
 
 Lines ModelLines(std::string_view bytes) {
     bytes = bytes.substr(0, bytes.find('\x1a'));
@@ -39,13 +40,6 @@ Lines ModelLines(std::string_view bytes) {
     }
     if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n') lines.push_back(line);
     return lines;
-}
-
-std::string CrLfText(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
 }
 
 // A file descriptor closed when it goes out of scope.

@@ -23,7 +23,8 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using fuzzsupport::CrLfText;
+using fuzzsupport::Lines;
 
 // Lines end at CR LF, a lone CR or a lone LF; a last line without an end is a line too.
 Lines SplitLines(std::string_view text) {
@@ -44,13 +45,6 @@ Lines SplitLines(std::string_view text) {
     }
     if (open) lines.push_back(line);
     return lines;
-}
-
-std::string CrLfText(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
-    return text;
 }
 
 bool IsBlank(char c) {
