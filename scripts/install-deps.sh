@@ -14,6 +14,7 @@ packages=(
   xvfb xdotool x11-apps x11-xkb-utils xterm x11-utils tmux
   poppler-utils hyperfine imagemagick time python3
   tidy unrtf
+  libx11-dev libxtst6
 )
 
 for arg in "$@"; do
