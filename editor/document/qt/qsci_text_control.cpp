@@ -470,7 +470,7 @@ void QsciTextControl::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void QsciTextControl::inputMethodEvent(QInputMethodEvent* e) {
-    const QByteArray bytes = e->commitString().toLatin1();
+    const std::string bytes = FromDisplayEncoding(e->commitString());
     e->accept();
     RunHandler([&] {
         for (char c : bytes)
