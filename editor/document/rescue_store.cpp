@@ -97,8 +97,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-bool ReadFile(const std::string& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+bool ReadFile(const std::string& path, std::string& out, int flags = O_NOFOLLOW) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
     if (fd < 0) return false;
     out.clear();
     char buffer[65536];
@@ -157,6 +157,13 @@ std::string DefaultRescueFolder() {
         home = user && user->pw_dir ? user->pw_dir : "/";
     }
     return std::string(home) + "/.local/state/quillbox";
+}
+
+std::optional<std::string> KeptText(const RescueEntry& entry) {
+    // A backup kept beside its file may be reached through a link.
+    std::string text;
+    if (!ReadFile(entry.copy, text, 0)) return std::nullopt;
+    return text;
 }
 
 std::string MarkerText(const RescueEntry& entry) {

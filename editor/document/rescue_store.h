@@ -11,6 +11,7 @@
 
 #include "safe_replace/kept_copies.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct RescueEntry {
 
 // The store folder: $XDG_STATE_HOME/quillbox, or ~/.local/state/quillbox.
 std::string DefaultRescueFolder();
+
+// The text an entry kept, or nothing when its copy cannot be read.
+std::optional<std::string> KeptText(const RescueEntry& entry);
 
 // A marker's bytes, and back; nothing from bytes that are no marker.
 std::string MarkerText(const RescueEntry& entry);

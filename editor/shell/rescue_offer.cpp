@@ -6,25 +6,15 @@
 #include "editor/document/document_texts.h"
 #include "editor/shell/rescue_texts.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace quillbox {
 
 namespace {
 
-std::optional<std::string> ReadCopy(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
-}
-
 // Puts a file's text from before a cut-short save back; the error's text, or nothing.
 std::optional<std::string> PutBack(const RescueEntry& entry, RescueStore& store) {
-    const auto text = ReadCopy(entry.copy);
+    const auto text = KeptText(entry);
     if (!text) return rescue_text::kCannotReadCopy + entry.copy;
     try {
         SaveDocument(entry.document, *text, false, store);
@@ -73,7 +63,7 @@ void OfferRescues(RescueStore& store, DialogService& dialogs,
                 else
                     store.Remove(entry);
             } else if (answer == MsgResult::Yes) {
-                if (const auto text = ReadCopy(entry.copy)) {
+                if (const auto text = KeptText(entry)) {
                     reopen(entry.document, *text);
                     store.Remove(entry);
                 } else {
