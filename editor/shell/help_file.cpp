@@ -112,6 +112,8 @@ public:
         for (HelpTopic& topic : file_.topics)
             TrimBlankLines(topic.text);
         CheckLinks();
+        std::stable_sort(file_.faults.begin(), file_.faults.end(),
+                         [](const HelpFault& a, const HelpFault& b) { return a.line < b.line; });
         return std::move(file_);
     }
 
