@@ -1,11 +1,12 @@
 // What every editor window works with and none of them owns: the settings, the session,
 // the typing engine's shared state, the dialogs, the input queue, the boilerplates, the
-// frame and the rescue store. The frame owns them all for the whole run.
+// frame, the rescue store and the help engine. The frame owns them all for the whole run.
 #pragma once
 
 #include "editor/core/boilerplate_keys.h"
 #include "editor/core/dialog_service.h"
 #include "editor/core/frame_commands.h"
+#include "editor/core/help_engine.h"
 #include "editor/core/input_queue.h"
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
@@ -23,6 +24,7 @@ struct EditorContext {
     BoilerplateKeys& boilerplates;
     FrameCommands& frame;
     RescueStore& rescue;
+    HelpEngine& help;
 };
 
 } // namespace quillbox

@@ -5,7 +5,6 @@ namespace quillbox::shell_text {
 
 inline constexpr const char* kAppTitle = "Quillbox";
 inline constexpr const char* kFrameCaption = "Quillbox";
-inline constexpr const char* kHelpFileName = "Quillbox.hlp";
 
 // Menus and items, with their shortcuts where they have one.
 inline constexpr const char* kWindowMenu = "&Window";
@@ -14,6 +13,8 @@ inline constexpr const char* kCascadeItem = "&Cascade";
 inline constexpr const char* kArrangeIconsItem = "&Arrange Icons";
 inline constexpr const char* kToolsMenu = "&Tools";
 inline constexpr const char* kHelpMenu = "&Help";
+inline constexpr const char* kContentsItem = "&Contents (F1 in editors)";
+inline constexpr const char* kSearchHelpItem = "&Search Help (Shift+F1)";
 inline constexpr const char* kAboutItem = "&About ";
 
 // The open dialog; its filters are in editor/core/file_filters.h.

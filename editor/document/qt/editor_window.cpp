@@ -60,7 +60,12 @@ struct EditorWindow::Keys : KeyCommandSite {
         quillbox::CleanSpaces(*window.textControl, window.context_.session, false);
     }
     void ShowInsertMode() override { window.ShowInsertMode(); }
-    void ShowHelp(bool) override {}
+    void ShowHelp(bool search) override {
+        if (search)
+            SearchHelp(window.context_.help);
+        else
+            ShowKeyboardMap(window.context_.help);
+    }
 
     EditorWindow& window;
     TypingEngine engine;

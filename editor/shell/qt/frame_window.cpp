@@ -6,10 +6,12 @@
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/markup/qt/boilerplate_list_dialog.h"
 #include "editor/markup/qt/markup_menus.h"
+#include "editor/shell/help_file.h"
 #include "editor/shell/open_files.h"
 #include "editor/shell/qt/about_box.h"
 #include "editor/shell/qt/application_key_filter.h"
 #include "editor/shell/qt/error_window.h"
+#include "editor/shell/qt/help_viewer.h"
 #include "editor/shell/qt/quillbox_application.h"
 #include "editor/shell/qt/window_keys.h"
 #include "editor/shell/shell_texts.h"
@@ -61,6 +63,16 @@ FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dial
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
+    // The help viewer, one for the run; each request finds the help file anew.
+    help_ = new HelpViewer(
+        [] {
+            return HelpFilePath(QCoreApplication::applicationDirPath().toStdString(),
+                                [](const std::string& path) {
+                                    std::error_code ignored;
+                                    return std::filesystem::exists(path, ignored);
+                                });
+        },
+        this);
     BuildMenus();
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { MergeMenus(); });
 
@@ -110,6 +122,8 @@ void FrameWindow::BuildMenus() {
     connect(windowMenu, &QMenu::aboutToShow, this, [this] { FillWindowMenu(); });
 
     helpMenu = new QMenu(Latin(kHelpMenu), this);
+    contentsAction = item(helpMenu, kContentsItem, nullptr, [this] { ShowHelpContents(*help_); });
+    searchHelpAction = item(helpMenu, kSearchHelpItem, nullptr, [this] { SearchHelp(*help_); });
     aboutAction = item(helpMenu, kAboutItem, nullptr, [this] { ShowAbout(); });
     // The Tools menu, with the hidden window keys Alt+1..9.
     tools_ = InstallWindowKeys(*this, *mdi_, *dialogs_, input_, *this);
@@ -202,9 +216,9 @@ void FrameWindow::OnActivated() {
 }
 
 EditorWindow* FrameWindow::NewEditorWindow() {
-    auto* editor =
-        new EditorWindow({frame_.CurrentSettings(), frame_.CurrentSession(), frame_.Typing(),
-                          *dialogs_, input_, frame_.Boilerplates(), *this, frame_.Rescue()});
+    auto* editor = new EditorWindow({frame_.CurrentSettings(), frame_.CurrentSession(),
+                                     frame_.Typing(), *dialogs_, input_, frame_.Boilerplates(),
+                                     *this, frame_.Rescue(), *help_});
     editor->ShowBoilerplateList = [this, editor] {
         quillbox::ShowBoilerplateList(frame_.CurrentSettings(), frame_.CurrentSession(), input_,
                                       editor);

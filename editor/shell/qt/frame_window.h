@@ -27,6 +27,7 @@ class DialogService;
 class InputQueue;
 class EditorWindow;
 class ErrorWindow;
+class HelpViewer;
 
 class FrameWindow : public QMainWindow, public FrameCommands, private FrameView {
     Q_OBJECT
@@ -41,6 +42,7 @@ public:
     Session& CurrentSession() { return frame_.CurrentSession(); }
     const TypingState& Typing() { return frame_.Typing(); }
     DialogService& Dialogs() { return *dialogs_; }
+    HelpViewer& Help() { return *help_; }
     ToolBoxLists& ToolBox() { return frame_.CurrentSettings().ToolBox; }
     QMdiArea* MdiArea() const { return mdi_; }
     // The editors in the window system's child order (front to back).
@@ -80,6 +82,8 @@ public:
     QAction* tileAction = nullptr;
     QAction* cascadeAction = nullptr;
     QAction* arrangeIconsAction = nullptr;
+    QAction* contentsAction = nullptr;
+    QAction* searchHelpAction = nullptr;
     QAction* aboutAction = nullptr;
 
     // FrameCommands.
@@ -125,6 +129,7 @@ private:
     QMdiArea* mdi_ = nullptr;
     QMenu* tools_ = nullptr;
     ErrorWindow* errorWindow_ = nullptr;
+    HelpViewer* help_ = nullptr;
 };
 
 } // namespace quillbox

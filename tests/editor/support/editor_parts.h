@@ -1,6 +1,7 @@
 // What an editor window works with, for tests that make one without a frame: the
 // settings, session and typing state, scripted dialogs and frame, a rescue store in a
-// folder of its own, an input queue that posts nothing and stays quiet, the boilerplates.
+// folder of its own, an input queue that posts nothing and stays quiet, the boilerplates,
+// a help engine that records what it is asked.
 #pragma once
 
 #include "editor/core/input_queue.h"
@@ -10,6 +11,7 @@
 #include "editor/document/rescue_store.h"
 #include "editor/document/typing_engine.h"
 #include "editor/markup/boilerplates.h"
+#include "tests/editor/support/recorded_help.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/scripted_frame.h"
 #include "tests/support/temp_dir.h"
@@ -24,7 +26,7 @@ public:
 
 struct EditorParts {
     EditorContext Context() {
-        return {settings, session, typing, dialogs, input, boilerplates, frame, rescue};
+        return {settings, session, typing, dialogs, input, boilerplates, frame, rescue, help};
     }
 
     Settings settings;
@@ -35,6 +37,7 @@ struct EditorParts {
     testsupport::TempDir rescueFolder;
     RescueStore rescue{rescueFolder / "quillbox"};
     QuietInput input;
+    RecordedHelp help;
     Boilerplates boilerplates{settings, dialogs};
 };
 

@@ -447,5 +447,16 @@ TEST_F(EditorWindowTest, DirtySpacesShowsInItsPanel) {
     EXPECT_EQ(Panel(form->statusBar->dirtySpaces), " DS: ON");
 }
 
+TEST_F(EditorWindowTest, F1ShowsTheKeyboardMapAndShiftF1TheContentsThenTheSearch) {
+    test::TypeKeys(form->textControl, QStringLiteral("{F1}"));
+    EXPECT_EQ(help.requests, (std::vector<std::string>{"topic:jump table"}));
+    help.requests.clear();
+    test::TypeKeys(form->textControl, QStringLiteral("{S-F1}"));
+    EXPECT_EQ(help.requests, (std::vector<std::string>{"contents", "search:"}));
+    help.requests.clear();
+    test::TypeKeys(form->textControl, QStringLiteral("{C-F1}"));
+    EXPECT_EQ(help.requests, (std::vector<std::string>{"topic:jump table"}));
+}
+
 } // namespace
 } // namespace quillbox

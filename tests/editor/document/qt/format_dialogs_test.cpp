@@ -137,7 +137,8 @@ TEST(SettingDialogKeys, EnterIsOkAndEscIsCancelWhereverTheFocusIs) {
 class FontTest : public MarkupFixture {};
 
 TEST_F(FontTest, TheChosenFontIsThisWindowsOnly) {
-    EditorWindow other({settings, session, typing, dialogs, input, boilerplates, frame, rescue});
+    EditorWindow other(
+        {settings, session, typing, dialogs, input, boilerplates, frame, rescue, help});
     QFont offered;
     editor->SetFontDialog([&offered](const QFont& current) {
         offered = current;

@@ -13,6 +13,7 @@
 #include "editor/markup/qt/markup_menus.h"
 #include "editor/shell/qt/application_key_filter.h"
 #include "editor/shell/qt/qt_input_queue.h"
+#include "tests/editor/support/recorded_help.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/scripted_frame.h"
 #include "tests/editor/support/type_keys.h"
@@ -43,7 +44,7 @@ protected:
         auto* area = new QMdiArea;
         window.setCentralWidget(area);
         editor = new EditorWindow(
-            {settings, session, typing, dialogs, input, boilerplates, frame, rescue});
+            {settings, session, typing, dialogs, input, boilerplates, frame, rescue, help});
         menus = new MarkupMenus(*editor, {settings, session, dialogs, input, frame});
         area->addSubWindow(editor);
         editor->setWindowState(Qt::WindowNoState);
@@ -107,6 +108,7 @@ protected:
     ScriptedFrame frame;
     testsupport::TempDir rescueFolder;
     RescueStore rescue{rescueFolder / "quillbox"};
+    RecordedHelp help;
     CountedBeeps input;
     Boilerplates boilerplates{settings, dialogs};
     QMainWindow window;

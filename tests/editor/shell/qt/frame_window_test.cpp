@@ -5,8 +5,10 @@
 #include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/shell/qt/error_window.h"
+#include "editor/shell/qt/help_viewer.h"
 #include "editor/shell/settings.h"
 #include "tests/editor/support/scripted_dialogs.h"
+#include "tests/editor/support/type_keys.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,6 +16,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -126,8 +129,34 @@ TEST_F(FrameTest, CaptionAndMenusWithoutEditor) {
     for (QAction* a : f.windowMenu->actions())
         windowItems << a->text();
     EXPECT_EQ(windowItems, (QStringList{"&Tile", "&Cascade", "&Arrange Icons"}));
-    ASSERT_EQ(f.helpMenu->actions().size(), 1);
-    EXPECT_EQ(f.helpMenu->actions()[0]->text(), "&About ");
+    QStringList helpItems;
+    for (QAction* a : f.helpMenu->actions())
+        helpItems << a->text();
+    EXPECT_EQ(helpItems,
+              (QStringList{"&Contents (F1 in editors)", "&Search Help (Shift+F1)", "&About "}));
+}
+
+// Beside the test program lies no help file: the viewer says so, the editor says nothing.
+TEST_F(FrameTest, HelpCommandsAndF1OpenTheViewerWhichReportsAMissingFile) {
+    FrameWindow& f = MakeFrame();
+    f.show();
+    f.NewChild();
+    QApplication::processEvents();
+    const QString expected = QStringLiteral("The help file %1/QUILLBOX.HLP cannot be read: No "
+                                            "such file or directory.")
+                                 .arg(QCoreApplication::applicationDirPath());
+    const auto check = [&](auto command) {
+        f.Help().hide();
+        command();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.Help().isVisible());
+        EXPECT_EQ(f.Help().page->toPlainText(), expected);
+    };
+    check([&] { f.contentsAction->trigger(); });
+    check([&] { f.searchHelpAction->trigger(); });
+    check([&] { test::TypeKeys(f.ActiveEditor()->textControl, QStringLiteral("{F1}")); });
+    check([&] { test::TypeKeys(f.ActiveEditor()->textControl, QStringLiteral("{S-F1}")); });
+    EXPECT_TRUE(dialogs_->Boxes().empty());
 }
 
 TEST_F(FrameTest, ActiveEditorsMenusStandBeforeWindowAndHelp) {
