@@ -168,5 +168,37 @@ TEST(HelpFileBytesTest, ReadsAFileAndNamesWhyOneCannotBeRead) {
     EXPECT_EQ(folder.error, "Is a directory");
 }
 
+// The help file the build puts beside the programs: whole, every topic reachable from the
+// contents, and a topic for each subject a user looks up.
+TEST(ShippedHelpFile, ReadsWithoutFaultsAndCoversItsSubjects) {
+    const HelpFileBytes read = ReadHelpFileBytes(QUILLBOX_HELP_FILE);
+    ASSERT_TRUE(read.read) << read.error;
+    const HelpFile file = ParseHelpFile(read.bytes);
+    EXPECT_EQ(Summary(HelpFile{{}, file.faults}), "");
+    ASSERT_NE(TopicWithId(file, "contents"), nullptr);
+
+    std::set<std::string> reached{"contents"};
+    std::vector<std::string> next{"contents"};
+    while (!next.empty()) {
+        const HelpTopic* topic = TopicWithId(file, next.back());
+        next.pop_back();
+        for (const HelpLine& line : topic->text)
+            for (const HelpSpan& span : line)
+                if (!span.target.empty() && reached.insert(span.target).second)
+                    next.push_back(span.target);
+    }
+    for (const HelpTopic& topic : file.topics)
+        EXPECT_TRUE(reached.count(topic.id)) << topic.id << " cannot be reached";
+
+    ASSERT_NE(TopicWithKeyword(file, "jump table"), nullptr);
+    EXPECT_EQ(TopicWithKeyword(file, "jump table")->id, "keys");
+    for (const char* subject :
+         {"menus",        "word wrap",  "tabs",         "Tab Insert", "overwrite", "Danger",
+          "Dirty Spaces", "status bar", "boilerplates", "HTML",       "Txt Keys",  "RTF",
+          "search",       "replace",    "print",        "Tools menu", "Sheafer",   "FS",
+          "word counter", "settings",   "QUILLBOX.SET"})
+        EXPECT_NE(TopicWithKeyword(file, subject), nullptr) << subject;
+}
+
 } // namespace
 } // namespace quillbox
