@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# End-to-end: F1 and Shift+F1 in an editor of the real quillbox under Xvfb. The copy of
+# the program lies in bin/ of an installed layout, its help file in share/quillbox/
+# (none beside it), the help file being the one the build put beside the built program.
+# F1 opens the help window at the keyboard map; Shift+F1 at the contents, with the
+# keyword search open; a partial keyword typed there and Enter open its topic. The
+# document gets nothing from these keys.
+# Usage: quillbox_help.sh PATH_TO_QUILLBOX
+set -euo pipefail
+quillbox=$1
+work=$(mktemp -d /tmp/qbXXXX)
+. "$(dirname "$0")/x_session.sh"
+trap 'stop_x_session; rm -rf "$work"' EXIT
+
+built_help="$(dirname "$quillbox")/QUILLBOX.HLP"
+[ -f "$built_help" ] || fail "the build put no QUILLBOX.HLP beside $quillbox"
+copy_quillbox "$quillbox"
+mkdir -p "$work/share/quillbox"
+cp "$built_help" "$work/share/quillbox/QUILLBOX.HLP"
+doc="$work/notes.txt"
+printf 'Hello\r\n' > "$doc"
+
+# The visible window with exactly this title (bounded wait), or a failure naming it.
+window_titled() {
+    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 ||
+        fail "no window titled \"$1\"; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+}
+
+start_xvfb
+start_quillbox "$doc"
+frame=$(xdotool search --onlyvisible --pid "$app_pid" | head -n 1)
+
+xdotool key F1
+window_titled "Quillbox Help - Keyboard map" > /dev/null
+
+xdotool windowfocus --sync "$frame"
+xdotool key shift+F1
+window_titled "Quillbox Help - Contents" > /dev/null
+search=$(window_titled "Help Keyword Search")
+
+# Without a window manager the search window gets the focus from us.
+xdotool windowfocus --sync "$search"
+xdotool type --delay 20 "WORD W"
+xdotool key Return
+window_titled "Quillbox Help - Word wrap" > /dev/null
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Help Keyword Search$' > /dev/null || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^Help Keyword Search$' > /dev/null &&
+    fail "the search window stayed open after a topic was chosen"
+
+# F1 and Shift+F1 typed nothing: a save writes the text as it was.
+xdotool windowfocus --sync "$frame"
+xdotool type --delay 20 "X"
+xdotool key F2
+expected=$'XHello\r\n'
+for _ in $(seq 100); do
+    [ "$(cat "$doc"; echo x)" = "${expected}x" ] && break
+    sleep 0.1
+done
+[ "$(cat "$doc"; echo x)" = "${expected}x" ] || fail "saved bytes differ: $(od -c "$doc" | head -n 3)"
+echo "ok: F1 showed the keyboard map, Shift+F1 the contents and the search"
