@@ -96,9 +96,10 @@ bool HelpViewer::Load() {
     file_ = read.read ? ParseHelpFile(read.bytes) : HelpFile{};
     search->SetFile(&file_);
     if (!read.read || file_.topics.empty()) {
-        // The topics shown before are gone with the file.
+        // The topics shown before are gone with the file, and there is nothing to search.
         backIds_.clear();
         currentId_.clear();
+        search->hide();
     }
     if (!read.read) {
         ShowReport(Latin(help_text::kFileUnreadable)

@@ -147,6 +147,8 @@ TEST_F(HelpViewerTest, ChoosingAKeywordOpensItsTopicAndClosesTheSearch) {
 }
 
 TEST_F(HelpViewerTest, AFileThatCannotBeReadIsReportedInTheViewer) {
+    viewer.ShowKeywordSearch("");
+    ASSERT_TRUE(search().isVisible());
     path = dir / "missing.hlp";
     viewer.ShowTopicWithKeyword("jump table");
     EXPECT_TRUE(viewer.isVisible());
