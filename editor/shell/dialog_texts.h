@@ -2,6 +2,8 @@
 // About box. Each text is written here once.
 #pragma once
 
+#include "quillbox_version.h"
+
 namespace quillbox::dialog_text {
 
 // Default captions of the message kinds.
@@ -28,7 +30,7 @@ inline constexpr const char* kErrorWindowAdvice = "Write down Info above for tro
 // The About box.
 inline constexpr const char* kAboutCaption = "About Quillbox";
 inline constexpr const char* kAboutProductName = "     Quillbox";
-inline constexpr const char* kAboutVersion = "          Version 1.3";
+inline constexpr const char* kAboutVersion = "          Version " QUILLBOX_VERSION;
 inline constexpr const char* kAboutCopyright = "Free software for writers, 2024";
 inline constexpr const char* kAboutComments =
     "Quillbox holds several editor windows in one frame. Each window loads a file of up "
