@@ -1,6 +1,7 @@
-// Quillbox: the MDI text editor. Start-up order: the shared state (with the empty open
-// history) comes with the frame, then the frame, then the error window; the message
-// loop runs until the frame closes.
+// Quillbox: the MDI text editor. Start-up order: the command line's own options (answered
+// before any window or display), the shared state (with the empty open history) comes with
+// the frame, then the frame, then the error window; the message loop runs until the frame
+// closes.
 #include "editor/document/rescue_store.h"
 #include "editor/shell/qt/error_window.h"
 #include "editor/shell/qt/frame_window.h"
@@ -8,12 +9,24 @@
 #include "editor/shell/qt/quillbox_application.h"
 #include "editor/shell/settings.h"
 #include "editor/shell/shell_texts.h"
+#include "quillbox_version.h"
+#include "win_services/command_line.h"
 
 #include <cstdlib>
+#include <iostream>
 
 int main(int argc, char** argv) {
-    quillbox::QuillboxApplication app(argc, argv); // takes Qt's own options out of argv
-    app.setApplicationName(QString::fromLatin1(quillbox::shell_text::kAppTitle));
+    namespace text = quillbox::shell_text;
+    const winsvc::CommandLine line = winsvc::ParseCommandLine(argc, argv);
+    if (const auto status = winsvc::AnswerCommandLine(
+            line, {text::kProgramName, QUILLBOX_VERSION, text::kUsage}, std::cout, std::cerr))
+        return *status;
+
+    // Qt sees what stands before "--" and takes its own options out of it.
+    int toolkitArgc = line.toolkitArgc;
+    quillbox::QuillboxApplication app(toolkitArgc, argv);
+    app.setApplicationName(QString::fromLatin1(text::kAppTitle));
+    app.setApplicationVersion(QString::fromLatin1(QUILLBOX_VERSION));
 
     quillbox::FrameWindow::Options options;
     options.settingsPath = quillbox::SettingsFilePath(
@@ -22,8 +35,10 @@ int main(int argc, char** argv) {
             return std::string(value ? value : "");
         });
     options.rescueFolder = quillbox::DefaultRescueFolder();
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < toolkitArgc; ++i)
         options.parameters.emplace_back(argv[i]); // the bytes as given: names keep their case
+    for (const std::string& name : line.afterOptions)
+        options.parameters.push_back(name);
 
     quillbox::QtInputQueue input;
     quillbox::FrameWindow frame(std::move(options), input);

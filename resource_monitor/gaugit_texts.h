@@ -11,6 +11,20 @@ inline constexpr const char* kAboutText = "Gaugit, the resource monitor of the Q
                                           "and how each changed since the last paint.\n"
                                           "Written by the Quillbox developers; free to use.";
 
+// The command line: the program's name and what --help prints.
+inline constexpr const char* kProgramName = "gaugit";
+inline constexpr const char* kUsage =
+    "Usage: gaugit [OPTION]...\n"
+    "Show the free memory and the free GDI and USER shares, and how each changed\n"
+    "since the window was last painted.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "  --         end of options\n"
+    "\n"
+    "Qt's own options (-display, -platform ...) are taken in their one-dash form.\n"
+    "Copy counts: $XDG_CONFIG_HOME/quillbox/GAUGIT.INI (~/.config/quillbox/GAUGIT.INI).\n";
+
 // The copy counts.
 inline constexpr const char* kIniFileName = "GAUGIT.INI";
 inline constexpr const char* kIniSection = "Gaugit";
