@@ -15,6 +15,7 @@ packages=(
   poppler-utils hyperfine imagemagick time python3
   tidy unrtf
   libx11-dev libxtst6
+  desktop-file-utils man-db groff-base
 )
 
 for arg in "$@"; do

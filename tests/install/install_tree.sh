@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# The installed tree: `cmake --install` into a temporary prefix puts the programs, the help
+# file, the desktop entries, their icons and the man pages where a Debian desktop looks for
+# them; the installed window programs answer --version and --help without a display; every
+# desktop entry passes desktop-file-validate and every man page `man --warnings`.
+# Usage: install_tree.sh CMAKE BUILD_DIR SOURCE_DIR VERSION
+set -euo pipefail
+cmake=$1 build=$2 source=$3 version=$4
+work=$(mktemp -d /tmp/qbXXXX)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+problems=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    problems=$((problems + 1))
+}
+
+"$cmake" --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; echo "FAIL: cmake --install" >&2; exit 1; }
+
+# The programs. Debian's AFS client owns /usr/bin/fs, so FS is installed as foliscan.
+for program in quillbox gaugit; do
+    [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
+done
+[ ! -e "$prefix/bin/fs" ] || fail "FS is installed as bin/fs, not bin/foliscan"
+
+# Without a display or a platform plugin: a program that started Qt would abort here.
+without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+for program in quillbox gaugit; do
+    out=$("${without_display[@]}" "$prefix/bin/$program" --version 2> "$work/err") ||
+        fail "$program --version: exit $?, $(cat "$work/err")"
+    [ "$out" = "$program $version" ] || fail "$program --version printed '$out'"
+    out=$("${without_display[@]}" "$prefix/bin/$program" --help 2> "$work/err") ||
+        fail "$program --help: exit $?, $(cat "$work/err")"
+    [[ "$out" == "Usage: $program "* ]] || fail "$program --help printed '$out'"
+    status=0
+    "${without_display[@]}" "$prefix/bin/$program" --no-such-option > "$work/out" 2> "$work/err" ||
+        status=$?
+    [ "$status" = 1 ] || fail "$program --no-such-option: exit $status, not 1"
+    grep -q "^$program: unknown option '--no-such-option'$" "$work/err" ||
+        fail "$program --no-such-option said '$(cat "$work/err")'"
+    [ ! -s "$work/out" ] || fail "$program --no-such-option wrote to standard output"
+done
+
+# The help file, once it is in the tree.
+help_source=$source/editor/shell/help/QUILLBOX.HLP
+if [ -f "$help_source" ]; then
+    cmp -s "$help_source" "$prefix/share/quillbox/QUILLBOX.HLP" ||
+        fail "share/quillbox/QUILLBOX.HLP is not the help file"
+fi
+
+# Desktop entries: valid, starting an installed program, with an installed icon.
+apps=$prefix/share/applications
+for entry in quillbox gaugit; do
+    [ -f "$apps/$entry.desktop" ] || fail "share/applications/$entry.desktop is not installed"
+done
+for entry in "$apps"/*.desktop; do
+    [ -f "$entry" ] || continue
+    report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate $entry failed"
+    [ -z "$report" ] || fail "desktop-file-validate $entry: $report"
+    exec_line=$(sed -n 's/^Exec=//p' "$entry")
+    [ -x "$prefix/bin/${exec_line%% *}" ] || fail "$entry starts '${exec_line%% *}', not installed"
+done
+mime_types=$(sed -n 's/^MimeType=//p' "$apps/quillbox.desktop" 2> /dev/null || true)
+for type in text/plain text/html application/rtf; do
+    [[ ";$mime_types" == *";$type;"* ]] || fail "quillbox.desktop does not open $type"
+done
+grep -qx 'Exec=quillbox %F' "$apps/quillbox.desktop" 2> /dev/null ||
+    fail "quillbox.desktop does not pass the chosen files (%F)"
+
+# Icons in the hicolor theme, for every icon in the tree, under the entry's name.
+hicolor=$prefix/share/icons/hicolor
+for pair in quillbox:editor/shell/qt/icons gaugit:resource_monitor/qt/icons; do
+    name=${pair%%:*} icons=$source/${pair#*:}
+    if [ -f "$icons/$name.svg" ]; then
+        cmp -s "$icons/$name.svg" "$hicolor/scalable/apps/$name.svg" ||
+            fail "scalable/apps/$name.svg is not installed"
+    fi
+    for size in 16 32 48 64 128 256; do
+        [ -f "$icons/$name-$size.png" ] || continue
+        cmp -s "$icons/$name-$size.png" "$hicolor/${size}x$size/apps/$name.png" ||
+            fail "${size}x$size/apps/$name.png is not installed"
+    done
+done
+
+# A man page for every installed program, and no warning from any page.
+man1=$prefix/share/man/man1
+for program in "$prefix"/bin/*; do
+    [ -f "$man1/$(basename "$program").1" ] || fail "no man page for bin/$(basename "$program")"
+done
+for page in "$man1"/*; do
+    [ -f "$page" ] || continue
+    warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 > /dev/null) || fail "man -l $page failed"
+    [ -z "$warnings" ] || fail "man --warnings -l $page: $warnings"
+done
+
+[ "$problems" = 0 ] || exit 1
+echo "installed tree: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"
