@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# End-to-end: Quillbox installed into a prefix of its own (no QUILLBOX.SET beside it) under
+# Xvfb opens a file named "-x.txt" given after "--", takes typed text, saves it with F2 and
+# exits through its File menu. Its settings land in the user's configuration folder and
+# nothing in the prefix changes.
+# Usage: quillbox_installed.sh CMAKE BUILD_DIR
+set -euo pipefail
+cmake=$1 build=$2
+work=$(mktemp -d /tmp/qbXXXX)
+. "$(dirname "$0")/x_session.sh"
+trap 'stop_x_session; rm -rf "$work"' EXIT
+
+# The prefix is $work itself, so that start_quillbox runs the installed $work/bin/quillbox.
+"$cmake" --install "$build" --prefix "$work" > "$work/install.log" 2>&1 ||
+    fail "cmake --install: $(cat "$work/install.log")"
+[ ! -e "$work/bin/QUILLBOX.SET" ] || fail "the install put a QUILLBOX.SET beside the program"
+prefix_tree() { (cd "$work" && find bin share -printf '%p %s %T@ %m\n' | sort); }
+before=$(prefix_tree)
+
+export HOME=$work/home XDG_STATE_HOME=$work/state
+mkdir -p "$HOME" "$work/docs"
+cd "$work/docs"
+printf 'World\n' > ./-x.txt
+
+start_xvfb
+start_quillbox -- -x.txt
+xdotool type --delay 20 "Hi "
+xdotool key F2
+expected=$'Hi World\r\n'
+for _ in $(seq 100); do
+    [ "$(cat ./-x.txt; echo x)" = "${expected}x" ] && break
+    sleep 0.1
+done
+[ "$(cat ./-x.txt; echo x)" = "${expected}x" ] || fail "saved bytes differ: $(od -c ./-x.txt | head -n 3)"
+
+xdotool key alt+f
+xdotool key x
+for _ in $(seq 100); do
+    kill -0 "$app_pid" 2> /dev/null || break
+    sleep 0.1
+done
+kill -0 "$app_pid" 2> /dev/null && fail "quillbox did not exit"
+wait "$app_pid" || fail "quillbox exit code $?"
+app_pid=""
+
+settings=$work/config/quillbox/QUILLBOX.SET
+[ -f "$settings" ] || fail "no settings in the configuration folder"
+tr -d '\r' < "$settings" | grep -qx "Entry0=.*-x.txt" ||
+    fail "history entry missing: $(cat "$settings")"
+[ "$(prefix_tree)" = "$before" ] || fail "the run changed the prefix: $(diff <(echo "$before") <(prefix_tree))"
