@@ -1,0 +1,63 @@
+// Finding the editor's companions by their Windows names in a folder of executables, the
+// build's (fs) and the installed one (foliscan) alike.
+#include "tests/support/case_name.h"
+#include "tests/support/temp_dir.h"
+#include "win_services/program_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FindCase {
+    const char* what;
+    std::vector<const char*> files; // a trailing "/" makes a folder
+    const char* windowsName;
+    const char* found; // "" for none
+};
+
+const FindCase kFindCases[] = {
+    {"built name", {"sheafer", "fs"}, "Sheafer.EXE", "sheafer"},
+    {"build's fs", {"sheafer", "fs"}, "FS.EXE", "fs"},
+    {"installed foliscan", {"sheafer", "foliscan"}, "FS.EXE", "foliscan"},
+    {"fs wins over foliscan", {"foliscan", "fs"}, "FS.EXE", "fs"},
+    {"other case", {"Sheafer"}, "Sheafer.EXE", "Sheafer"},
+    {"lower case extension", {"tl"}, "tl.exe", "tl"},
+    {"exact name last", {"TL.EXE"}, "TL.EXE", "TL.EXE"},
+    {"base name before exact name", {"TL.EXE", "tl"}, "TL.EXE", "tl"},
+    {"a folder is no program", {"sheafer/"}, "Sheafer.EXE", ""},
+    {"missing", {"quillbox", "gaugit"}, "TL.EXE", ""},
+    {"no other program is foliscan", {"foliscan"}, "Sheafer.EXE", ""},
+};
+
+void PrintTo(const FindCase& c, std::ostream* os) {
+    *os << c.windowsName << " -> " << (*c.found ? c.found : "(none)");
+}
+
+class FindProgramFileTest : public ::testing::TestWithParam<FindCase> {};
+
+TEST_P(FindProgramFileTest, FindsTheCompanion) {
+    const FindCase& c = GetParam();
+    testsupport::TempDir dir;
+    for (const std::string file : c.files) {
+        if (file.ends_with('/'))
+            std::filesystem::create_directory(dir / file);
+        else
+            std::ofstream(dir / file) << "#!/bin/sh\n";
+    }
+    const auto found = winsvc::FindProgramFile(dir.Path(), c.windowsName);
+    if (*c.found == '\0')
+        EXPECT_FALSE(found.has_value()) << *found;
+    else
+        EXPECT_EQ(found.value_or("(none)"), dir / c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FindProgramFileTest, ::testing::ValuesIn(kFindCases),
+                         [](const auto& info) { return testsupport::CaseName(info.param.what); });
+
+} // namespace
