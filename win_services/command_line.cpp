@@ -39,8 +39,8 @@ std::optional<int> AnswerCommandLine(const CommandLine& line, const ProgramTexts
         out << texts.name << ' ' << texts.version << '\n' << std::flush;
         return 0;
     case CommandRequest::UnknownOption:
-        err << texts.name << ": unknown option '" << line.unknownOption << "'\n"
-            << "Try '" << texts.name << " --help' for more information.\n"
+        err << texts.name << ": unknown option " << line.unknownOption << '\n'
+            << "Try '" << texts.name << " --help' for more.\n"
             << std::flush;
         return 1;
     }

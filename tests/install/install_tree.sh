@@ -38,7 +38,7 @@ for program in quillbox gaugit; do
     "${without_display[@]}" "$prefix/bin/$program" --no-such-option > "$work/out" 2> "$work/err" ||
         status=$?
     [ "$status" = 1 ] || fail "$program --no-such-option: exit $status, not 1"
-    grep -q "^$program: unknown option '--no-such-option'$" "$work/err" ||
+    grep -qx -- "$program: unknown option --no-such-option" "$work/err" ||
         fail "$program --no-such-option said '$(cat "$work/err")'"
     [ ! -s "$work/out" ] || fail "$program --no-such-option wrote to standard output"
 done

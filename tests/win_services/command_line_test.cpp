@@ -116,8 +116,8 @@ TEST(AnswerCommandLineTest, UnknownOptionIsRefusedOnStandardError) {
     const Answer answer = AnswerTo(CommandRequest::UnknownOption, "--frobnicate");
     EXPECT_EQ(answer.status, 1);
     EXPECT_EQ(answer.out, "");
-    EXPECT_EQ(answer.err, "gaugit: unknown option '--frobnicate'\n"
-                          "Try 'gaugit --help' for more information.\n");
+    EXPECT_EQ(answer.err, "gaugit: unknown option --frobnicate\n"
+                          "Try 'gaugit --help' for more.\n");
 }
 
 TEST(AnswerCommandLineTest, RunIsLeftToTheProgram) {
