@@ -50,7 +50,7 @@ void BM_PrintToPdf(benchmark::State& bench) {
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        QtPrinterChannel channel(printer, control.font());
+        QtPrinterChannel channel(printer, control.font(), control.Display());
         PrintText({control, channel, dialogs, input}, "/home/ann/book.txt", PrintMode::Print);
     }
     bench.counters["doc_bytes"] = static_cast<double>(document.size());

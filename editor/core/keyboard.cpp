@@ -157,8 +157,12 @@ int KeyDownCharacter(const KeyDown& down) {
         }
         if (ctrl || alt) return UsCharacter(down.key, down.shift);
     }
-    if (down.text.size() == 1 && down.text[0] >= 32 && down.text[0] != 127)
-        return down.text[0] <= 255 ? down.text[0] : -1;
+    if (down.text.size() == 1 && down.text[0] >= 32 && down.text[0] != 127 &&
+        (down.text[0] < 0xD800 || down.text[0] > 0xDFFF))
+        return down.text[0];
+    if (down.text.size() == 2 && down.text[0] >= 0xD800 && down.text[0] <= 0xDBFF &&
+        down.text[1] >= 0xDC00 && down.text[1] <= 0xDFFF)
+        return 0x10000 + ((down.text[0] - 0xD800) << 10) + (down.text[1] - 0xDC00);
     if (down.text.empty() && !(ctrl && alt)) return UsCharacter(down.key, down.shift);
     return -1;
 }

@@ -38,10 +38,11 @@ struct KeyDown {
     std::u16string text;    // what the user's layout types for it
 };
 
-// The character a key-down gives, or -1 for none. Queued keys are read on a US keyboard;
-// a real key types its layout's character, except where Ctrl or Alt alone, or Backspace,
-// Tab, Enter and Esc, give the US keyboard's code. Ctrl with Alt is AltGr on some layouts
-// and types the layout's character. A character beyond Latin-1 has no byte in a document.
+// The character a key-down gives (a Unicode code point), or -1 for none. Queued keys are
+// read on a US keyboard; a real key types its layout's character, except where Ctrl or Alt
+// alone, or Backspace, Tab, Enter and Esc, give the US keyboard's code. Ctrl with Alt is
+// AltGr on some layouts and types the layout's character. Which bytes a character beyond
+// ASCII gives, if any, is the document's display encoding's affair.
 int KeyDownCharacter(const KeyDown& down);
 
 inline bool IsModifierKey(int key) {

@@ -1,7 +1,7 @@
 // The one place where a document's bytes become the text the user sees and back: the
-// clipboard carries it, and the printout draws it. Today the display is what the text
-// control shows in its 8-bit mode, one character per byte (Latin-1); a change of the
-// display encoding changes these two functions only.
+// text control shows it, the clipboard carries it, and the printout draws it. A document
+// is shown as UTF-8 or as Windows-1252 (editor/document/text_encoding.h); the conversions
+// between the two and Qt's text are these two functions.
 #pragma once
 
 #include <QString>
@@ -9,10 +9,13 @@
 #include <string>
 #include <string_view>
 
+#include "editor/document/text_encoding.h"
+
 namespace quillbox {
 
-QString InDisplayEncoding(std::string_view bytes);
+// Bytes that are no UTF-8 under a UTF-8 display become U+FFFD.
+QString InDisplayEncoding(std::string_view bytes, DisplayEncoding encoding);
 // Characters the display cannot hold become "?".
-std::string FromDisplayEncoding(const QString& text);
+std::string FromDisplayEncoding(const QString& text, DisplayEncoding encoding);
 
 } // namespace quillbox

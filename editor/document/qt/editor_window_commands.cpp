@@ -89,7 +89,7 @@ void EditorWindow::Print() {
     if (NeedsPrintSetup(target) && !printSetupDialog_(target)) return;
     QPrinter printer;
     AimPrinter(target, printer);
-    QtPrinterChannel channel(printer, textControl->font());
+    QtPrinterChannel channel(printer, textControl->font(), textControl->Display());
     PrintText({*textControl, channel, context_.dialogs, context_.input}, FileName(),
               PrintMode::Print);
 }
@@ -100,7 +100,7 @@ void EditorWindow::PreviewPrint() {
     QPrintPreviewDialog dialog(&printer, this);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* shown) {
         RunReported(context_.frame, [this, shown] {
-            QtPrinterChannel channel(*shown, textControl->font());
+            QtPrinterChannel channel(*shown, textControl->font(), textControl->Display());
             PrintText({*textControl, channel, context_.dialogs, context_.input}, FileName(),
                       PrintMode::Preview);
         });

@@ -238,14 +238,15 @@ void KeyDown(QsciTextControl& control, QKeyEvent* e) {
     const ShiftState shift = ShiftOf(e->modifiers());
     if (key == 0) {
         // A key no US keyboard has still types its layout's character.
-        if (const int ch = CharacterOf(*e, key, shift); ch >= 0) control.SendChar(ch);
+        if (const int ch = CharacterOf(*e, key, shift); ch >= 0)
+            control.TypeCharacter(static_cast<char32_t>(ch));
         return;
     }
     // The character comes from the key as pressed, whatever the key-down handler makes of
     // the key (the Enter of an indented new line still gives its 13).
     const int ch = CharacterOf(*e, key, shift);
     RunKeyDown(control, key, shift);
-    if (ch >= 0) control.SendChar(ch);
+    if (ch >= 0) control.TypeCharacter(static_cast<char32_t>(ch));
 }
 
 void KeyUp(QsciTextControl& control, QKeyEvent* e) {

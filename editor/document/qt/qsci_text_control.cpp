@@ -17,8 +17,8 @@
 namespace quillbox {
 
 QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
-    setUtf8(false);
-    Send(SCI_SETCODEPAGE, 0);
+    // Scintilla holds UTF-8 for either display (see PositionOf).
+    setUtf8(true);
     setEolMode(EolWindows);
     setEolVisibility(false);
     setWrapMode(WrapNone);
@@ -68,15 +68,89 @@ long QsciTextControl::Send(unsigned msg, unsigned long w, long l) const {
     return SendScintilla(msg, w, l);
 }
 
+// Offsets and positions. Under a UTF-8 display Scintilla holds the document's bytes, and a
+// position is an offset. A Windows-1252 document is held as its UTF-8 text, one character
+// per byte of the document, so that Scintilla draws each byte as the code page's
+// character: an offset is then a character index, found through Scintilla's index of the
+// characters at each line's start and a count within the line.
+
+long QsciTextControl::PositionOf(int offset) const {
+    if (display_ == DisplayEncoding::Utf8) return offset;
+    const auto line = static_cast<unsigned long>(Send(SCI_LINEFROMINDEXPOSITION,
+                                                      static_cast<unsigned long>(offset),
+                                                      SC_LINECHARACTERINDEX_UTF32));
+    const long start = Send(SCI_POSITIONFROMLINE, line);
+    const long within = offset - Send(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF32);
+    return within <= 0 ? start
+                       : Send(SCI_POSITIONRELATIVE, static_cast<unsigned long>(start), within);
+}
+
+int QsciTextControl::OffsetOf(long position) const {
+    if (display_ == DisplayEncoding::Utf8) return static_cast<int>(position);
+    const auto line = static_cast<unsigned long>(
+        Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position)));
+    return static_cast<int>(Send(SCI_INDEXPOSITIONFROMLINE, line, SC_LINECHARACTERINDEX_UTF32) +
+                            Send(SCI_COUNTCHARACTERS,
+                                 static_cast<unsigned long>(Send(SCI_POSITIONFROMLINE, line)),
+                                 position));
+}
+
+int QsciTextControl::LineStartOffset(int line) const {
+    const auto l = static_cast<unsigned long>(line);
+    return static_cast<int>(display_ == DisplayEncoding::Utf8
+                                ? Send(SCI_POSITIONFROMLINE, l)
+                                : Send(SCI_INDEXPOSITIONFROMLINE, l, SC_LINECHARACTERINDEX_UTF32));
+}
+
+std::string QsciTextControl::Held(const std::string& bytes) const {
+    return display_ == DisplayEncoding::Utf8 ? bytes : Windows1252ToUtf8(bytes);
+}
+
+// Under a UTF-8 display the caret never stops inside a character of several bytes: a
+// position inside one moves to its end going forward, else to its start. Each byte that
+// is no UTF-8 is a character of its own, as Scintilla shows it.
+long QsciTextControl::OutsideCharacter(long position, bool forward) const {
+    if (display_ != DisplayEncoding::Utf8 || position <= 0 || position >= Send(SCI_GETLENGTH))
+        return position;
+    const auto byte =
+        static_cast<unsigned char>(Send(SCI_GETCHARAT, static_cast<unsigned long>(position)));
+    if ((byte & 0xC0) != 0x80) return position;
+    const long start = Send(SCI_POSITIONBEFORE, static_cast<unsigned long>(position));
+    const long end = Send(SCI_POSITIONAFTER, static_cast<unsigned long>(start));
+    if (end <= position) return position;
+    return forward ? end : start;
+}
+
+// The offsets of the character before and after `offset` (not CR LF, which the callers
+// take as one): one byte, or under a UTF-8 display the whole character.
+int QsciTextControl::CharacterBefore(int offset) const {
+    if (display_ != DisplayEncoding::Utf8 ||
+        static_cast<unsigned char>(Send(SCI_GETCHARAT, static_cast<unsigned long>(offset - 1))) <
+            0x80)
+        return offset - 1;
+    return static_cast<int>(Send(SCI_POSITIONBEFORE, static_cast<unsigned long>(offset)));
+}
+
+int QsciTextControl::CharacterAfter(int offset) const {
+    if (display_ != DisplayEncoding::Utf8 ||
+        static_cast<unsigned char>(Send(SCI_GETCHARAT, static_cast<unsigned long>(offset))) < 0x80)
+        return offset + 1;
+    return static_cast<int>(Send(SCI_POSITIONAFTER, static_cast<unsigned long>(offset)));
+}
+
 // The bytes [from, to), cut to the text: a range that runs past either end holds what the
 // text has of it (Delete on the last character asks for two bytes where one is left).
 std::string QsciTextControl::Range(int from, int to) const {
     from = std::max(from, 0);
     to = std::min(to, GetTextLength());
     if (to <= from) return {};
+    const long a = PositionOf(from);
+    const long length = PositionOf(to) - a;
     auto* p = reinterpret_cast<const char*>(
-        Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(from), to - from));
-    return p ? std::string(p, static_cast<std::size_t>(to - from)) : std::string();
+        Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(a), length));
+    if (!p) return {};
+    const std::string_view held(p, static_cast<std::size_t>(length));
+    return display_ == DisplayEncoding::Utf8 ? std::string(held) : Utf8ToWindows1252(held);
 }
 
 bool QsciTextControl::FitsAfterReplacing(int removed, std::size_t inserted) const {
@@ -86,6 +160,7 @@ bool QsciTextControl::FitsAfterReplacing(int removed, std::size_t inserted) cons
 
 void QsciTextControl::Refuse() const {
     QApplication::beep();
+    if (onRefused) onRefused();
 }
 
 bool QsciTextControl::ReplaceRange(int from, int to, const std::string& s) {
@@ -94,11 +169,12 @@ bool QsciTextControl::ReplaceRange(int from, int to, const std::string& s) {
         return false;
     }
     ownEdit_ = true;
+    const std::string held = Held(s);
     Send(SCI_BEGINUNDOACTION);
-    Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(from), to);
-    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(s.size()), s.data());
+    Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(PositionOf(from)), PositionOf(to));
+    SendScintilla(SCI_REPLACETARGET, static_cast<uintptr_t>(held.size()), held.data());
     Send(SCI_ENDUNDOACTION);
-    Send(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(from + static_cast<int>(s.size())));
+    Send(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(Send(SCI_GETTARGETEND)));
     ScrollToCaretSoon();
     ownEdit_ = false;
     return true;
@@ -122,11 +198,21 @@ void QsciTextControl::ScrollToCaret() {
 }
 
 // A last guard for insertions that do not come through this class (a drop, a middle-button
-// paste): an insertion that would pass the limit is turned into nothing.
-void QsciTextControl::OnModified(int, int type, const char*, int length, int, int, int, int, int,
-                                 int) {
+// paste): an insertion that would pass the limit is turned into nothing, and one into a
+// Windows-1252 document keeps only what the code page holds.
+void QsciTextControl::OnModified(int, int type, const char* text, int length, int, int, int, int,
+                                 int, int) {
     if (ownEdit_ || !(type & SC_MOD_INSERTCHECK)) return;
-    if (FitsAfterReplacing(0, static_cast<std::size_t>(length))) return;
+    std::size_t bytes = static_cast<std::size_t>(length);
+    if (display_ == DisplayEncoding::Windows1252 && text) {
+        const std::string_view held(text, bytes);
+        const std::string inCodePage = Utf8ToWindows1252(held);
+        const std::string kept = Windows1252ToUtf8(inCodePage);
+        bytes = inCodePage.size();
+        if (FitsAfterReplacing(0, bytes) && kept != held)
+            SendScintilla(SCI_CHANGEINSERTION, static_cast<uintptr_t>(kept.size()), kept.data());
+    }
+    if (FitsAfterReplacing(0, bytes)) return;
     SendScintilla(SCI_CHANGEINSERTION, static_cast<uintptr_t>(0), "");
     Refuse();
 }
@@ -134,11 +220,11 @@ void QsciTextControl::OnModified(int, int type, const char*, int length, int, in
 // Selection and caret.
 
 int QsciTextControl::GetSelStart() const {
-    return static_cast<int>(Send(SCI_GETSELECTIONSTART));
+    return OffsetOf(Send(SCI_GETSELECTIONSTART));
 }
 
 int QsciTextControl::GetSelLength() const {
-    return static_cast<int>(Send(SCI_GETSELECTIONEND) - Send(SCI_GETSELECTIONSTART));
+    return OffsetOf(Send(SCI_GETSELECTIONEND)) - GetSelStart();
 }
 
 void QsciTextControl::SetSelStart(int n) {
@@ -147,13 +233,14 @@ void QsciTextControl::SetSelStart(int n) {
         return;
     }
     n = std::min(n, GetTextLength());
-    Send(SCI_SETSEL, static_cast<unsigned long>(n), n);
+    const long pos = PositionOf(n);
+    SetSel(pos, pos, pos > Send(SCI_GETCURRENTPOS));
 }
 
 void QsciTextControl::SetSelLength(int n) {
     int start = GetSelStart();
     int end = std::clamp(start + std::max(n, 0), start, GetTextLength());
-    Send(SCI_SETSEL, static_cast<unsigned long>(start), end);
+    SetSel(PositionOf(start), PositionOf(end), true);
 }
 
 void QsciTextControl::SetSelection(int a, int b) {
@@ -164,7 +251,22 @@ void QsciTextControl::SetSelection(int a, int b) {
     int len = GetTextLength();
     a = std::clamp(a, 0, len);
     b = b < 0 ? len : std::min(b, len);
-    Send(SCI_SETSEL, static_cast<unsigned long>(a), b);
+    const long from = PositionOf(a);
+    SetSel(from, PositionOf(b), from > Send(SCI_GETCURRENTPOS));
+}
+
+// Selects from anchor to caret, both moved out of a character they fall into, so that a
+// selection holds whole characters; an empty one moves to the end of the character when
+// `forward`, else to its start.
+void QsciTextControl::SetSel(long anchor, long caret, bool forward) {
+    if (anchor == caret) {
+        caret = anchor = OutsideCharacter(caret, forward);
+    } else {
+        const bool ahead = caret > anchor;
+        anchor = OutsideCharacter(anchor, !ahead);
+        caret = OutsideCharacter(caret, ahead);
+    }
+    Send(SCI_SETSEL, static_cast<unsigned long>(anchor), caret);
 }
 
 void QsciTextControl::SelectAll() {
@@ -190,25 +292,27 @@ void QsciTextControl::ClearSelection() {
 int QsciTextControl::LineFromChar(int n) const {
     if (n < 0) n = GetSelStart();
     n = std::min(n, GetTextLength());
-    return static_cast<int>(Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(n)));
+    return static_cast<int>(Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(PositionOf(n))));
 }
 
 int QsciTextControl::LineIndex(int line) const {
     if (line < 0 || line >= GetLineCount()) return -1;
-    return static_cast<int>(Send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)));
+    return LineStartOffset(line);
+}
+
+int QsciTextControl::LineEndOffset(int line) const {
+    return OffsetOf(Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
 }
 
 int QsciTextControl::LineLength(int n) const {
     int line = LineFromChar(n);
-    return static_cast<int>(Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line))) -
-           LineIndex(line);
+    return LineEndOffset(line) - LineIndex(line);
 }
 
 std::string QsciTextControl::GetLine(int line) const {
     int start = LineIndex(line);
     if (start < 0) return {};
-    int end = static_cast<int>(Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
-    return Range(start, std::min(end, start + 255));
+    return Range(start, std::min(LineEndOffset(line), start + 255));
 }
 
 int QsciTextControl::GetLineCount() const {
@@ -224,11 +328,7 @@ void QsciTextControl::LinesDelete(int line) {
     int start = LineIndex(line);
     if (start < 0) return;
     int next = LineIndex(line + 1);
-    int end =
-        next >= 0
-            ? next
-            : static_cast<int>(Send(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
-    ReplaceRange(start, end, {});
+    ReplaceRange(start, next >= 0 ? next : LineEndOffset(line), {});
 }
 
 void QsciTextControl::LinesInsert(int line, const std::string& s) {
@@ -248,7 +348,7 @@ void QsciTextControl::LinesInsert(int line, const std::string& s) {
 // Whole text.
 
 int QsciTextControl::GetTextLength() const {
-    return static_cast<int>(Send(SCI_GETLENGTH));
+    return OffsetOf(Send(SCI_GETLENGTH));
 }
 
 std::string QsciTextControl::GetTextBuffer() const {
@@ -262,7 +362,14 @@ void QsciTextControl::SetTextBuffer(const std::string& text) {
 void QsciTextControl::LoadText(const std::string& bytes) {
     ownEdit_ = true;
     Send(SCI_CLEARALL);
-    SendScintilla(SCI_ADDTEXT, static_cast<uintptr_t>(bytes.size()), bytes.data());
+    const DisplayEncoding display = DisplayEncodingOf(bytes);
+    if (display != display_)
+        Send(display == DisplayEncoding::Windows1252 ? SCI_ALLOCATELINECHARACTERINDEX
+                                                     : SCI_RELEASELINECHARACTERINDEX,
+             SC_LINECHARACTERINDEX_UTF32);
+    display_ = display;
+    const std::string held = Held(bytes);
+    SendScintilla(SCI_ADDTEXT, static_cast<uintptr_t>(held.size()), held.data());
     Send(SCI_EMPTYUNDOBUFFER);
     Send(SCI_SETSAVEPOINT);
     Send(SCI_GOTOPOS, 0);
@@ -295,7 +402,7 @@ void QsciTextControl::CopyToClipboard() {
     if (GetSelLength() == 0) return;
     int start = GetSelStart();
     std::string bytes = Range(start, start + GetSelLength());
-    QGuiApplication::clipboard()->setText(InDisplayEncoding(bytes));
+    QGuiApplication::clipboard()->setText(InDisplayEncoding(bytes, display_));
 }
 
 void QsciTextControl::CutToClipboard() {
@@ -305,7 +412,7 @@ void QsciTextControl::CutToClipboard() {
 }
 
 void QsciTextControl::PasteFromClipboard() {
-    const std::string bytes = FromDisplayEncoding(QGuiApplication::clipboard()->text());
+    const std::string bytes = FromDisplayEncoding(QGuiApplication::clipboard()->text(), display_);
     if (bytes.empty()) return;
     ReplaceSelection(NormaliseLineEnds(bytes));
 }
@@ -358,7 +465,8 @@ void QsciTextControl::DefaultCharAction(int ch) {
         if (end > start) {
             ReplaceRange(start, end, {});
         } else if (start > 0) {
-            int from = (start >= 2 && Range(start - 2, start) == "\r\n") ? start - 2 : start - 1;
+            int from = (start >= 2 && Range(start - 2, start) == "\r\n") ? start - 2
+                                                                         : CharacterBefore(start);
             ReplaceRange(from, start, {});
         }
     } else if (ch == 9 || (ch >= 32 && ch <= 255)) {
@@ -407,7 +515,7 @@ void QsciTextControl::DefaultKeyAction(int key, ShiftState shift) {
         int start = GetSelStart();
         int end = start + GetSelLength();
         if (end == start && start < GetTextLength())
-            end = Range(start, start + 2) == "\r\n" ? start + 2 : start + 1;
+            end = Range(start, start + 2) == "\r\n" ? start + 2 : CharacterAfter(start);
         if (end > start) ReplaceRange(start, end, {});
         break;
     }
@@ -428,6 +536,27 @@ void QsciTextControl::SendChar(int c) {
     int ch = c;
     if (handlers_) handlers_->KeyPress(ch);
     if (ch != 0) DefaultCharAction(ch);
+}
+
+void QsciTextControl::TypeCharacter(char32_t ch) {
+    if (ch < 0x80) {
+        SendChar(static_cast<int>(ch));
+        return;
+    }
+    const std::string bytes = CharacterBytes(ch, display_);
+    if (bytes.empty()) {
+        Refuse();
+        return;
+    }
+    // A character of several bytes goes in whole, as one undo step, or not at all.
+    if (bytes.size() > 1 && !FitsAfterReplacing(GetSelLength(), bytes.size())) {
+        Refuse();
+        return;
+    }
+    BeginUndoAction();
+    for (char b : bytes)
+        SendChar(static_cast<unsigned char>(b));
+    EndUndoAction();
 }
 
 // A key-down delivered at once is a plain key: the commands that send one (a Left step,
@@ -470,11 +599,11 @@ void QsciTextControl::keyReleaseEvent(QKeyEvent* e) {
 }
 
 void QsciTextControl::inputMethodEvent(QInputMethodEvent* e) {
-    const std::string bytes = FromDisplayEncoding(e->commitString());
+    const QList<uint> typed = e->commitString().toUcs4();
     e->accept();
     RunHandler([&] {
-        for (char c : bytes)
-            SendChar(static_cast<unsigned char>(c));
+        for (uint ch : typed)
+            TypeCharacter(static_cast<char32_t>(ch));
     });
 }
 

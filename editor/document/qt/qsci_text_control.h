@@ -1,7 +1,9 @@
-// The editor's text control: a QScintilla widget in 8-bit mode (code page 0) with CR LF line
-// ends, offering the text-control operations on raw bytes. Text always moves through
-// SendScintilla with explicit lengths, so every byte 0..255 survives. The document never grows
-// past kMaxDocumentBytes: typing, pasting or inserting that would pass it is refused with a beep.
+// The editor's text control: a QScintilla widget with CR LF line ends, offering the
+// text-control operations on raw bytes. Text always moves through SendScintilla with
+// explicit lengths, so every byte 0..255 survives. The document is shown in the display
+// encoding chosen when its text is loaded (UTF-8 for a new one); offsets, lengths and the
+// limit count the document's bytes whatever the display. The document never grows past
+// kMaxDocumentBytes: typing, pasting or inserting that would pass it is refused with a beep.
 #pragma once
 
 #include <QRegion>
@@ -15,6 +17,7 @@
 #include "editor/core/keyboard.h"
 #include "editor/core/text_control.h"
 #include "editor/document/document_file.h"
+#include "editor/document/text_encoding.h"
 
 namespace quillbox {
 
@@ -34,6 +37,10 @@ public:
     // selection or else the character (or CR LF pair) before the caret, 9 → a tab byte,
     // >= 32 → the byte replacing the selection; 0 and other control codes → nothing.
     void DefaultCharAction(int ch);
+    // A character typed on the keyboard: its bytes in the display encoding go through
+    // SendChar one by one, as one undo step; a character the encoding lacks, or one whose
+    // bytes would not all fit, beeps and types nothing.
+    void TypeCharacter(char32_t ch);
     // The control's own key-down action: navigation keys with or without Shift/Ctrl, Delete.
     void DefaultKeyAction(int key, ShiftState shift);
     // The keyboard state table the control's keys are read under: its input queue's, once
@@ -45,8 +52,10 @@ public:
     // The modifier state of the key being handled, as the keyboard state table has it.
     ShiftState CurrentShiftState() const { return keyboard_->Shift(); }
 
-    // Replaces the whole text with a freshly loaded one: no undo step, not modified.
+    // Replaces the whole text with a freshly loaded one: no undo step, not modified. Its
+    // bytes choose the display encoding.
     void LoadText(const std::string& bytes);
+    DisplayEncoding Display() const { return display_; }
 
     // Where a failure in the control's key and mouse handlers is shown; without one it goes
     // on to the application's catch-all. Not owned.
@@ -56,6 +65,8 @@ public:
     // caret), and a click ended.
     std::function<void()> onMouseDown;
     std::function<void()> onClick;
+    // Told, besides the beep, when the control refuses an edit or a typed character.
+    std::function<void()> onRefused;
 
     // TextControl.
     int GetSelStart() const override;
@@ -116,6 +127,17 @@ protected:
 
 private:
     long Send(unsigned msg, unsigned long w = 0, long l = 0) const;
+    // Scintilla's position of a document offset, and back.
+    long PositionOf(int offset) const;
+    int OffsetOf(long position) const;
+    int LineStartOffset(int line) const;
+    int LineEndOffset(int line) const; // before its CR LF
+    // The text Scintilla holds for the document's bytes.
+    std::string Held(const std::string& bytes) const;
+    long OutsideCharacter(long position, bool forward) const;
+    void SetSel(long anchor, long caret, bool forward);
+    int CharacterBefore(int offset) const;
+    int CharacterAfter(int offset) const;
     std::string Range(int from, int to) const;
     // Replaces [from, to) with s as one undo step, if the text stays within the limit;
     // otherwise beeps and changes nothing. True when replaced.
@@ -135,6 +157,7 @@ private:
     keyboard::KeyboardState* keyboard_ = &ownKeyboard_;
     int suspendDepth_ = 0; // nested SuspendUpdates calls
     QRegion heldBack_;     // what paints put off while suspended still have to paint
+    DisplayEncoding display_ = DisplayEncoding::Utf8;
     bool forcedModified_ = false;
     bool ownEdit_ = false;       // set while this class itself changes the text
     bool scrollPending_ = false; // an edit moved the caret, which is not yet brought into view

@@ -13,8 +13,9 @@
 
 namespace quillbox {
 
-QtPrinterChannel::QtPrinterChannel(QPrinter& printer, const QFont& textFont)
-    : printer_(printer), font_(textFont) {
+QtPrinterChannel::QtPrinterChannel(QPrinter& printer, const QFont& textFont,
+                                   DisplayEncoding encoding)
+    : printer_(printer), font_(textFont), encoding_(encoding) {
     font_.setPointSizeF(10.0);
 }
 
@@ -41,7 +42,7 @@ void QtPrinterChannel::BeginPage() {
 }
 
 void QtPrinterChannel::WriteLine(const std::string& bytes) {
-    painter_.drawText(0, row_ * lineHeight_ + ascent_, InDisplayEncoding(bytes));
+    painter_.drawText(0, row_ * lineHeight_ + ascent_, InDisplayEncoding(bytes, encoding_));
     ++row_;
 }
 

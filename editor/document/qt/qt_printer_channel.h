@@ -1,11 +1,13 @@
 // The printer channel over a QPrinter: one QPainter job, a page break per page, lines
-// drawn from the printable area's left edge in the editor's font at 10 points.
+// drawn from the printable area's left edge in the editor's font at 10 points, in the
+// document's display encoding.
 #pragma once
 
 #include <QFont>
 #include <QPainter>
 
 #include "editor/document/print_channel.h"
+#include "editor/document/text_encoding.h"
 
 class QPrinter;
 
@@ -14,7 +16,7 @@ namespace quillbox {
 class QtPrinterChannel : public PrinterChannel {
 public:
     // textFont: the editor window's font; the channel prints it at 10 points.
-    QtPrinterChannel(QPrinter& printer, const QFont& textFont);
+    QtPrinterChannel(QPrinter& printer, const QFont& textFont, DisplayEncoding encoding);
     ~QtPrinterChannel() override;
 
     void Begin() override;
@@ -28,6 +30,7 @@ public:
 private:
     QPrinter& printer_;
     QFont font_;
+    DisplayEncoding encoding_;
     QPainter painter_;
     int pageHeight_ = 0;
     int lineHeight_ = 0;

@@ -55,11 +55,13 @@ TEST(KeyDownCharacter, RealKeysFollowTheWindowsRules) {
         {vk::Escape, 0, u"\x1b", 27},
         {vk::LeftBracket, ssCtrl, u"", 27},
         {'9', ssCtrl, u"9", -1},
-        {'2', 0, u"\u00e9", 0xE9},            // the layout's own character
-        {'E', 0, u"\u20ac", -1},              // no byte for it
-        {'Q', ssCtrl | ssAlt, u"@", '@'},     // AltGr types the layout's character
-        {'E', ssCtrl | ssAlt, u"\u20ac", -1}, // ... when it has a byte
-        {0, 0, u"\u00f1", 0xF1},              // a key no US keyboard has
+        {'2', 0, u"\u00e9", 0xE9},                // the layout's own character
+        {'E', 0, u"\u20ac", 0x20AC},              // beyond Latin-1: its bytes come later
+        {'Q', ssCtrl | ssAlt, u"@", '@'},         // AltGr types the layout's character
+        {'E', ssCtrl | ssAlt, u"\u20ac", 0x20AC}, // ... any character
+        {0, 0, u"\U0001F600", 0x1F600},           // one of two UTF-16 units
+        {0, 0, u"\xD83D", -1},                    // half of one
+        {0, 0, u"\u00f1", 0xF1},                  // a key no US keyboard has
         {vk::F1, 0, u"", -1},
     };
     for (const Case& c : cases)

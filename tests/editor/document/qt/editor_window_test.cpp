@@ -130,6 +130,36 @@ TEST_F(EditorWindowTest, OpenLoadsTheFileAndSetsTheWindowUp) {
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
 
+// The display is chosen by the bytes at opening and stays while the window is open; the
+// column counts bytes, and a save writes the bytes as they were.
+TEST_F(EditorWindowTest, AFileIsShownInTheEncodingItsBytesHadAtOpening) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        DisplayEncoding display;
+        const char* column; // with the caret at the end of the first line
+    } cases[] = {
+        {"utf8.txt", "\xC3\xBC\xC3\xBC\r\nx", DisplayEncoding::Utf8, " 1 : 5"},
+        {"cp1252.txt", "\xFC\xFC\r\nx", DisplayEncoding::Windows1252, " 1 : 3"},
+    };
+    for (const auto& c : cases) {
+        if (!form) NewForm();
+        Write(Path(c.name), c.bytes);
+        form->Open(Path(c.name));
+        EXPECT_EQ(form->textControl->Display(), c.display) << c.name;
+        form->textControl->SetSelStart(form->textControl->LineLength(0));
+        form->RefreshLineColumn();
+        EXPECT_EQ(Panel(form->statusBar->lineColumn), c.column) << c.name;
+        // Bytes that would choose the other display do not change it.
+        form->textControl->SetTextBuffer(
+            c.display == DisplayEncoding::Utf8 ? c.bytes + "\xFC" : std::string("\xC3\xBC"));
+        EXPECT_EQ(form->textControl->Display(), c.display) << c.name;
+        form->Save();
+        EXPECT_EQ(Read(Path(c.name)), form->textControl->GetTextBuffer()) << c.name;
+        delete form.data();
+    }
+}
+
 // A file among several, or from a command-line pattern: the failure is reported and the
 // window goes at once, without asking for another file.
 TEST_F(EditorWindowTest, AFailedReportOnlyLoadDestroysTheWindowAtOnce) {

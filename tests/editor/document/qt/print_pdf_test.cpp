@@ -51,7 +51,7 @@ protected:
         QPrinter printer;
         AimPrinter(session.Printing, printer);
         printer.setOutputFileName(QString::fromStdString(temp / "measure.pdf"));
-        QtPrinterChannel channel(printer, form->textControl->font());
+        QtPrinterChannel channel(printer, form->textControl->font(), form->textControl->Display());
         channel.Begin();
         const int p = LinesPerPage(channel.PageHeight(), channel.LineHeight());
         channel.Abort();

@@ -322,7 +322,7 @@ TEST_F(TextControlTest, QScintillasOwnKeysAreGone) {
 }
 
 TEST_F(TextControlTest, SettingsOfTheEditor) {
-    EXPECT_FALSE(control.isUtf8());
+    EXPECT_TRUE(control.isUtf8()); // Scintilla holds UTF-8 under either display
     EXPECT_EQ(control.eolMode(), QsciScintilla::EolWindows);
     EXPECT_EQ(control.wrapMode(), QsciScintilla::WrapNone);
     EXPECT_EQ(control.font().family(), "Courier New");
