@@ -1,7 +1,8 @@
 // Cost of one typed character through the typing engine and the real text control, with
 // word wrap on, at the end and in the middle of long wrapped paragraphs, in documents of
-// about 1 KB and 32 KB. Nothing in the engine may depend on the document's size, so both
-// sizes should cost the same.
+// about 1 KB and 32 KB, shown as UTF-8 (plain ASCII) or as Windows-1252 (the same text with
+// one byte that is no UTF-8, which the control holds as UTF-8 and counts through). Nothing in
+// the engine may depend on the document's size, so both sizes should cost the same.
 #include "editor/core/dialog_service.h"
 #include "editor/core/input_queue.h"
 #include "editor/core/key_handlers.h"
@@ -80,10 +81,12 @@ std::string WrappedDocument(std::size_t bytes) {
 }
 
 enum Where { kAtEnd, kInMiddle };
+enum Shown { kUtf8, kWindows1252 };
 
 void BM_TypedCharacter(benchmark::State& bench) {
-    const std::string document = WrappedDocument(static_cast<std::size_t>(bench.range(0)));
+    std::string document = WrappedDocument(static_cast<std::size_t>(bench.range(0)));
     const Where where = static_cast<Where>(bench.range(1));
+    if (bench.range(2) == kWindows1252) document[0] = '\xFC';
 
     Settings settings;
     settings.WrdWrapOn = true;
@@ -128,11 +131,8 @@ void BM_TypedCharacter(benchmark::State& bench) {
 }
 
 BENCHMARK(BM_TypedCharacter)
-    ->ArgNames({"bytes", "middle"})
-    ->Args({1024, kAtEnd})
-    ->Args({1024, kInMiddle})
-    ->Args({31500, kAtEnd})
-    ->Args({31500, kInMiddle})
+    ->ArgNames({"bytes", "middle", "cp1252"})
+    ->ArgsProduct({{1024, 31500}, {kAtEnd, kInMiddle}, {kUtf8, kWindows1252}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
