@@ -107,6 +107,16 @@ TEST_F(PrintPdfTest, AnEmptyDocumentPrintsTheHeaderOnly) {
     EXPECT_EQ(Pages(), (std::vector<Page>{{name}}));
 }
 
+TEST_F(PrintPdfTest, TheTextPrintsAsTheWindowShowsIt) {
+    const std::vector<Page> shown{{name, "\xC3\xBCmlaut \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D"}};
+    Open("\xC3\xBCmlaut \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D"); // UTF-8
+    form->Print();
+    EXPECT_EQ(Pages(), shown);
+    Open("\xFCmlaut \x80 \x93q\x94"); // Windows-1252
+    form->Print();
+    EXPECT_EQ(Pages(), shown);
+}
+
 TEST_F(PrintPdfTest, PLinesFillOnePageAndOneMoreNumbersTwo) {
     const int p = LinesPerPageNow();
     ASSERT_GT(p, 1);
