@@ -13,17 +13,35 @@ trap 'stop_x_session; rm -rf "$work"' EXIT
 copy_quillbox "$quillbox"
 start_xvfb
 
+# The characters typed here get keys of their own (F13 to F15), so that xdotool need not
+# bind each one for a moment while it types, which a busy program may read too late.
+xkbcomp "$DISPLAY" -xkb "$work/keymap.xkb" 2> /dev/null
+sed -i -e 's/key <FK13> {.*/key <FK13> { [ EuroSign ] };/' \
+    -e 's/key <FK14> {.*/key <FK14> { [ udiaeresis ] };/' \
+    -e 's/key <FK15> {.*/key <FK15> { [ lstroke ] };/' "$work/keymap.xkb"
+xkbcomp "$work/keymap.xkb" "$DISPLAY" 2> /dev/null || fail "keymap not loaded"
+
+# Waits (bounded) until the program shows N windows.
+windows_shown() {
+    for _ in $(seq 100); do
+        [ "$(xdotool search --onlyvisible --pid "$app_pid" 2> /dev/null | wc -l)" -eq "$1" ] &&
+            return
+        sleep 0.05
+    done
+    fail "not $1 windows shown"
+}
+
 # Types TEXT at the start of FILE in Danger mode, saves with F2 and waits (bounded) until
 # FILE holds EXPECTED (printf escapes); then ends the program.
 type_and_save() {
     local file=$1 text=$2 expected
     expected=$(printf "$3"; echo x)
     start_quillbox "$file"
-    # Edit > Danger, the next to last item.
+    # Edit > Danger, the next to last item, once the menu is up (a window more).
     xdotool key alt+e
-    sleep 0.2
+    windows_shown 2
     xdotool key Up Up Return
-    sleep 0.2
+    windows_shown 1
     xdotool type --delay 50 "$text"
     xdotool key F2
     for _ in $(seq 100); do
