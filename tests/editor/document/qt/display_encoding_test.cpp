@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "tests/editor/document/qt/typing_engine_fixture.h"
@@ -50,6 +51,24 @@ TEST_F(DisplayTest, TheControlShowsTheBytesAsTheirEncodingsCharacters) {
         EXPECT_EQ(control.GetTextBuffer(), c.bytes) << c.name;
         EXPECT_EQ(control.GetTextLength(), static_cast<int>(c.bytes.size())) << c.name;
     }
+}
+
+// What the screen shows: a Windows-1252 file draws the same glyphs as the same text in
+// UTF-8, and not those of its bytes read as Latin-1 (the euro sign's byte is a control
+// code there) nor those of UTF-8 bytes read one by one.
+TEST_F(DisplayTest, BothDisplaysDrawTheSameGlyphsForTheSameText) {
+    const auto drawn = [](const std::string& bytes) {
+        QsciTextControl shown;
+        shown.resize(400, 80);
+        shown.LoadText(bytes);
+        shown.show();
+        QCoreApplication::processEvents();
+        return shown.viewport()->grab().toImage();
+    };
+    const QImage utf8 = drawn("\xC3\xBCmlaut \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D");
+    EXPECT_EQ(drawn("\xFCmlaut \x80 \x93q\x94"), utf8);
+    EXPECT_NE(drawn("\xFCmlaut \xC2\x80 \xC2\x93q\xC2\x94"), utf8); // Latin-1's reading
+    EXPECT_NE(drawn("\xC3\x83\xC2\xBCmlaut \xE2\x82\xAC \xE2\x80\x9Cq\xE2\x80\x9D"), utf8); // "Ã¼"
 }
 
 TEST_F(DisplayTest, OffsetsCountTheDocumentsBytesUnderEitherDisplay) {
