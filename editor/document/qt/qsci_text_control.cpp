@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <Qsci/qscicommandset.h>
@@ -198,21 +199,13 @@ void QsciTextControl::ScrollToCaret() {
 }
 
 // A last guard for insertions that do not come through this class (a drop, a middle-button
-// paste): an insertion that would pass the limit is turned into nothing, and one into a
-// Windows-1252 document keeps only what the code page holds.
-void QsciTextControl::OnModified(int, int type, const char* text, int length, int, int, int, int,
-                                 int, int) {
+// paste): an insertion that would pass the limit is turned into nothing. The notice carries
+// no text, so the length Scintilla holds counts: under Windows-1252 it is never less than the
+// document's bytes it stands for.
+void QsciTextControl::OnModified(int, int type, const char*, int length, int, int, int, int, int,
+                                 int) {
     if (ownEdit_ || !(type & SC_MOD_INSERTCHECK)) return;
-    std::size_t bytes = static_cast<std::size_t>(length);
-    if (display_ == DisplayEncoding::Windows1252 && text) {
-        const std::string_view held(text, bytes);
-        const std::string inCodePage = Utf8ToWindows1252(held);
-        const std::string kept = Windows1252ToUtf8(inCodePage);
-        bytes = inCodePage.size();
-        if (FitsAfterReplacing(0, bytes) && kept != held)
-            SendScintilla(SCI_CHANGEINSERTION, static_cast<uintptr_t>(kept.size()), kept.data());
-    }
-    if (FitsAfterReplacing(0, bytes)) return;
+    if (FitsAfterReplacing(0, static_cast<std::size_t>(length))) return;
     SendScintilla(SCI_CHANGEINSERTION, static_cast<uintptr_t>(0), "");
     Refuse();
 }
@@ -398,6 +391,10 @@ void QsciTextControl::UndoLast() {
 
 // Clipboard: the text in the display's encoding, line ends made CR LF on the way in.
 
+std::string QsciTextControl::FromOutside(const QString& text) const {
+    return NormaliseLineEnds(FromDisplayEncoding(text, display_));
+}
+
 void QsciTextControl::CopyToClipboard() {
     if (GetSelLength() == 0) return;
     int start = GetSelStart();
@@ -412,9 +409,17 @@ void QsciTextControl::CutToClipboard() {
 }
 
 void QsciTextControl::PasteFromClipboard() {
-    const std::string bytes = FromDisplayEncoding(QGuiApplication::clipboard()->text(), display_);
+    const std::string bytes = FromOutside(QGuiApplication::clipboard()->text());
     if (bytes.empty()) return;
-    ReplaceSelection(NormaliseLineEnds(bytes));
+    ReplaceSelection(bytes);
+}
+
+// A drop or a middle-button paste, which Scintilla inserts itself: the same conversion as a
+// paste, into the text Scintilla holds.
+QByteArray QsciTextControl::fromMimeData(const QMimeData* source, bool& rectangular) const {
+    rectangular = false;
+    const std::string held = Held(FromOutside(source->text()));
+    return QByteArray(held.data(), static_cast<qsizetype>(held.size()));
 }
 
 void QsciTextControl::SetFormatRect(const FormatRect& r) {

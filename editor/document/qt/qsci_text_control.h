@@ -122,6 +122,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
     // Puts off the paints that come while updates are suspended.
     bool viewportEvent(QEvent* e) override;
 
@@ -134,6 +135,8 @@ private:
     int LineEndOffset(int line) const; // before its CR LF
     // The text Scintilla holds for the document's bytes.
     std::string Held(const std::string& bytes) const;
+    // Text from the clipboard or a drop as the document's bytes.
+    std::string FromOutside(const QString& text) const;
     long OutsideCharacter(long position, bool forward) const;
     void SetSel(long anchor, long caret, bool forward);
     int CharacterBefore(int offset) const;

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QImage>
+#include <QMimeData>
 #include <gtest/gtest.h>
 
 #include "tests/editor/document/qt/typing_engine_fixture.h"
@@ -192,6 +194,31 @@ TEST_F(DisplayTest, TheClipboardCarriesTheDisplayEncoding) {
     control.PasteFromClipboard();
     EXPECT_EQ(control.GetTextBuffer(), "?\xFC\xFC");
     EXPECT_EQ(control.text(), Utf8("?üü"));
+}
+
+// A drop, which Scintilla inserts itself, comes in as a paste does: in the display
+// encoding (what Windows-1252 lacks as "?"), with CR LF line ends.
+TEST_F(DisplayTest, ADropComesInAsAPasteDoes) {
+    const auto drop = [this](const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(1, 1);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(control.viewport(), &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(control.viewport(), &move);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(control.viewport(), &dropped);
+    };
+    control.resize(300, 100);
+    control.show();
+    control.LoadText("\xFC");
+    drop(Utf8("ł€\n"));
+    EXPECT_EQ(control.GetTextBuffer(), "?\x80\r\n\xFC");
+    EXPECT_EQ(control.text(), Utf8("?€\r\nü")); // shown as it is kept
+    control.LoadText("x");
+    drop(Utf8("ł\n"));
+    EXPECT_EQ(control.GetTextBuffer(), "\xC5\x82\r\nx");
 }
 
 TEST_F(DisplayTest, TheLimitCountsBytes) {
