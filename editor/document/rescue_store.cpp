@@ -19,6 +19,7 @@ namespace {
 constexpr std::string_view kMarkerHeading = "quillbox rescue 1";
 constexpr std::string_view kEntryPrefix = "run-";
 constexpr std::string_view kMarkerPrefix = "marker-";
+constexpr std::string_view kUnsavedPrefix = "unsaved-";
 constexpr const char* kLockName = "lock";
 
 std::string Escaped(std::string_view value) {
@@ -146,6 +147,23 @@ void RemoveIfDone(const std::string& folder) {
     ::rmdir(folder.c_str());
 }
 
+// Replaces a file of the store whole, flushed; it is the user's alone.
+bool WritePrivate(const std::string& path, std::string_view bytes) {
+    const auto written = safereplace::ReplaceContents(path, bytes, {});
+    if (written.failure) {
+        errno = written.failure->error;
+        return false;
+    }
+    return ::chmod(path.c_str(), 0600) == 0;
+}
+
+void FlushFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 } // namespace
 
 std::string DefaultRescueFolder() {
@@ -245,12 +263,14 @@ bool RescueStore::InStore(const std::string& path) const {
 }
 
 std::string RescueStore::NewCopyPath(const std::string&) {
+    const std::lock_guard lock(mutex_);
     if (!MakeEntry()) return {};
     return entry_ + "/copy-" + std::to_string(++counter_);
 }
 
 std::string RescueStore::Mark(const std::string& document, const std::string& copy,
                               safereplace::ContentStamp newContent) {
+    const std::lock_guard lock(mutex_);
     if (!MakeEntry()) return {};
     const std::string name = std::string(kMarkerPrefix) + std::to_string(++counter_);
     const RescueEntry entry{RescueKind::Save, {}, document, copy, newContent};
@@ -263,11 +283,52 @@ std::string RescueStore::Mark(const std::string& document, const std::string& co
     return entry_ + "/" + name;
 }
 
+bool RescueStore::Keep(int slot, const std::string& document, std::string_view text) {
+    std::string copy, marker;
+    bool marked = false;
+    {
+        const std::lock_guard lock(mutex_);
+        if (!MakeEntry()) return false;
+        const std::string name = std::string(kUnsavedPrefix) + std::to_string(slot);
+        copy = entry_ + "/" + name;
+        marker = entry_ + "/" + std::string(kMarkerPrefix) + name;
+        const auto found = unsavedMarked_.find(slot);
+        marked = found != unsavedMarked_.end() && found->second == document;
+    }
+    if (!WritePrivate(copy, text)) return false;
+    if (marked) return true;
+    const RescueEntry entry{RescueKind::Unsaved, {}, document, copy, {}};
+    if (!WritePrivate(marker, MarkerText(entry))) return false;
+    const std::lock_guard lock(mutex_);
+    unsavedMarked_[slot] = document;
+    return true;
+}
+
+void RescueStore::Drop(int slot) {
+    std::string entry;
+    {
+        const std::lock_guard lock(mutex_);
+        if (entry_.empty()) return;
+        entry = entry_;
+        unsavedMarked_.erase(slot);
+    }
+    const std::string name = std::string(kUnsavedPrefix) + std::to_string(slot);
+    // Without its marker a copy is never offered: the marker goes first.
+    const bool unmarked = ::unlink((entry + "/" + std::string(kMarkerPrefix) + name).c_str()) == 0;
+    const bool removed = ::unlink((entry + "/" + name).c_str()) == 0;
+    if (unmarked || removed) FlushFolder(entry);
+}
+
 std::vector<RescueEntry> RescueStore::ClaimStoppedEntries() {
     std::vector<RescueEntry> entries;
+    std::string own;
+    {
+        const std::lock_guard lock(mutex_);
+        own = entry_;
+    }
     for (const std::string& name : NamesIn(folder_)) {
         const std::string folder = folder_ + "/" + name;
-        if (!StartsWith(name, kEntryPrefix) || folder == entry_) continue;
+        if (!StartsWith(name, kEntryPrefix) || folder == own) continue;
         const int fd = ::open((folder + "/" + kLockName).c_str(), O_RDWR | O_CLOEXEC);
         if (fd < 0) continue;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) { // its run goes on

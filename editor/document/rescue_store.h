@@ -6,11 +6,15 @@
 // An entry holds markers, each naming a document and the copy of a text kept for it:
 // - a save marker: the document was being rewritten in place; the copy is its text from
 //   before the save, and the marker gives the size and hash of the text being written;
-// - an unsaved marker: the copy is a text the user had not saved yet.
+// - an unsaved marker: the copy is a text the user had not saved yet, kept under the
+//   number of its editor's slot (UnsavedCopies).
 #pragma once
 
+#include "editor/document/unsaved_copies.h"
 #include "safe_replace/kept_copies.h"
 
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +42,9 @@ std::optional<std::string> KeptText(const RescueEntry& entry);
 std::string MarkerText(const RescueEntry& entry);
 bool ParseMarker(std::string_view text, RescueEntry& entry);
 
-class RescueStore final : public safereplace::KeptCopies {
+// Thread-safe: the unsaved copies are written by the recovery writer's thread while the
+// editor's thread saves.
+class RescueStore final : public safereplace::KeptCopies, public UnsavedCopies {
 public:
     // Nothing is made in folder until a copy is first kept.
     explicit RescueStore(std::string folder);
@@ -58,16 +64,24 @@ public:
     // them too). Save markers whose document already holds the new text are removed
     // silently with their copy; the rest are given, in a stable order.
     std::vector<RescueEntry> ClaimStoppedEntries();
+
+    // UnsavedCopies: the copy is replaced whole and flushed before its marker is first
+    // written (again only when the document's name changes); the marker goes first when
+    // it is dropped.
+    bool Keep(int slot, const std::string& document, std::string_view text) override;
+    void Drop(int slot) override;
+
     // Removes an entry's marker and its copy (a copy outside the store, a backup, stays).
     void Remove(const RescueEntry& entry);
     // Lets go of the claimed entries; their folders go when nothing is left in them.
     void ReleaseClaims();
 
 private:
-    bool MakeEntry();
+    bool MakeEntry(); // with mutex_ held
     bool InStore(const std::string& path) const;
 
     std::string folder_;
+    std::mutex mutex_;  // guards what follows
     std::string entry_; // this run's entry, once made
     int lockFd_ = -1;
     int counter_ = 0;
@@ -76,6 +90,7 @@ private:
         int lockFd;
     };
     std::vector<Claim> claims_;
+    std::map<int, std::string> unsavedMarked_; // slot: the document its marker names
 };
 
 } // namespace quillbox

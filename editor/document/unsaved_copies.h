@@ -1,0 +1,21 @@
+// Where the unsaved text of each modified document is kept while the run lasts, so that a
+// run that stops before the user saves can offer it back at the next start. Each editor
+// window keeps its text under a slot number of its own.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quillbox {
+
+class UnsavedCopies {
+public:
+    virtual ~UnsavedCopies() = default;
+    // Keeps text as the unsaved text of document (empty for a window with no file yet),
+    // in place of what slot kept before; false (errno set) when it cannot.
+    virtual bool Keep(int slot, const std::string& document, std::string_view text) = 0;
+    // Removes what slot keeps, if anything.
+    virtual void Drop(int slot) = 0;
+};
+
+} // namespace quillbox
