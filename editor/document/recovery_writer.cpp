@@ -1,0 +1,82 @@
+#include "editor/document/recovery_writer.h"
+
+#include "safe_replace/kept_copies.h"
+
+#include <cstdint>
+
+namespace quillbox {
+
+RecoveryWriter::RecoveryWriter(UnsavedCopies& copies)
+    : copies_(copies), worker_([this] { Run(); }) {}
+
+RecoveryWriter::~RecoveryWriter() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    worker_.join();
+}
+
+int RecoveryWriter::NewSlot() {
+    const std::lock_guard lock(mutex_);
+    return ++nextSlot_;
+}
+
+void RecoveryWriter::Keep(int slot, std::string document, std::string text) {
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_[slot] = Request{true, std::move(document), std::move(text)};
+    }
+    changed_.notify_all();
+}
+
+void RecoveryWriter::Drop(int slot) {
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_[slot] = Request{};
+    }
+    changed_.notify_all();
+}
+
+void RecoveryWriter::WaitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return waiting_.empty() && !busy_; });
+}
+
+void RecoveryWriter::Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+        if (waiting_.empty()) return; // stopping, and everything is written
+        auto next = waiting_.begin();
+        const int slot = next->first;
+        Request request = std::move(next->second);
+        waiting_.erase(next);
+        busy_ = true;
+        lock.unlock();
+        Carry(slot, request);
+        lock.lock();
+        busy_ = false;
+        changed_.notify_all();
+    }
+}
+
+// On the worker's thread, without the lock.
+void RecoveryWriter::Carry(int slot, Request& request) {
+    if (!request.keep) {
+        if (kept_.erase(slot)) copies_.Drop(slot);
+        return;
+    }
+    const Kept now{request.document, safereplace::ContentHash(request.text), request.text.size()};
+    const auto found = kept_.find(slot);
+    if (found != kept_.end() && found->second.document == now.document &&
+        found->second.hash == now.hash && found->second.size == now.size)
+        return;
+    // A failed write may have left part behind, which a drop still removes; the next text
+    // is written whatever it is.
+    const bool written = copies_.Keep(slot, request.document, request.text);
+    kept_[slot] = written ? now : Kept{{}, 0, SIZE_MAX};
+}
+
+} // namespace quillbox
