@@ -38,9 +38,11 @@ OpenOutcome Document::Open(const std::string& name, OpenMode mode) {
 void Document::OpenRecovered(const std::string& name, const std::string& text) {
     fileName_ = name;
     windowNumber_ = frame_.EditorCount();
-    view_.ShowLoaded(text,
-                     name.empty() ? std::string(document_text::kUntitledCaption) : BaseName(name),
-                     windowNumber_);
+    view_.ShowLoaded(
+        text,
+        FillIn(document_text::kRecoveredCaption,
+               name.empty() ? std::string(document_text::kUntitledCaption) : BaseName(name)),
+        windowNumber_);
     view_.SetModified(true);
     session_.CurrentFileName = fileName_;
 }
@@ -53,6 +55,7 @@ void Document::Save() {
     const SaveOutcome saved =
         SaveDocument(fileName_, view_.Text(), session_.AutoBackup, keptCopies_);
     view_.SetModified(false);
+    view_.SetCaption(BaseName(fileName_)); // a recovered text is no longer marked
     if (saved.backupMissing)
         dialogs_.ShowMessageBox(
             MessageRequest{FillIn(document_text::kNoBackupText, BaseName(fileName_)),

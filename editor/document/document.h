@@ -62,7 +62,8 @@ public:
     // frame's open dialog asks again and the pick is loaded, or the window closes when it
     // is cancelled.
     OpenOutcome Open(const std::string& name, OpenMode mode);
-    // Shows a text kept from a stopped run as name's unsaved, modified text.
+    // Shows a text kept from a stopped run as name's unsaved, modified text, the caption
+    // marking it as recovered until it is saved.
     void OpenRecovered(const std::string& name, const std::string& text);
     // Saves under the file name, or asks for one (Save As) when there is none or the file
     // is read-only; says so when Auto Backup could make no backup. Throws SaveError; the

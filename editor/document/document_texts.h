@@ -4,6 +4,8 @@
 namespace quillbox::document_text {
 
 inline constexpr const char* kUntitledCaption = "Untitled";
+// The caption of a text offered back from a run that stopped, until it is saved.
+inline constexpr const char* kRecoveredCaption = "%s (recovered)";
 inline constexpr const char* kUnableToOpenCaption = "Unable to Open";
 inline constexpr const char* kUnableToSaveCaption = "Unable to Save";
 inline constexpr const char* kReadOnlyText = "%s is read only.";

@@ -1,6 +1,7 @@
 // What every editor window works with and none of them owns: the settings, the session,
 // the typing engine's shared state, the dialogs, the input queue, the boilerplates, the
-// frame, the rescue store and the help engine. The frame owns them all for the whole run.
+// frame, the rescue store, the writer of unsaved texts into it and the help engine. The
+// frame owns them all for the whole run.
 #pragma once
 
 #include "editor/core/boilerplate_keys.h"
@@ -10,6 +11,7 @@
 #include "editor/core/input_queue.h"
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
+#include "editor/document/recovery_writer.h"
 #include "editor/document/rescue_store.h"
 #include "editor/document/typing_engine.h"
 
@@ -24,6 +26,7 @@ struct EditorContext {
     BoilerplateKeys& boilerplates;
     FrameCommands& frame;
     RescueStore& rescue;
+    RecoveryWriter& recovery;
     HelpEngine& help;
 };
 

@@ -8,6 +8,7 @@
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/document/document.h"
+#include "editor/document/recovery_writer.h"
 #include "editor/document/rescue_store.h"
 #include "editor/document/typing_engine.h"
 #include "editor/markup/boilerplates.h"
@@ -53,6 +54,7 @@ public:
     BoilerplateKeys& Boilerplates() { return boilerplates_; }
     OpenDialogState& OpenFileDialog() { return openDialog_; }
     RescueStore& Rescue() { return rescue_; }
+    RecoveryWriter& Recovery() { return recovery_; }
 
     // Whether the first activation is still to come.
     bool FirstActivationPending() const { return firstActivation_; }
@@ -96,6 +98,7 @@ private:
     quillbox::Boilerplates boilerplates_;
     OpenDialogState openDialog_;
     RescueStore rescue_;
+    RecoveryWriter recovery_{rescue_}; // stops before the store goes
     bool firstActivation_ = true;
 };
 

@@ -19,6 +19,7 @@
 #include "editor/document/qt/font_dialog.h"
 #include "editor/document/qt/print_target.h"
 #include "editor/document/qt/qsci_text_control.h"
+#include "editor/document/qt/recovery_hook.h"
 #include "editor/document/qt/save_dialog.h"
 #include "editor/document/qt/status_bar.h"
 #include "editor/document/status_line.h"
@@ -96,6 +97,8 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     textControl->onMouseDown = [this] { OnTextMouseDown(); };
     textControl->onClick = [this] { OnTextClicked(); };
     textControl->installEventFilter(this);
+    recovery_ = std::make_unique<RecoveryHook>(*textControl, context_.recovery,
+                                               [this] { return document_.FileName(); });
 
     const auto onClick = [this](StatusPanel* panel, auto handler) {
         connect(panel, &StatusPanel::clicked, this,
@@ -191,6 +194,7 @@ bool EditorWindow::Modified() const {
 
 void EditorWindow::SetModified(bool modified) {
     textControl->SetModified(modified);
+    if (modified) recovery_->Changed(); // no edit tells the control of it
 }
 
 std::optional<std::string> EditorWindow::AskSaveName(const std::string& fileName, int filterIndex) {

@@ -25,6 +25,7 @@ namespace quillbox {
 
 class KeyHandlers;
 class QsciTextControl;
+class RecoveryHook;
 class StatusBar;
 
 class EditorWindow : public QMdiSubWindow, private DocumentView {
@@ -174,6 +175,8 @@ private:
     std::vector<std::function<void()>> activationSteps_;
     struct Keys;
     std::unique_ptr<Keys> keys_; // the key handlers of textControl
+    // Keeps the unsaved text; it goes before the text control does.
+    std::unique_ptr<RecoveryHook> recovery_;
 };
 
 } // namespace quillbox

@@ -218,7 +218,7 @@ void FrameWindow::OnActivated() {
 EditorWindow* FrameWindow::NewEditorWindow() {
     auto* editor = new EditorWindow({frame_.CurrentSettings(), frame_.CurrentSession(),
                                      frame_.Typing(), *dialogs_, input_, frame_.Boilerplates(),
-                                     *this, frame_.Rescue(), *help_});
+                                     *this, frame_.Rescue(), frame_.Recovery(), *help_});
     editor->ShowBoilerplateList = [this, editor] {
         quillbox::ShowBoilerplateList(frame_.CurrentSettings(), frame_.CurrentSession(), input_,
                                       editor);

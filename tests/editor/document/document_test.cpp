@@ -171,11 +171,14 @@ TEST_F(DocumentTest, ARecoveredTextOpensModifiedUnderItsName) {
     document.OpenRecovered(Path("lost.txt"), "typed");
     EXPECT_EQ(view.text, "typed");
     EXPECT_TRUE(view.modified);
-    EXPECT_EQ(view.caption, "lost.txt");
+    EXPECT_EQ(view.caption, "lost.txt (recovered)");
     EXPECT_EQ(view.shownNumber, 2);
     EXPECT_EQ(document.FileName(), Path("lost.txt"));
+    document.Save();
+    EXPECT_EQ(testsupport::ReadFile(Path("lost.txt")), "typed");
+    EXPECT_EQ(view.caption, "lost.txt") << "a saved text is no longer marked";
     document.OpenRecovered("", "never saved");
-    EXPECT_EQ(view.caption, "Untitled");
+    EXPECT_EQ(view.caption, "Untitled (recovered)");
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 // What an editor window works with, for tests that make one without a frame: the
 // settings, session and typing state, scripted dialogs and frame, a rescue store in a
-// folder of its own, an input queue that posts nothing and stays quiet, the boilerplates,
-// a help engine that records what it is asked.
+// folder of its own with its writer, an input queue that posts nothing and stays quiet, the
+// boilerplates, a help engine that records what it is asked.
 #pragma once
 
 #include "editor/core/input_queue.h"
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/document/editor_context.h"
+#include "editor/document/recovery_writer.h"
 #include "editor/document/rescue_store.h"
 #include "editor/document/typing_engine.h"
 #include "editor/markup/boilerplates.h"
@@ -26,7 +27,8 @@ public:
 
 struct EditorParts {
     EditorContext Context() {
-        return {settings, session, typing, dialogs, input, boilerplates, frame, rescue, help};
+        return {settings,     session, typing, dialogs,  input,
+                boilerplates, frame,   rescue, recovery, help};
     }
 
     Settings settings;
@@ -36,6 +38,7 @@ struct EditorParts {
     ScriptedFrame frame;
     testsupport::TempDir rescueFolder;
     RescueStore rescue{rescueFolder / "quillbox"};
+    RecoveryWriter recovery{rescue};
     QuietInput input;
     RecordedHelp help;
     Boilerplates boilerplates{settings, dialogs};

@@ -138,7 +138,7 @@ class FontTest : public MarkupFixture {};
 
 TEST_F(FontTest, TheChosenFontIsThisWindowsOnly) {
     EditorWindow other(
-        {settings, session, typing, dialogs, input, boilerplates, frame, rescue, help});
+        {settings, session, typing, dialogs, input, boilerplates, frame, rescue, recovery, help});
     QFont offered;
     editor->SetFontDialog([&offered](const QFont& current) {
         offered = current;

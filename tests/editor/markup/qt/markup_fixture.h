@@ -43,8 +43,8 @@ protected:
     MarkupFixture() {
         auto* area = new QMdiArea;
         window.setCentralWidget(area);
-        editor = new EditorWindow(
-            {settings, session, typing, dialogs, input, boilerplates, frame, rescue, help});
+        editor = new EditorWindow({settings, session, typing, dialogs, input, boilerplates, frame,
+                                   rescue, recovery, help});
         menus = new MarkupMenus(*editor, {settings, session, dialogs, input, frame});
         area->addSubWindow(editor);
         editor->setWindowState(Qt::WindowNoState);
@@ -108,6 +108,7 @@ protected:
     ScriptedFrame frame;
     testsupport::TempDir rescueFolder;
     RescueStore rescue{rescueFolder / "quillbox"};
+    RecoveryWriter recovery{rescue};
     RecordedHelp help;
     CountedBeeps input;
     Boilerplates boilerplates{settings, dialogs};
