@@ -5,7 +5,8 @@
 #                        holding SETTINGS (printf escapes such as \r\n; empty by default)
 #   start_xvfb           starts Xvfb on a display it picks itself, exports DISPLAY
 #   start_quillbox ARGS  starts $work/bin/quillbox (a copy the caller made, with its
-#                        QUILLBOX.SET beside it) with ARGS and focuses its window
+#                        QUILLBOX.SET beside it) with ARGS and focuses its window; its
+#                        rescue store is $work/state/quillbox, never the user's
 #   stop_x_session       ends the program and the server (the caller's EXIT trap calls it)
 #   fail MESSAGE         reports and exits 1
 #   pick_item KEY N      picks item N (from 1, separators skipped) of the menu Alt+KEY opens
@@ -52,7 +53,8 @@ start_xvfb() {
 
 start_quillbox() {
     local win
-    XDG_CONFIG_HOME="$work/config" "$work/bin/quillbox" "$@" 2> "$work/stderr" &
+    XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" "$work/bin/quillbox" "$@" \
+        2> "$work/stderr" &
     app_pid=$!
     win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
         fail "no quillbox window"
