@@ -159,5 +159,69 @@ TEST_F(RescueStoreTest, RemovingAnEntryNeverTouchesACopyOutsideTheStore) {
     EXPECT_EQ(ReadFile(Path("doc.BAK")), "backup");
 }
 
+TEST_F(RescueStoreTest, UnsavedTextsAreOfferedToTheNextRunByteForByte) {
+    const std::string binary("a\0b\r\n\xff", 6);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto* store = new RescueStore(folder); // the run stops without cleaning up
+        const bool kept = store->Keep(1, Path("a.txt"), "first") &&
+                          store->Keep(1, Path("a.txt"), "second") && store->Keep(2, "", binary) &&
+                          store->Keep(3, Path("c.txt"), "saved");
+        store->Drop(3);
+        ::_exit(kept ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+
+    RescueStore next(folder);
+    const auto claimed = next.ClaimStoppedEntries();
+    ASSERT_EQ(claimed.size(), 2u) << "a dropped text is not offered";
+    EXPECT_EQ(claimed[0].kind, RescueKind::Unsaved);
+    EXPECT_EQ(claimed[0].document, Path("a.txt"));
+    EXPECT_EQ(KeptText(claimed[0]), "second");
+    EXPECT_EQ(claimed[1].document, "");
+    EXPECT_EQ(KeptText(claimed[1]), binary);
+    for (const RescueEntry& entry : claimed) {
+        struct stat st {};
+        ASSERT_EQ(::stat(entry.copy.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << entry.copy;
+        next.Remove(entry);
+    }
+    next.ReleaseClaims();
+    EXPECT_EQ(CountIn(folder), 0u);
+}
+
+TEST_F(RescueStoreTest, ARunThatDropsEveryUnsavedTextLeavesNothing) {
+    {
+        RescueStore store(folder);
+        ASSERT_TRUE(store.Keep(1, Path("a.txt"), "typed"));
+        ASSERT_TRUE(store.Keep(1, Path("b.txt"), "renamed by Save As"));
+        ASSERT_TRUE(store.Keep(2, "", "new"));
+        RescueStore beside(folder); // a run at the same time takes none of them
+        EXPECT_TRUE(beside.ClaimStoppedEntries().empty());
+        store.Drop(1);
+        store.Drop(2);
+        store.Drop(7); // never kept
+    }
+    EXPECT_EQ(CountIn(folder), 0u);
+}
+
+TEST_F(RescueStoreTest, AnUnsavedTextIsUnderTheDocumentsLatestName) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto* store = new RescueStore(folder);
+        store->Keep(1, Path("a.txt"), "typed");
+        store->Keep(1, Path("b.txt"), "typed more");
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    RescueStore next(folder);
+    const auto claimed = next.ClaimStoppedEntries();
+    ASSERT_EQ(claimed.size(), 1u);
+    EXPECT_EQ(claimed[0].document, Path("b.txt"));
+    EXPECT_EQ(KeptText(claimed[0]), "typed more");
+}
+
 } // namespace
 } // namespace quillbox

@@ -24,22 +24,15 @@ inline void LeaveStoppedRun(const std::string& folder, const std::vector<LeftTex
     const pid_t child = ::fork();
     if (child == 0) {
         auto* store = new quillbox::RescueStore(folder); // never destroyed: the run stops
+        int slot = 0;
         for (const LeftText& t : texts) {
+            if (t.kind == quillbox::RescueKind::Unsaved) {
+                store->Keep(++slot, t.document, t.keptText);
+                continue;
+            }
             const std::string copy = store->NewCopyPath(t.document);
             WriteFile(copy, t.keptText);
-            const safereplace::ContentStamp stamp{t.newText.size(),
-                                                  safereplace::ContentHash(t.newText)};
-            if (t.kind == quillbox::RescueKind::Save) {
-                store->Mark(t.document, copy, stamp);
-            } else {
-                const quillbox::RescueEntry entry{t.kind, {}, t.document, copy, stamp};
-                WriteFile(copy + ".marker-unsaved",
-                          quillbox::MarkerText(entry)); // renamed below to a marker's name
-                ::rename((copy + ".marker-unsaved").c_str(),
-                         (copy.substr(0, copy.rfind('/')) + "/marker-u" +
-                          copy.substr(copy.rfind('-') + 1))
-                             .c_str());
-            }
+            store->Mark(t.document, copy, {t.newText.size(), safereplace::ContentHash(t.newText)});
         }
         ::_exit(0);
     }
