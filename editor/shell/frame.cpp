@@ -17,6 +17,8 @@ void Frame::FirstActivation() {
     LoadSettings(options_.settingsPath, settings_, session_, *this);
     OfferRescues(rescue_, dialogs_, [this](const std::string& name, const std::string& text) {
         view_.CreateEditor().OpenRecovered(name, text);
+        // The text is in this run's entry, flushed, before the stopped run's copy goes.
+        recovery_.WaitUntilIdle();
     });
     if (options_.parameters.empty()) return;
     const std::string& first = options_.parameters.front();

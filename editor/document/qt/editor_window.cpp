@@ -194,7 +194,7 @@ bool EditorWindow::Modified() const {
 
 void EditorWindow::SetModified(bool modified) {
     textControl->SetModified(modified);
-    if (modified) recovery_->Changed(); // no edit tells the control of it
+    if (modified) recovery_->CopyNow(); // no edit tells the control of it
 }
 
 std::optional<std::string> EditorWindow::AskSaveName(const std::string& fileName, int filterIndex) {

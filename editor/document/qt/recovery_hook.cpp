@@ -78,6 +78,12 @@ void RecoveryHook::CopyIfDue() {
         Arm();
 }
 
+void RecoveryHook::CopyNow() {
+    schedule_.TakeWaiting();
+    timer_.stop();
+    Copy();
+}
+
 void RecoveryHook::Copy() {
     if (control_.Modified())
         writer_.Keep(slot_, fileName_(), control_.GetTextBuffer());

@@ -26,8 +26,11 @@ public:
                  std::function<std::string()> fileName, QObject* parent = nullptr);
     ~RecoveryHook() override;
 
-    // A change the text control does not notice itself (a text marked modified).
+    // The text changed.
     void Changed();
+    // Takes the copy at once: a text marked modified without an edit (one offered back
+    // from a stopped run), which nothing else would copy until it is edited.
+    void CopyNow();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -1,7 +1,7 @@
 // An editor window's unsaved text in the rescue store, on the real widgets offscreen:
 // typed text is copied after a pause and at once when the control loses the focus; a
 // save, an undo back to the saved text and the window's end remove the copy; a document
-// that was never changed is never written.
+// that was never changed is never written; a recovered text is kept again at once.
 #include "editor/document/qt/recovery_hook.h"
 
 #include <QFocusEvent>
@@ -106,9 +106,9 @@ TEST_F(RecoveryHookTest, ADocumentNeverChangedIsNeverWritten) {
     EXPECT_FALSE(fs::exists(rescue.Folder())) << "not even the store is made";
 }
 
-TEST_F(RecoveryHookTest, ARecoveredTextIsKeptAgainByThisRun) {
+TEST_F(RecoveryHookTest, ARecoveredTextIsKeptAgainByThisRunAtOnce) {
     form->Doc().OpenRecovered(Path("lost.txt"), "from the run that stopped");
-    ASSERT_TRUE(WaitUntilKept("from the run that stopped"));
+    EXPECT_EQ(KeptTexts(), std::vector<std::string>{"from the run that stopped"});
 }
 
 } // namespace
