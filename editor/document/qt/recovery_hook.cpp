@@ -64,10 +64,7 @@ void RecoveryHook::OnSavePointReached() {
 }
 
 bool RecoveryHook::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == &control_ && e->type() == QEvent::FocusOut && schedule_.TakeWaiting()) {
-        timer_.stop();
-        Copy();
-    }
+    if (watched == &control_ && e->type() == QEvent::FocusOut && schedule_.Due()) CopyNow();
     return QObject::eventFilter(watched, e);
 }
 
