@@ -1,12 +1,13 @@
 // Quillbox: the MDI text editor. Start-up order: the command line's own options (answered
 // before any window or display), the shared state (with the empty open history) comes with
 // the frame, then the frame, then the error window; the message loop runs until the frame
-// closes.
+// closes, or a termination signal ends the run once the unsaved texts are kept.
 #include "editor/document/rescue_store.h"
 #include "editor/shell/qt/error_window.h"
 #include "editor/shell/qt/frame_window.h"
 #include "editor/shell/qt/qt_input_queue.h"
 #include "editor/shell/qt/quillbox_application.h"
+#include "editor/shell/qt/termination_signals.h"
 #include "editor/shell/settings.h"
 #include "editor/shell/shell_texts.h"
 #include "quillbox_version.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
 
     quillbox::QtInputQueue input;
     quillbox::FrameWindow frame(std::move(options), input);
+    quillbox::EndOnTerminationSignals([&frame] { frame.KeepUnsavedTexts(); });
     quillbox::ErrorWindow errorWindow;
     frame.SetErrorWindow(&errorWindow);
     frame.show();

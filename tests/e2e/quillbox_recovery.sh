@@ -3,7 +3,9 @@
 # in two documents (a file and a new window); a second quillbox started beside it finds
 # nothing to offer; the first is killed with SIGKILL; the next start offers both texts
 # back (Yes, the default), and saving them writes the typed bytes exactly. Saved texts
-# leave no copies, and a clean exit leaves no entry in the rescue store.
+# leave no copies, and a clean exit leaves no entry in the rescue store. A termination
+# signal ends a run at once, but only once a saved text's copy is gone and text typed a
+# moment before is kept.
 # Usage: quillbox_recovery.sh PATH_TO_QUILLBOX
 set -euo pipefail
 quillbox=$1
@@ -53,7 +55,7 @@ beside_pid=$!
 beside=$(timeout 20 xdotool search --sync --onlyvisible --pid "$beside_pid" | head -n 1) ||
     fail "no second quillbox window"
 sleep 1.5
-xdotool search --name "Recover Files" > /dev/null &&
+xdotool search --name "Recover Files" > /dev/null 2>&1 &&
     fail "the second quillbox offers the first one's texts"
 xdotool windowfocus --sync "$beside"
 exit_quillbox "$beside_pid"
@@ -72,7 +74,7 @@ box=$(timeout 20 xdotool search --sync --onlyvisible --name "Recover Files" | he
     fail "no box offering the texts back"
 xdotool windowfocus --sync "$box"
 xdotool key Return
-wait_for 'xdotool search --onlyvisible --name "Untitled \(recovered\)" > /dev/null' \
+wait_for 'xdotool search --onlyvisible --name "Untitled \(recovered\)" > /dev/null 2>&1' \
     "no recovered Untitled window"
 refocus
 
@@ -90,13 +92,13 @@ refocus
 
 # Window 1 holds the file's text; F2 saves it under its own name.
 xdotool key alt+1
-wait_for 'xdotool search --onlyvisible --name "a.txt \(recovered\)" > /dev/null' \
+wait_for 'xdotool search --onlyvisible --name "a.txt \(recovered\)" > /dev/null 2>&1' \
     "no recovered a.txt window"
 xdotool key F2
 expected=$'alpha\r\none\r\n'
 wait_for '[ "$(cat "$doc"; echo x)" = "${expected}x" ]' \
     "the recovered file's text differs: $(od -c "$doc" | head -n 3)"
-xdotool search --onlyvisible --name "recovered" > /dev/null &&
+xdotool search --onlyvisible --name "recovered" > /dev/null 2>&1 &&
     fail "the saved file's caption still says recovered"
 
 # Saved texts leave no copies of their own; a clean exit leaves no entry at all.
@@ -104,3 +106,22 @@ wait_for '[ "$(markers)" = 0 ]' "$(markers) copies left after both texts were sa
 exit_quillbox "$app_pid"
 app_pid=""
 [ -z "$(ls -A "$store")" ] || fail "a clean exit left $(ls -A "$store")"
+
+# SIGTERM: the save's copy goes before the run ends, and text typed just before is kept.
+start_quillbox "$doc"
+type_text "z"
+wait_for '[ "$(markers)" = 1 ]' "no copy of the text typed into a.txt"
+xdotool key F2
+wait_for '[ "$(head -c 1 "$doc")" = z ]' "a.txt was not saved"
+xdotool key F4
+sleep 0.3
+type_text "late words"
+sleep 0.3 # handled, but far from the pause that would copy it
+kill -TERM "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" = 143 ] || fail "quillbox ended with $status after SIGTERM, not 143"
+[ "$(markers)" = 1 ] || fail "$(markers) copies after SIGTERM, not the late text's alone"
+[ "$(cat "$store"/run-*/unsaved-*)" = "late words" ] ||
+    fail "the late text was kept as: $(cat "$store"/run-*/unsaved-*)"

@@ -207,6 +207,10 @@ void EditorWindow::Discard() {
     deleteLater();
 }
 
+void EditorWindow::KeepUnsavedNow() {
+    recovery_->CopyNow();
+}
+
 void EditorWindow::ToggleAutoBackup() {
     context_.session.AutoBackup = !context_.session.AutoBackup;
     autoBackupAction->setChecked(context_.session.AutoBackup);

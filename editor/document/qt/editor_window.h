@@ -76,6 +76,9 @@ public:
     void Save() { document_.Save(); }
     void SaveAs() { document_.SaveAs(); }
     bool CloseQuery() { return document_.CloseQuery(); } // true: the window may close
+    // Hands the text to the rescue store's writer now if it is modified (the run is about
+    // to end without closing its windows).
+    void KeepUnsavedNow();
     void ToggleAutoBackup();
     void SetTextMargins();
     void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }

@@ -298,6 +298,12 @@ void FrameWindow::OnApplicationActivated() {
     if (editor->focusWidget() == control) control->setFocus();
 }
 
+void FrameWindow::KeepUnsavedTexts() {
+    for (EditorWindow* e : Editors())
+        e->KeepUnsavedNow();
+    frame_.Recovery().WaitUntilIdle();
+}
+
 // Writes the settings; a failed write is reported and keeps the frame open.
 bool FrameWindow::WriteSettings() {
     return RunReported(*this, [this] { frame_.WriteSettings(); });

@@ -72,6 +72,9 @@ public:
     void ArrangeIcons();
     void ShowAbout();
     void OnApplicationActivated();
+    // Before the run ends at once (a termination signal): every editor's unsaved text is
+    // written and flushed, and every copy a save made needless is gone.
+    void KeepUnsavedTexts();
 
     QMenu* fileMenu = nullptr;
     QMenu* windowMenu = nullptr;

@@ -1,0 +1,15 @@
+// SIGTERM, SIGHUP and SIGINT (a session that ends, a closed terminal, Ctrl+C) end the
+// program, as they did before, but only once the unsaved texts are safe: the handler
+// runs in the event loop (a pipe written by the signal handler wakes it), and the
+// program ends with 128 + the signal's number after it returns.
+#pragma once
+
+#include <functional>
+
+namespace quillbox {
+
+// Installs the handlers; before ending the program, beforeEnd runs in the event loop.
+// Call once, after the application object exists.
+void EndOnTerminationSignals(std::function<void()> beforeEnd);
+
+} // namespace quillbox
