@@ -44,7 +44,9 @@ RecoveryHook::~RecoveryHook() {
 
 void RecoveryHook::Changed() {
     schedule_.Changed(RecoverySchedule::Clock::now());
-    Arm();
+    // A change only ever puts the copy off: a running timer stays (restarting it on every
+    // key costs the typing), and arms itself again when it fires before the copy is due.
+    if (!timer_.isActive()) Arm();
 }
 
 void RecoveryHook::Arm() {
