@@ -1,0 +1,112 @@
+#include "dos_services/command_line.h"
+#include "dos_services/exit_codes.h"
+#include "dos_services/memory_console.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dossvc::OptionSpec;
+
+constexpr OptionSpec kOptions[] = {{"--split", 2}, {"--join", 1}};
+constexpr dossvc::ProgramTexts kTexts{"tool", "2.5", "Usage: tool FILE\n"};
+
+struct LineCase {
+    std::vector<std::string> arguments;
+    std::string options; // the options taken, as "name:value,value;"
+    std::string plain;   // the plain arguments, "|" between them
+    std::string refusal; // empty when taken
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    for (const auto& a : c.arguments)
+        *os << "[" << a << "]";
+}
+
+std::string OptionsText(const dossvc::CommandLine& line) {
+    std::string text;
+    for (const auto& option : line.options) {
+        text += option.name + ":";
+        for (std::size_t i = 0; i < option.values.size(); ++i)
+            text += (i ? "," : "") + option.values[i];
+        text += ";";
+    }
+    return text;
+}
+
+std::string PlainText(const dossvc::CommandLine& line) {
+    std::string text;
+    for (std::size_t i = 0; i < line.plainArguments.size(); ++i)
+        text += (i ? "|" : "") + line.plainArguments[i];
+    return text;
+}
+
+class CommandLineCases : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(CommandLineCases, SplitsOptionsFromPlainArguments) {
+    const LineCase& c = GetParam();
+    dossvc::ParsedCommandLine parsed = dossvc::ParseCommandLine(c.arguments, kOptions);
+    if (!c.refusal.empty()) {
+        ASSERT_FALSE(parsed.line);
+        EXPECT_EQ(parsed.refusal, c.refusal);
+        return;
+    }
+    ASSERT_TRUE(parsed.line) << parsed.refusal;
+    EXPECT_EQ(OptionsText(*parsed.line), c.options);
+    EXPECT_EQ(PlainText(*parsed.line), c.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Convention, CommandLineCases,
+    ::testing::Values(LineCase{{}, "", "", ""}, LineCase{{"a.txt"}, "", "a.txt", ""},
+                      LineCase{{"-x"}, "", "-x", ""}, // one dash is a name
+                      LineCase{{"a.txt", "--help"}, "", "a.txt|--help", ""},
+                      LineCase{{"--", "--help"}, "", "--help", ""},
+                      LineCase{{"--help"}, "--help:;", "", ""},
+                      LineCase{{"--join", "--", "x"}, "--join:--;", "x", ""},
+                      LineCase{{"--split", "10", "b.txt"}, "--split:10,b.txt;", "", ""},
+                      LineCase{{"--split", "10"}, "", "", "option --split needs 2 values"},
+                      LineCase{{"--join"}, "", "", "option --join needs 1 value"},
+                      LineCase{{"--bogus", "a"}, "", "", "unknown option --bogus"}));
+
+TEST(CommonOptions, HelpAndVersionPrintAndEndTheRunWithZero) {
+    dossvc::MemoryConsole help;
+    const std::vector<std::string> askHelp{"--help"};
+    EXPECT_EQ(
+        dossvc::AnswerCommonOptions(dossvc::ParseCommandLine(askHelp, kOptions), kTexts, help),
+        dossvc::kExitDone);
+    EXPECT_EQ(help.Output(), "Usage: tool FILE\n");
+
+    dossvc::MemoryConsole version;
+    const std::vector<std::string> askVersion{"--version"};
+    EXPECT_EQ(dossvc::AnswerCommonOptions(dossvc::ParseCommandLine(askVersion, kOptions), kTexts,
+                                          version),
+              dossvc::kExitDone);
+    EXPECT_EQ(version.Output(), "tool 2.5\n");
+}
+
+TEST(CommonOptions, BadOptionIsOneLineOnTheErrorStreamAndExitOne) {
+    dossvc::MemoryConsole console;
+    const std::vector<std::string> bad{"--bogus"};
+    EXPECT_EQ(dossvc::AnswerCommonOptions(dossvc::ParseCommandLine(bad, kOptions), kTexts, console),
+              dossvc::kExitFailure);
+    EXPECT_EQ(console.Errors(), "tool: unknown option --bogus\nTry 'tool --help' for more.\n");
+    EXPECT_EQ(console.Output(), "");
+}
+
+TEST(CommonOptions, ARunWithoutThemGoesOn) {
+    dossvc::MemoryConsole console;
+    const std::vector<std::string> plain{"--", "--version"};
+    EXPECT_EQ(
+        dossvc::AnswerCommonOptions(dossvc::ParseCommandLine(plain, kOptions), kTexts, console),
+        std::nullopt);
+    EXPECT_EQ(console.Output(), "");
+}
+
+TEST(ExitCodes, FileErrorGivesItsNumberWithinWhatAShellShowsAsACode) {
+    EXPECT_EQ(dossvc::ExitCodeOfFileError(28), 28);
+    EXPECT_EQ(dossvc::ExitCodeOfFileError(0), 1);
+    EXPECT_EQ(dossvc::ExitCodeOfFileError(130), 1); // would read as death by SIGINT
+}
+
+} // namespace
