@@ -1,7 +1,11 @@
 #include "dos_services/program.h"
 
+#include "dos_services/exit_codes.h"
+#include "dos_services/interrupts.h"
+
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 namespace dossvc {
 
@@ -27,13 +31,28 @@ void ThrowFileError(const std::string& action, const std::string& path) {
 }
 
 int RunDosProgram(Console& console, const std::function<int()>& body) {
+    InterruptHandling interrupts;
+    // Whatever ends the run, the terminal is back in its mode before the one line.
+    auto report = [&](std::string_view line) {
+        RestoreTerminalNow();
+        console.WriteError(line);
+    };
     try {
         return body();
     } catch (const ProgramStop& stop) {
         return stop.exitCode;
     } catch (const FileError& error) {
-        console.WriteError(error.what());
-        return error.ErrorNumber() != 0 ? error.ErrorNumber() : 1;
+        report(error.what());
+        return ExitCodeOfFileError(error.ErrorNumber());
+    } catch (const std::bad_alloc&) {
+        report(kOutOfMemoryMessage);
+        return kExitFailure;
+    } catch (const std::exception& error) {
+        report(std::string(kFailedMessage) + error.what());
+        return kExitFailure;
+    } catch (...) {
+        report(std::string(kFailedMessage) + "unknown failure");
+        return kExitFailure;
     }
 }
 

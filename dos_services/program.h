@@ -1,5 +1,5 @@
-// Program-level services: the argument, stopping with an exit code, and the one-line
-// report of a failing file operation.
+// Program-level services: the argument, stopping with an exit code, the one-line report
+// of a failing file operation, and the run that turns every ending into an exit code.
 //
 // StopProgram and a failing file operation unwind the stack (destructors restore the
 // terminal, remove temporary files) up to RunDosProgram, which reports and returns the
@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace dossvc {
 
@@ -46,8 +47,15 @@ std::string FileErrorReport(int errorNumber, const std::string& action, const st
 // Throws FileError with the current errno.
 [[noreturn]] void ThrowFileError(const std::string& action, const std::string& path);
 
-// Runs body and returns its exit code; a StopProgram gives its code, a FileError is
-// reported on the console's error stream and gives its error number (1 if that is 0).
+// The one line written when a run ends for want of memory, and the start of the line
+// for any other failure that reached the run.
+inline constexpr std::string_view kOutOfMemoryMessage = "Out of memory.";
+inline constexpr std::string_view kFailedMessage = "Failed: ";
+
+// Runs body with the interrupt handling in force (interrupts.h) and returns its exit
+// code (exit_codes.h): a StopProgram gives its code; a FileError is reported on the
+// console's error stream and gives its error number; running out of memory or any other
+// exception is reported in one line and gives 1. The terminal is restored before a report.
 int RunDosProgram(Console& console, const std::function<int()>& body);
 
 } // namespace dossvc

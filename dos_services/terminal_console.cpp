@@ -1,5 +1,6 @@
 #include "dos_services/terminal_console.h"
 
+#include "dos_services/interrupts.h"
 #include "dos_services/scan_codes.h"
 
 #include <cerrno>
@@ -17,19 +18,19 @@ namespace {
 int gRawFd = -1;
 struct termios gSavedMode;
 struct termios gRawMode;
-const int kRestoringSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Set on a continue: the read that was waiting draws its row again.
+volatile sig_atomic_t gContinued = 0;
 
-extern "C" void RestoreModeAndDie(int signal) {
+extern "C" void RestoreSavedMode() {
     if (gRawFd >= 0) ::tcsetattr(gRawFd, TCSANOW, &gSavedMode);
-    ::signal(signal, SIG_DFL);
-    ::raise(signal);
 }
 
 // Hands the shell its own terminal mode while stopped and goes raw again once continued;
-// otherwise the read after fg would wait for a whole line and echo it.
+// otherwise the read after fg would wait for a whole line and echo it. Installed without
+// SA_RESTART, so the waiting read returns and redraws.
 extern "C" void StopInNormalMode(int) {
     const int savedErrno = errno;
-    if (gRawFd >= 0) ::tcsetattr(gRawFd, TCSANOW, &gSavedMode);
+    RestoreSavedMode();
     struct sigaction stop {
     }, own{};
     stop.sa_handler = SIG_DFL;
@@ -43,11 +44,21 @@ extern "C" void StopInNormalMode(int) {
     ::sigprocmask(SIG_BLOCK, &tstp, nullptr);
     ::sigaction(SIGTSTP, &own, nullptr);
     if (gRawFd >= 0) ::tcsetattr(gRawFd, TCSANOW, &gRawMode);
+    gContinued = 1;
+    errno = savedErrno;
+}
+
+// A continue after a stop that was not ours to handle (SIGSTOP): the shell may have set
+// its own mode meanwhile.
+extern "C" void ContinueInRawMode(int) {
+    const int savedErrno = errno;
+    if (gRawFd >= 0) ::tcsetattr(gRawFd, TCSANOW, &gRawMode);
+    gContinued = 1;
     errno = savedErrno;
 }
 
 // Raw keys for the lifetime of the object: no echo, no line editing, Enter as CR,
-// signals kept.
+// signals kept; an interrupt meanwhile puts the saved mode back before the program dies.
 class RawMode {
 public:
     explicit RawMode(int fd) : fd_(fd) {
@@ -63,25 +74,25 @@ public:
         gSavedMode = saved_;
         gRawMode = raw;
         gRawFd = fd;
-        struct sigaction action {};
-        action.sa_handler = RestoreModeAndDie;
-        sigemptyset(&action.sa_mask);
-        for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i)
-            ::sigaction(kRestoringSignals[i], &action, &previous_[i]);
+        interrupts_.emplace();
+        restore_.emplace(RestoreSavedMode);
         struct sigaction stop {};
         stop.sa_handler = StopInNormalMode;
         sigemptyset(&stop.sa_mask);
-        stop.sa_flags = SA_RESTART;
         ::sigaction(SIGTSTP, &stop, &previousStop_);
+        struct sigaction resume {};
+        resume.sa_handler = ContinueInRawMode;
+        sigemptyset(&resume.sa_mask);
+        ::sigaction(SIGCONT, &resume, &previousContinue_);
         ::tcsetattr(fd, TCSANOW, &raw);
     }
     ~RawMode() {
         if (fd_ < 0) return;
         ::tcsetattr(fd_, TCSANOW, &saved_);
-        gRawFd = -1;
-        for (std::size_t i = 0; i < std::size(kRestoringSignals); ++i)
-            ::sigaction(kRestoringSignals[i], &previous_[i], nullptr);
         ::sigaction(SIGTSTP, &previousStop_, nullptr);
+        ::sigaction(SIGCONT, &previousContinue_, nullptr);
+        restore_.reset();
+        gRawFd = -1;
     }
     RawMode(const RawMode&) = delete;
     RawMode& operator=(const RawMode&) = delete;
@@ -89,8 +100,10 @@ public:
 private:
     int fd_;
     struct termios saved_ {};
-    struct sigaction previous_[std::size(kRestoringSignals)]{};
+    std::optional<InterruptHandling> interrupts_;
+    std::optional<TerminalRestoreInForce> restore_;
     struct sigaction previousStop_ {};
+    struct sigaction previousContinue_ {};
 };
 
 // DOS scan codes of the keys sent as ESC [ n ~.

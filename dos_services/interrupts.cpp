@@ -1,0 +1,113 @@
+#include "dos_services/interrupts.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace dossvc {
+namespace {
+
+constexpr int kCleaningSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGABRT, SIGQUIT};
+static_assert(std::size(kHandledSignals) == 5);
+
+// The paths to remove, each a copy owned by its RemovedOnInterrupt. A run is one
+// thread, so the handler runs between the main code's steps: it sees a slot either
+// filled or empty, never a freed path.
+constexpr int kSlots = 4;
+std::atomic<char*> gRemovals[kSlots];
+std::atomic<TerminalRestore> gTerminalRestore{nullptr};
+
+bool IsCleaning(int signal) {
+    for (int s : kCleaningSignals)
+        if (s == signal) return true;
+    return false;
+}
+
+extern "C" void DieCleanly(int signal) {
+    const int savedErrno = errno;
+    if (IsCleaning(signal)) {
+        for (auto& slot : gRemovals)
+            if (char* path = slot.load()) ::unlink(path);
+    }
+    if (TerminalRestore restore = gTerminalRestore.load()) restore();
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(signal, &fallback, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::raise(signal);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr); // dies here
+    errno = savedErrno;
+}
+
+} // namespace
+
+InterruptHandling::InterruptHandling() {
+    struct sigaction action {};
+    action.sa_handler = DieCleanly;
+    sigemptyset(&action.sa_mask);
+    for (int s : kHandledSignals)
+        sigaddset(&action.sa_mask, s); // one cleanup at a time
+    for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
+        ::sigaction(kHandledSignals[i], nullptr, &previous_[i]);
+        if (previous_[i].sa_handler != SIG_IGN) ::sigaction(kHandledSignals[i], &action, nullptr);
+    }
+}
+
+InterruptHandling::~InterruptHandling() {
+    for (std::size_t i = 0; i < std::size(kHandledSignals); ++i)
+        ::sigaction(kHandledSignals[i], &previous_[i], nullptr);
+}
+
+RemovedOnInterrupt::RemovedOnInterrupt(const std::string& path) : slot_(-1) {
+    char* copy = new char[path.size() + 1];
+    std::memcpy(copy, path.c_str(), path.size() + 1);
+    for (int i = 0; i < kSlots; ++i) {
+        char* empty = nullptr;
+        if (gRemovals[i].compare_exchange_strong(empty, copy)) {
+            slot_ = i;
+            return;
+        }
+    }
+    delete[] copy;
+    throw std::logic_error("more files to remove on an interrupt than slots");
+}
+
+RemovedOnInterrupt::~RemovedOnInterrupt() {
+    delete[] gRemovals[slot_].exchange(nullptr);
+}
+
+FileInProgress::~FileInProgress() {
+    if (!kept_) ::unlink(path_.c_str());
+}
+
+InterruptsHeld::InterruptsHeld() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (int s : kCleaningSignals)
+        sigaddset(&held, s);
+    ::sigprocmask(SIG_BLOCK, &held, &previous_);
+}
+
+InterruptsHeld::~InterruptsHeld() {
+    ::sigprocmask(SIG_SETMASK, &previous_, nullptr);
+}
+
+TerminalRestoreInForce::TerminalRestoreInForce(TerminalRestore restore)
+    : previous_(gTerminalRestore.exchange(restore)) {}
+
+TerminalRestoreInForce::~TerminalRestoreInForce() {
+    gTerminalRestore.store(previous_);
+}
+
+void RestoreTerminalNow() {
+    if (TerminalRestore restore = gTerminalRestore.load()) restore();
+}
+
+} // namespace dossvc
