@@ -196,15 +196,32 @@ void TerminalConsole::Flush() {
     pending_.clear();
 }
 
-void TerminalConsole::WriteText(std::string_view text) {
+void TerminalConsole::Show(std::string_view text) {
+    // On the screen when written: a progress line or a message never waits for the next
+    // prompt.
     pending_.append(text);
-    if (pending_.size() > 16384) Flush();
+    Flush();
+    const std::size_t rowStart = text.find_last_of("\r\n");
+    if (rowStart == std::string_view::npos)
+        row_.append(text);
+    else
+        row_.assign(text.substr(rowStart + 1));
+}
+
+void TerminalConsole::WriteText(std::string_view text) {
+    Show(text);
 }
 
 void TerminalConsole::WriteLine(std::string_view text) {
-    pending_.append(text);
-    pending_.push_back('\n');
-    if (pending_.size() > 16384) Flush();
+    std::string line(text);
+    line.push_back('\n');
+    Show(line);
+}
+
+void TerminalConsole::RedrawRowIfContinued() {
+    if (!gContinued) return;
+    gContinued = 0;
+    WriteAll(outputFd_, "\r" + row_ + "\x1b[K");
 }
 
 void TerminalConsole::WriteError(std::string_view line) {
@@ -222,14 +239,17 @@ std::optional<int> TerminalConsole::ReadByte(int timeoutTenths) {
         int ready;
         do {
             ready = ::poll(&p, 1, timeoutTenths * 100);
-        } while (ready < 0 && errno == EINTR);
+        } while (ready < 0 && errno == EINTR && (RedrawRowIfContinued(), true));
         if (ready <= 0) return std::nullopt;
     }
     unsigned char byte = 0;
     for (;;) {
         ssize_t got = ::read(inputFd_, &byte, 1);
         if (got == 1) return byte;
-        if (got < 0 && errno == EINTR) continue;
+        if (got < 0 && errno == EINTR) {
+            RedrawRowIfContinued();
+            continue;
+        }
         return std::nullopt; // end of input or a failing read
     }
 }
@@ -338,15 +358,18 @@ std::optional<std::string> TerminalConsole::ReadLine(std::size_t maxLength) {
             if (*key == 8) {
                 if (!line.empty()) {
                     line.pop_back();
+                    if (!row_.empty()) row_.pop_back();
                     WriteAll(outputFd_, "\b \b");
                 }
                 continue;
             }
             if (*key < 32 || line.size() >= maxLength) continue;
             line.push_back(static_cast<char>(*key));
+            row_.push_back(static_cast<char>(*key));
             WriteAll(outputFd_, std::string(1, static_cast<char>(*key)));
         }
         WriteAll(outputFd_, "\r\n");
+        row_.clear();
         return line;
     }
 

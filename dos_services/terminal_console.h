@@ -37,6 +37,9 @@ public:
     void Flush();
 
 private:
+    void Show(std::string_view text);
+    // After a stop and a continue, the prompt and the answer so far are drawn again.
+    void RedrawRowIfContinued();
     std::optional<int> ReadByte(int timeoutTenths); // timeoutTenths < 0: wait
     std::optional<int> ReadTerminalKey();
     std::optional<int> ReadPipedByte();
@@ -48,6 +51,7 @@ private:
     bool inputIsTerminal_;
     bool outputIsTerminal_;
     std::string pending_;       // output not yet written
+    std::string row_;           // the text shown on the cursor's row: a prompt, an answer
     std::deque<int> keysAhead_; // scan codes and bytes read ahead
     std::string inBuffer_;      // piped bytes read ahead
     std::size_t inPos_ = 0;

@@ -185,3 +185,25 @@ TEST(RunDosProgram, ReportsAFileErrorAndExitsWithItsNumber) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TerminalOutput, EveryMessageAndProgressIsOutWhenWritten) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
+    dossvc::TerminalConsole console(fds[0], fds[1], fds[1]);
+    auto shown = [&] {
+        char buffer[64];
+        ssize_t got = ::read(fds[0], buffer, sizeof buffer);
+        return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
+    };
+    console.WriteLine("Counting lines...");
+    EXPECT_EQ(shown(), "Counting lines...\n");
+    console.WriteText("\r1024 bytes, 50%");
+    EXPECT_EQ(shown(), "\r1024 bytes, 50%");
+    ::close(fds[0]);
+    ::close(fds[1]);
+}
+
+} // namespace

@@ -181,4 +181,25 @@ TEST(RunDosProgram, AnyExceptionIsOneLineAndExitOne) {
     }
 }
 
+TEST(Continued, ThePromptAndTheAnswerSoFarAreDrawnAgain) {
+    CookedTerminal terminal;
+    pid_t child = StartChild([&] {
+        dossvc::TerminalConsole console(terminal.Slave(), terminal.Slave(), terminal.Slave());
+        console.WriteText("Enter Max Lines per Segment: ");
+        std::optional<std::string> answer = console.ReadLine(5);
+        return answer && *answer == "123" ? 0 : 1;
+    });
+    terminal.WaitUntilRaw();
+    terminal.Type("12");
+    terminal.ScreenOnceItShows("Segment: 12");
+    ::kill(child, SIGCONT);
+    const std::string screen =
+        terminal.ScreenOnceItShows("\rEnter Max Lines per Segment: 12\x1b[K");
+    EXPECT_NE(screen.find("\rEnter Max Lines per Segment: 12\x1b[K"), std::string::npos) << screen;
+    terminal.Type("3\r");
+    const int status = WaitFor(child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 } // namespace
