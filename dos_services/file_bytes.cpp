@@ -17,33 +17,60 @@ std::size_t ReadSome(int fd, char* buffer, std::size_t n, const std::string& pat
     }
 }
 
-FileBytes::FileBytes(int fd, const std::string& path) : fd_(fd), path_(path) {
+FileBytes::FileBytes(int fd, const std::string& path, std::size_t windowBytes)
+    : fd_(fd), path_(path) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    windowBytes_ = (windowBytes + page - 1) / page * page;
+    if (windowBytes_ == 0) windowBytes_ = page;
     // Files of the /proc kind show a size of 0 and are read; so is any file that cannot
     // be mapped.
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return;
-    auto size = static_cast<std::size_t>(st.st_size);
-    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, 0);
-    if (map == MAP_FAILED) return;
-    ::madvise(map, size, MADV_SEQUENTIAL);
-    map_ = static_cast<const char*>(map);
-    mapSize_ = size;
+    mappableSize_ = static_cast<std::uint64_t>(st.st_size);
 }
 
 FileBytes::~FileBytes() {
+    Unmap();
+}
+
+void FileBytes::Unmap() {
     if (map_) ::munmap(const_cast<char*>(map_), mapSize_);
+    map_ = nullptr;
+    mapSize_ = mapPos_ = 0;
+}
+
+bool FileBytes::MapNextWindow() {
+    if (mappedEnd_ >= mappableSize_) return false;
+    Unmap();
+    const std::uint64_t start = mappedEnd_;
+    const std::uint64_t left = mappableSize_ - start;
+    const std::size_t size = left < windowBytes_ ? static_cast<std::size_t>(left) : windowBytes_;
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, static_cast<off_t>(start));
+    if (map == MAP_FAILED) {
+        // The rest is read from here on.
+        mappableSize_ = start;
+        if (::lseek(fd_, static_cast<off_t>(start), SEEK_SET) < 0) ThrowFileError("reading", path_);
+        return false;
+    }
+    ::madvise(map, size, MADV_SEQUENTIAL);
+    map_ = static_cast<const char*>(map);
+    mapSize_ = size;
+    mappedEnd_ = start + size;
+    return true;
 }
 
 std::string_view FileBytes::Next(std::size_t n) {
-    if (mapPos_ < mapSize_) {
-        std::size_t left = mapSize_ - mapPos_;
-        std::string_view view(map_ + mapPos_, n < left ? n : left);
-        mapPos_ += view.size();
-        if (mapPos_ == mapSize_ && ::lseek(fd_, static_cast<off_t>(mapSize_), SEEK_SET) < 0)
-            ThrowFileError("reading", path_); // what follows is read, after the mapping
-        return view;
+    if (mapPos_ == mapSize_ && !MapNextWindow()) {
+        Unmap();
+        return ReadIntoBuffer(n);
     }
-    return ReadIntoBuffer(n);
+    std::size_t left = mapSize_ - mapPos_;
+    std::string_view view(map_ + mapPos_, n < left ? n : left);
+    mapPos_ += view.size();
+    if (mapPos_ == mapSize_ && mappedEnd_ == mappableSize_ &&
+        ::lseek(fd_, static_cast<off_t>(mappableSize_), SEEK_SET) < 0)
+        ThrowFileError("reading", path_); // what follows is read, after the mapping
+    return view;
 }
 
 std::string_view FileBytes::ReadIntoBuffer(std::size_t n) {

@@ -1,9 +1,13 @@
 // The bytes of an open file in consecutive views, without a copy where the file can be
-// mapped (a regular file that is not empty). Other files, and bytes added after the
-// file was opened, are read into a buffer with read(2).
+// mapped (a regular file that is not empty). The mapping is a window of bounded size that
+// moves along the file, so the memory a reader holds (every touched page of a mapping
+// counts in the process's resident size) stays bounded whatever the file's size. Other
+// files, bytes added after the file was opened, and a window that cannot be mapped are
+// read into a buffer with read(2).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,8 +16,11 @@ namespace dossvc {
 
 class FileBytes {
 public:
+    static constexpr std::size_t kWindowBytes = 8 << 20;
+
     // fd and path stay the caller's and must outlive this; path names the file in errors.
-    FileBytes(int fd, const std::string& path);
+    // windowBytes is rounded up to whole pages.
+    FileBytes(int fd, const std::string& path, std::size_t windowBytes = kWindowBytes);
     ~FileBytes();
     FileBytes(const FileBytes&) = delete;
     FileBytes& operator=(const FileBytes&) = delete;
@@ -23,10 +30,15 @@ public:
     std::string_view Next(std::size_t n);
 
 private:
+    bool MapNextWindow(); // false when the file's mapped part is done or cannot be mapped
+    void Unmap();
     std::string_view ReadIntoBuffer(std::size_t n);
 
     int fd_;
     const std::string& path_;
+    std::size_t windowBytes_;
+    std::uint64_t mappableSize_ = 0; // the file's size when opened: the part read mapped
+    std::uint64_t mappedEnd_ = 0;    // where the current window ends in the file
     const char* map_ = nullptr;
     std::size_t mapSize_ = 0;
     std::size_t mapPos_ = 0;

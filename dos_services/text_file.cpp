@@ -37,8 +37,9 @@ void CloseOrThrow(int& fd, const std::string& path) {
 
 // ---- TextReader ----
 
-TextReader::TextReader(std::string path)
-    : path_(std::move(path)), fd_(OpenOrThrow(path_, O_RDONLY, 0, "opening")), bytes_(fd_, path_) {}
+TextReader::TextReader(std::string path, std::size_t windowBytes)
+    : path_(std::move(path)), fd_(OpenOrThrow(path_, O_RDONLY, 0, "opening")),
+      bytes_(fd_, path_, windowBytes) {}
 
 TextReader::~TextReader() {
     if (fd_ >= 0) ::close(fd_);
@@ -78,33 +79,41 @@ bool TextReader::ReadLine(std::string& line) {
 bool TextReader::ReadLine(std::string_view& line) {
     line = {};
     if (AtEnd()) return false;
-    bool carried = false; // the line began in an earlier buffer
-    longLine_.clear();
+    bool carried = false; // the line began in an earlier window
+    TakeLine([&](std::string_view part, bool last) {
+        if (last && !carried) {
+            line = part;
+            return;
+        }
+        if (!carried) longLine_.clear();
+        carried = true;
+        longLine_.append(part);
+        if (last) line = longLine_;
+    });
+    return true;
+}
+
+template <class Part> void TextReader::TakeLine(Part&& part) {
     for (;;) {
         const char* start = window_.data() + pos_;
         const char* stop = window_.data() + window_.size();
         const char* p = FindLineByte(start, stop);
         pos_ = static_cast<std::size_t>(p - window_.data());
+        const std::string_view piece(start, static_cast<std::size_t>(p - start));
         if (p != stop) {
-            if (carried) {
-                longLine_.append(start, p);
-                line = longLine_;
-            } else {
-                line = std::string_view(start, static_cast<std::size_t>(p - start));
-            }
+            part(piece, true);
             if (*p == kCtrlZ) {
                 textEnded_ = true; // the line before the Ctrl-Z is the last one
             } else {
                 ++pos_;
                 skipLf_ = *p == kCR;
             }
-            return true;
+            return;
         }
-        longLine_.append(start, p);
-        carried = true;
-        if (!Fill()) { // a last line without a line end
-            line = longLine_;
-            return true;
+        part(piece, false); // the window moves on: the view goes
+        if (!Fill()) {      // a last line without a line end
+            part({}, true);
+            return;
         }
     }
 }
@@ -124,10 +133,15 @@ std::uint64_t TextReader::CopyLines(std::uint64_t count, TextWriter& out) {
             pos_ += static_cast<std::size_t>(p - run);
         }
         if (copied == count) break;
-        // Any other line end, a Ctrl-Z, or the end of the window: one line by the rules.
-        std::string_view line;
-        if (!ReadLine(line)) break;
-        out.WriteLine(line);
+        // Any other line end, a Ctrl-Z, or the end of the window: one line by the rules,
+        // written as it comes, so a line of any length passes in window-sized parts.
+        if (AtEnd()) break;
+        TakeLine([&](std::string_view part, bool last) {
+            if (last)
+                out.WriteLine(part);
+            else
+                out.WritePart(part);
+        });
         ++copied;
     }
     return copied;
@@ -196,6 +210,14 @@ void TextWriter::WriteLine(std::string_view line) {
     }
     buffer_.append(line);
     buffer_.append(kLineEnd);
+}
+
+void TextWriter::WritePart(std::string_view bytes) {
+    if (buffer_.size() + bytes.size() > kBufferSize) {
+        FlushBuffer();
+        if (bytes.size() > kBufferSize) return WriteAll(bytes);
+    }
+    buffer_.append(bytes);
 }
 
 void TextWriter::WriteEndedLines(std::string_view lines) {

@@ -14,10 +14,12 @@ namespace dossvc {
 
 class TextWriter;
 
-// Reads lines by the line rules; a file that can be mapped is read without a copy.
+// Reads lines by the line rules; a file that can be mapped is read without a copy, through
+// a window of windowBytes that moves along it. CopyLines holds no more than a window
+// whatever the line length; ReadLine carries a longer line whole in a string of its own.
 class TextReader {
 public:
-    explicit TextReader(std::string path); // opens for reading
+    explicit TextReader(std::string path, std::size_t windowBytes = FileBytes::kWindowBytes);
     ~TextReader();
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
@@ -38,6 +40,9 @@ public:
 
 private:
     bool Fill(); // false at the end of the file
+    // Takes the line at hand (not at the end) as its parts within each window:
+    // part(bytes, last), the last part (maybe empty) once the line's end is reached.
+    template <class Part> void TakeLine(Part&& part);
 
     std::string path_;
     int fd_ = -1;
@@ -60,6 +65,8 @@ public:
     TextWriter& operator=(const TextWriter&) = delete;
 
     void WriteLine(std::string_view line);
+    // Bytes of a line that WriteLine ends later.
+    void WritePart(std::string_view bytes);
     // Lines that already end with CR LF, written as they stand (large runs at once).
     void WriteEndedLines(std::string_view lines);
     void Close();

@@ -1,12 +1,13 @@
 // Sheafer's text reading against a model of the line rules: a line ends at CR LF, a lone
 // CR or a lone LF, a Ctrl-Z ends the text, a last line without a line end is a line too.
 //
-// The input is the file's bytes. It is read from a memory file three ways: mapped whole;
-// mapped in part with the rest appended after the reader opened it (read into a buffer,
-// so that lines and CR LF pairs cross from one window to the next); and through a pipe.
-// Each way the lines of both ReadLine overloads equal the model's; CopyLines in chunks of
-// k lines (mixed with single ReadLine calls) writes what WriteLine of each line writes;
-// the LineCounter counts the model's lines however the bytes are cut into blocks.
+// The input is the file's bytes. It is read from a memory file four ways: mapped whole;
+// mapped in windows of one page that move along the file; mapped in part with the rest appended
+// after the reader opened it (read into a buffer, so that lines and CR LF pairs cross from one
+// window to the next); and through a pipe. Each way the lines of both ReadLine overloads equal the
+// model's; CopyLines in chunks of k lines (mixed with single ReadLine calls) writes what WriteLine
+// of each line writes; the LineCounter counts the model's lines however the bytes are cut into
+// blocks.
 #include "dos_services/line_rules.h"
 #include "dos_services/text_file.h"
 #include "tests/fuzz/fuzz_check.h"
@@ -74,7 +75,7 @@ std::string ReadAll(int fd) {
 
 // Where a reader's bytes come from: the file, or the first part of it when the rest is
 // appended after the reader has opened it, or a pipe.
-enum class Source { Mapped, Appended, Pipe };
+enum class Source { Mapped, PageWindows, Appended, Pipe };
 
 // The memory files of one input, made once and used by every reader of it.
 struct Files {
@@ -88,6 +89,9 @@ template <typename Use>
 void WithReader(Files& files, std::string_view bytes, Source source, std::size_t split, Use use) {
     if (source == Source::Mapped) {
         dossvc::TextReader reader(files.whole.Path());
+        use(reader);
+    } else if (source == Source::PageWindows) {
+        dossvc::TextReader reader(files.whole.Path(), 1); // rounded up to one page
         use(reader);
     } else if (source == Source::Appended) {
         FUZZ_CHECK(::ftruncate(files.appended.fd, 0) == 0);
@@ -202,7 +206,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckCounter(bytes, fromInput);
 
     // A pipe holds 64 KiB before a write would wait for a reader.
-    std::vector<Source> sources = {Source::Mapped, Source::Appended};
+    std::vector<Source> sources = {Source::Mapped, Source::PageWindows, Source::Appended};
     if (bytes.size() <= 60000) sources.push_back(Source::Pipe);
     Files files;
     WriteAll(files.whole.fd, bytes);
