@@ -270,15 +270,19 @@ safereplace::Options JoinOptions() {
 
 } // namespace
 
-ReplacementTextFile::ReplacementTextFile(const std::string& target)
-    : target_(target), replacement_(target, JoinOptions()) {
-    if (replacement_.StartFailure()) Throw(*replacement_.StartFailure());
-    Borrow(target_, replacement_.Descriptor());
+ReplacementTextFile::ReplacementTextFile(const std::string& target) : target_(target) {
+    InterruptsHeld held; // the temporary file is registered as soon as it exists
+    replacement_.emplace(target, JoinOptions());
+    if (replacement_->StartFailure()) Throw(*replacement_->StartFailure());
+    temporaryOnInterrupt_.emplace(replacement_->TemporaryPath());
+    Borrow(target_, replacement_->Descriptor());
 }
 
 void ReplacementTextFile::Commit() {
     Flush();
-    const safereplace::ReplaceResult result = replacement_.Commit();
+    InterruptsHeld held; // a rename or a rewrite in place is not stopped half-way
+    const safereplace::ReplaceResult result = replacement_->Commit();
+    temporaryOnInterrupt_.reset();
     if (result.failure) Throw(*result.failure);
 }
 

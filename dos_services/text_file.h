@@ -3,11 +3,13 @@
 #pragma once
 
 #include "dos_services/file_bytes.h"
+#include "dos_services/interrupts.h"
 #include "dos_services/line_rules.h"
 #include "safe_replace/replace.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace dossvc {
@@ -91,8 +93,9 @@ private:
 
 // A text file that replaces target only when it is complete, through the safe replace:
 // a read-only target, a device or a pipe is refused; links, owner and permissions are
-// kept. Without Commit the target stays as it was. Failures throw FileError naming the
-// target.
+// kept. Without Commit the target stays as it was; an interrupt removes the temporary
+// file, and the commit itself finishes before an interrupt is taken. Failures throw
+// FileError naming the target.
 class ReplacementTextFile : public TextWriter {
 public:
     explicit ReplacementTextFile(const std::string& target);
@@ -101,7 +104,9 @@ public:
 
 private:
     std::string target_;
-    safereplace::Replacement replacement_;
+    // Declared first, gone last: the temporary file is removed while still registered.
+    std::optional<RemovedOnInterrupt> temporaryOnInterrupt_;
+    std::optional<safereplace::Replacement> replacement_;
 };
 
 // Raw reading in blocks; a file that can be mapped is read without a copy.

@@ -79,6 +79,9 @@ public:
     // Why the replace cannot begin; then there is no descriptor.
     const std::optional<Failure>& StartFailure() const { return startFailure_; }
     int Descriptor() const { return fd_; }
+    // The hidden temporary file the content goes to until the commit (empty when there is
+    // none), for a caller that must remove it should the process be interrupted.
+    const std::string& TemporaryPath() const { return temporary_; }
     // Closes the descriptor and puts the content in place.
     ReplaceResult Commit();
 

@@ -1,11 +1,13 @@
 // The split: measure the main file, ask for the page size, write the pages.
 #include "dos_services/directory_search.h"
+#include "dos_services/interrupts.h"
 #include "dos_services/program.h"
 #include "dos_services/text_file.h"
 #include "text_pager/page_names.h"
 #include "text_pager/sheafer.h"
 #include "text_pager/sheafer_texts.h"
 
+#include <optional>
 #include <sys/stat.h>
 
 namespace sheafer {
@@ -126,16 +128,25 @@ void Sheafer::WritePages(std::uint64_t maxLines) {
     std::size_t index = 0;
     do {
         std::string pageName = PageName(baseName_, index++);
-        dossvc::TextWriter page(pageName, dossvc::TextWriter::Mode::Create);
+        // The page being written goes if the run stops before it is whole (a failure or
+        // an interrupt); the pages before it stay.
+        std::optional<dossvc::TextWriter> page;
+        std::optional<dossvc::FileInProgress> making;
+        {
+            dossvc::InterruptsHeld held;
+            page.emplace(pageName, dossvc::TextWriter::Mode::Create);
+            making.emplace(pageName);
+        }
         console_.WriteLine();
         console_.WriteLine(std::string(kWriting) + pageName + std::string(kEllipsis));
         if (lineCount_ - linesWritten < maxLines) maxLines = lineCount_ - linesWritten;
         // A file that lost lines since it was measured still fills its pages, with
         // empty lines.
-        for (std::uint64_t n = text.CopyLines(maxLines, page); n < maxLines; ++n)
-            page.WriteLine({});
+        for (std::uint64_t n = text.CopyLines(maxLines, *page); n < maxLines; ++n)
+            page->WriteLine({});
         linesWritten += maxLines;
-        page.Close();
+        page->Close();
+        making->Keep();
     } while (linesWritten != lineCount_);
     text.Close();
 }

@@ -363,6 +363,9 @@ TEST_F(SheaferRun, FullDiskEndsTheSplitWithTheErrorNumber) {
     std::string errors = console_->Errors();
     bool pageOneWritten = fs::exists(mount + "/BOOK.PT1");
     std::string mainAfter = ReadFile(main);
+    const std::size_t failedAt = errors.find("writing " + mount + "/BOOK.PT"); // + suffix
+    const bool pageAfterFailure =
+        failedAt != std::string::npos && fs::exists(errors.substr(failedAt + 8, mount.size() + 9));
     ::umount(mount.c_str());
     EXPECT_EQ(code, 28);
     EXPECT_NE(errors.find("Error 28 (No space left on device) writing " + mount + "/BOOK.PT"),
@@ -370,6 +373,7 @@ TEST_F(SheaferRun, FullDiskEndsTheSplitWithTheErrorNumber) {
         << errors;
     EXPECT_TRUE(pageOneWritten);
     EXPECT_TRUE(mainAfter == text);
+    EXPECT_FALSE(pageAfterFailure); // the page the disk filled up in; those before it stay
 }
 
 } // namespace
