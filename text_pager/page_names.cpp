@@ -32,6 +32,28 @@ bool IsPageNameOf(std::string_view foundName, const std::string& baseName) {
     return true;
 }
 
+PageChoice ChoosePages(const std::vector<std::string>& foundNames, const std::string& baseName) {
+    std::size_t nameStart = baseName.rfind('/');
+    nameStart = nameStart == std::string::npos ? 0 : nameStart + 1;
+    const std::string_view ownName = std::string_view(baseName).substr(nameStart);
+    auto spellingOf = [&](const std::string& name) {
+        return std::string_view(name).substr(0, ownName.size());
+    };
+    PageChoice choice;
+    for (const std::string& name : foundNames)
+        if (spellingOf(name) == ownName) choice.pages.push_back(name);
+    if (!choice.pages.empty()) return choice;
+    for (const std::string& name : foundNames) {
+        if (spellingOf(name) != spellingOf(foundNames.front())) {
+            choice.spellings = {std::string(spellingOf(foundNames.front())),
+                                std::string(spellingOf(name))};
+            return choice;
+        }
+    }
+    choice.pages = foundNames;
+    return choice;
+}
+
 std::uint64_t PagesNeeded(std::uint64_t lineCount, std::uint64_t maxLines) {
     if (lineCount == 0) return 1;
     return (lineCount + maxLines - 1) / maxLines;

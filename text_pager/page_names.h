@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sheafer {
 
@@ -30,6 +31,18 @@ std::string PagePattern(const std::string& baseName);
 
 // Whether a name found by the pattern carries exactly one suffix character.
 bool IsPageNameOf(std::string_view foundName, const std::string& baseName);
+
+// Which of the found page names (in directory order, each passing IsPageNameOf) are the
+// pages of baseName. Linux names are case-sensitive, so Notes.PT1 and notes.PT1 belong
+// to two files: the pages whose base name is spelled exactly as baseName's are taken
+// (".PT" and its suffix without regard to case). Only when there is none are the pages
+// found without regard to case taken, and then only when their base names are all
+// spelled alike; otherwise spellings holds two of them and no page is taken.
+struct PageChoice {
+    std::vector<std::string> pages;
+    std::vector<std::string> spellings;
+};
+PageChoice ChoosePages(const std::vector<std::string>& foundNames, const std::string& baseName);
 
 // Pages needed for lineCount lines of maxLines each (an empty file makes one page).
 std::uint64_t PagesNeeded(std::uint64_t lineCount, std::uint64_t maxLines);

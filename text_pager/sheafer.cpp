@@ -5,9 +5,18 @@
 #include "text_pager/page_names.h"
 #include "text_pager/sheafer_texts.h"
 
+#include <sys/stat.h>
+
 namespace sheafer {
 
 using dossvc::Console;
+
+bool NamesTheSameFile(const std::string& a, const std::string& b) {
+    struct stat x {};
+    struct stat y {};
+    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev &&
+           x.st_ino == y.st_ino;
+}
 
 int Sheafer::Run(const std::string& argument) {
     console_.ClearScreen();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace dossvc {
 class TextWriter;
@@ -29,6 +30,7 @@ private:
     std::uint64_t AskPageSize();
     void WritePages(std::uint64_t maxLines);
     void RefuseIfMainFileIsAPage(std::uint64_t maxLines);
+    std::vector<std::string> FindPages();
     void CopyPage(const std::string& pageName, dossvc::TextWriter& out);
     [[noreturn]] void FailAndStop(std::string_view message);
     int ClosingText();
@@ -39,6 +41,9 @@ private:
     std::uint64_t bytesRead_ = 0;
     std::uint64_t lineCount_ = 0;
 };
+
+// Whether both paths name one file (the same device and inode, links followed).
+bool NamesTheSameFile(const std::string& a, const std::string& b);
 
 // The whole program: ClearScreen, the run, the exit code (file errors reported).
 int RunSheafer(dossvc::Console& console, const std::string& argument);

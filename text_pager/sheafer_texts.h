@@ -34,6 +34,9 @@ inline constexpr std::string_view kWriting = "writing ";
 inline constexpr std::string_view kEllipsis = "...";
 
 inline constexpr std::string_view kNoPagesFound = "unable to open .pt? files / redo your call.";
+inline constexpr std::string_view kTwoSpellingsStart = "unable to join: pages spelled ";
+inline constexpr std::string_view kTwoSpellingsAnd = ".PT? and ";
+inline constexpr std::string_view kTwoSpellingsEnd = ".PT? both match / rename one.";
 inline constexpr std::string_view kAddingIn = "adding in ";
 inline constexpr std::string_view kRestored = " is restored.";
 

@@ -8,7 +8,6 @@
 #include "text_pager/sheafer_texts.h"
 
 #include <optional>
-#include <sys/stat.h>
 
 namespace sheafer {
 namespace {
@@ -16,13 +15,6 @@ namespace {
 std::string ProgressLine(std::uint64_t bytes, std::uint64_t size) {
     std::uint64_t percent = size == 0 ? 100 : bytes * 100 / size;
     return "\r" + std::to_string(bytes) + " bytes, " + std::to_string(percent) + "%";
-}
-
-bool SameFile(const std::string& a, const std::string& b) {
-    struct stat x {};
-    struct stat y {};
-    return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev &&
-           x.st_ino == y.st_ino;
 }
 
 } // namespace
@@ -117,7 +109,7 @@ void Sheafer::RefuseIfMainFileIsAPage(std::uint64_t maxLines) {
     std::uint64_t pages = PagesNeeded(lineCount_, maxLines);
     for (std::size_t index = 0; index < pages; ++index) {
         std::string page = PageName(baseName_, index);
-        if (page == mainFile_ || SameFile(page, mainFile_))
+        if (page == mainFile_ || NamesTheSameFile(page, mainFile_))
             FailAndStop(std::string(kOwnPageStart) + mainFile_ + std::string(kOwnPageEnd));
     }
 }

@@ -1,5 +1,6 @@
 // Split and join where the files are not what a plain run meets: a line longer than the
-// memory the run may take.
+// memory the run may take, pages of another file or in another spelling, page names that
+// are no readable file.
 #include "tests/text_pager/sheafer_run.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,127 @@ TEST_F(SheaferRun, ALineLongerThanTheMemoryAtHandSplitsAndJoinsWhole) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(fs::file_size(dir_ / "long.PT1"), kSize + 2u); // the line, ended by CR LF
     EXPECT_EQ(fs::file_size(main), kSize + 2u);
+}
+
+struct PageSearchCase {
+    const char* label;
+    std::string mainName;
+    std::vector<std::pair<std::string, std::string>> files; // name, content, in this order
+    int exitCode;
+    std::string joined; // the main file afterwards
+    std::string message;
+};
+
+void PrintTo(const PageSearchCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class PageSearch : public SheaferRun, public ::testing::WithParamInterface<PageSearchCase> {};
+
+TEST_P(PageSearch, TakesThePagesOfTheMainFileOnly) {
+    const PageSearchCase& c = GetParam();
+    for (const auto& [name, content] : c.files)
+        WriteFile(dir_ / name, content);
+    EXPECT_EQ(Run(dir_ / c.mainName, "j\n\n"), c.exitCode) << Out();
+    EXPECT_EQ(ReadFile(dir_ / c.mainName), c.joined);
+    std::string message = c.message; // %D: the test's folder
+    for (std::size_t at; (at = message.find("%D")) != std::string::npos;)
+        message.replace(at, 2, dir_.Path());
+    EXPECT_NE(Out().find(message), std::string::npos) << Out();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheafer, PageSearch,
+    ::testing::Values(
+        PageSearchCase{"exact_spelling_only",
+                       "notes.txt",
+                       {{"Notes.PT1", "A\r\n"},
+                        {"notes.PT1", "a\r\n"},
+                        {"Notes.PT2", "B\r\n"},
+                        {"notes.pt2", "b\r\n"}},
+                       0,
+                       "a\r\nb\r\n",
+                       ""},
+        PageSearchCase{"other_spelling_when_none_is_exact",
+                       "notes.txt",
+                       {{"NOTES.PT1", "A\r\n"}, {"NOTES.pt2", "B\r\n"}},
+                       0,
+                       "A\r\nB\r\n",
+                       ""},
+        PageSearchCase{"two_other_spellings_refused",
+                       "notes.txt",
+                       {{"notes.txt", "kept\r\n"}, {"NOTES.PT1", "A\r\n"}, {"Notes.PT2", "B\r\n"}},
+                       1,
+                       "kept\r\n",
+                       "unable to join: pages spelled %D/NOTES.PT? and %D/Notes.PT? both match "
+                       "/ rename one.\n"},
+        PageSearchCase{"main_file_named_like_a_page",
+                       "x.pt1",
+                       {{"x.pt1", "old\r\n"}, {"x.PT2", "two\r\n"}},
+                       0,
+                       "two\r\n",
+                       ""},
+        PageSearchCase{"main_file_its_own_only_page",
+                       "y.PT1",
+                       {{"y.PT1", "old\r\n"}},
+                       1,
+                       "old\r\n",
+                       "unable to open .pt? files / redo your call."}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SheaferRun, APageThatIsTheMainFileUnderAnotherNameIsNotJoined) {
+    WriteFile(dir_ / "z.txt", "old\r\n");
+    fs::create_hard_link(dir_ / "z.txt", dir_ / "z.PT1");
+    WriteFile(dir_ / "z.PT2", "two\r\n");
+    EXPECT_EQ(Run(dir_ / "z.txt", "j\n\n"), 0);
+    EXPECT_EQ(ReadFile(dir_ / "z.txt"), "two\r\n");
+}
+
+TEST_F(SheaferRun, APageNameThatIsNoReadableFileStopsTheJoin) {
+    struct Case {
+        const char* label;
+        std::function<void(const std::string&)> make;
+        int error;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"broken link", [](const std::string& p) { fs::create_symlink("nowhere", p); }, ENOENT,
+         "No such file or directory"},
+        {"folder", [](const std::string& p) { fs::create_directory(p); }, EISDIR, "Is a directory"},
+        {"pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, EINVAL,
+         "Invalid argument"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testsupport::TempDir dir;
+        WriteFile(dir / "b.PT1", "one\r\n");
+        WriteFile(dir / "b.txt", "whole\r\n");
+        c.make(dir / "b.PT2");
+        console_ = std::make_unique<dossvc::MemoryConsole>("j\n\n");
+        const int code = sheafer::RunSheafer(*console_, dir / "b.txt");
+        EXPECT_EQ(code, c.error);
+        EXPECT_EQ(console_->Errors(), "Error " + std::to_string(c.error) + " (" + c.text +
+                                          ") opening " + (dir / "b.PT2") + "\n");
+        EXPECT_EQ(ReadFile(dir / "b.txt"), "whole\r\n");
+        EXPECT_EQ(testsupport::NamesIn(dir.Path()).size(), 3u); // no temporary left
+    }
+}
+
+TEST_F(SheaferRun, AnUnreadablePageStopsTheJoin) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    WriteFile(dir_ / "c.PT1", "one\r\n");
+    WriteFile(dir_ / "c.PT2", "two\r\n");
+    fs::permissions(dir_ / "c.PT2", fs::perms::none);
+    EXPECT_EQ(Run(dir_ / "c.txt", "j\n\n"), EACCES);
+    EXPECT_EQ(console_->Errors(),
+              "Error 13 (Permission denied) opening " + (dir_ / "c.PT2") + "\n");
+    EXPECT_FALSE(fs::exists(dir_ / "c.txt"));
+}
+
+TEST_F(SheaferRun, HiddenMainFileJoinsItsHiddenPages) {
+    WriteFile(dir_ / ".rc.PT1", "one\r\n");
+    EXPECT_EQ(Run(dir_ / ".rc.txt", "j\n\n"), 0);
+    EXPECT_EQ(ReadFile(dir_ / ".rc.txt"), "one\r\n");
 }
 
 } // namespace
