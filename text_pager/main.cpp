@@ -1,8 +1,8 @@
-#include "dos_services/program.h"
+#include "dos_services/command_line.h"
 #include "dos_services/terminal_console.h"
 #include "text_pager/sheafer.h"
 
 int main(int argc, char** argv) {
     dossvc::TerminalConsole console;
-    return sheafer::RunSheafer(console, dossvc::ProgramArgument(argc, argv));
+    return sheafer::RunSheafer(console, dossvc::ArgumentsOf(argc, argv));
 }

@@ -1,6 +1,8 @@
 #include "text_pager/sheafer.h"
 
+#include "dos_services/command_line.h"
 #include "dos_services/dos_info.h"
+#include "dos_services/exit_codes.h"
 #include "dos_services/program.h"
 #include "text_pager/page_names.h"
 #include "text_pager/sheafer_texts.h"
@@ -11,6 +13,13 @@ namespace sheafer {
 
 using dossvc::Console;
 
+namespace {
+
+constexpr dossvc::OptionSpec kOptions[] = {{kSplitOption, 2}, {kJoinOption, 1}};
+constexpr dossvc::ProgramTexts kTexts{kProgramName, kVersion, kHelp};
+
+} // namespace
+
 bool NamesTheSameFile(const std::string& a, const std::string& b) {
     struct stat x {};
     struct stat y {};
@@ -18,18 +27,40 @@ bool NamesTheSameFile(const std::string& a, const std::string& b) {
            x.st_ino == y.st_ino;
 }
 
-int Sheafer::Run(const std::string& argument) {
+int Sheafer::Run(const std::vector<std::string>& arguments) {
+    const dossvc::ParsedCommandLine parsed = dossvc::ParseCommandLine(arguments, kOptions);
+    if (std::optional<int> answered = dossvc::AnswerCommonOptions(parsed, kTexts, console_))
+        return *answered;
+    const dossvc::CommandLine& line = *parsed.line;
+    if (const dossvc::GivenOption* split = line.Find(kSplitOption)) {
+        asks_ = false;
+        TakeMainFile(split->values[1]);
+        return Split(split->values[0]);
+    }
+    if (const dossvc::GivenOption* join = line.Find(kJoinOption)) {
+        asks_ = false;
+        TakeMainFile(join->values[0]);
+        return Join();
+    }
+    return AskAndRun(line.plainArguments.empty() ? std::string() : line.plainArguments.front());
+}
+
+void Sheafer::TakeMainFile(const std::string& argument) {
+    mainFile_ = dossvc::ExpandPath(argument);
+    baseName_ = BaseNameOf(mainFile_);
+}
+
+int Sheafer::AskAndRun(const std::string& argument) {
     console_.ClearScreen();
     if (argument.empty()) {
         console_.WriteLine(kUsage);
         console_.WriteLine();
         console_.WriteText(kPressAnyKey);
-        dossvc::WaitForAnyKey(console_);
+        WaitForAnyKey();
         console_.WriteLine();
-        return 1;
+        return dossvc::kExitFailure;
     }
-    mainFile_ = dossvc::ExpandPath(argument);
-    baseName_ = BaseNameOf(mainFile_);
+    TakeMainFile(argument);
     console_.WriteLine();
     console_.WriteLine();
     console_.WriteLine(kTitle);
@@ -48,32 +79,40 @@ int Sheafer::Run(const std::string& argument) {
         console_.WriteLine();
         console_.WriteLine();
     }
-    return action == 's' ? Split() : Join();
+    return action == 's' ? Split(std::nullopt) : Join();
+}
+
+void Sheafer::WaitForAnyKey() {
+    if (asks_) dossvc::WaitForAnyKey(console_);
 }
 
 void Sheafer::FailAndStop(std::string_view message) {
     console_.WriteLine(message);
-    console_.WriteLine();
-    console_.WriteText(kPressAnyKey);
-    dossvc::WaitForAnyKey(console_);
-    console_.WriteLine();
-    dossvc::StopProgram(1);
+    if (asks_) {
+        console_.WriteLine();
+        console_.WriteText(kPressAnyKey);
+        WaitForAnyKey();
+        console_.WriteLine();
+    }
+    dossvc::StopProgram(dossvc::kExitFailure);
 }
 
 int Sheafer::ClosingText() {
     console_.WriteLine();
     for (std::string_view line : kClosing)
         console_.WriteLine(line);
-    console_.WriteLine();
-    console_.WriteText(kPressAnyKey);
-    dossvc::WaitForAnyKey(console_);
-    console_.WriteLine();
-    return 0;
+    if (asks_) {
+        console_.WriteLine();
+        console_.WriteText(kPressAnyKey);
+        WaitForAnyKey();
+        console_.WriteLine();
+    }
+    return dossvc::kExitDone;
 }
 
-int RunSheafer(Console& console, const std::string& argument) {
+int RunSheafer(Console& console, const std::vector<std::string>& arguments) {
     Sheafer sheafer(console);
-    return dossvc::RunDosProgram(console, [&] { return sheafer.Run(argument); });
+    return dossvc::RunDosProgram(console, [&] { return sheafer.Run(arguments); });
 }
 
 } // namespace sheafer

@@ -5,6 +5,7 @@
 #include "dos_services/console.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,24 +19,31 @@ class Sheafer {
 public:
     explicit Sheafer(dossvc::Console& console) : console_(console) {}
 
-    // One run with the program's argument; returns the exit code (a failing file
-    // operation ends it with FileError, a stop with ProgramStop: run it inside
-    // dossvc::RunDosProgram).
-    int Run(const std::string& argument);
+    // One run with the program's arguments (the command line after the program's name);
+    // returns the exit code (a failing file operation ends it with FileError, a stop with
+    // ProgramStop: run it inside dossvc::RunDosProgram).
+    int Run(const std::vector<std::string>& arguments);
 
 private:
-    int Split();
+    int AskAndRun(const std::string& argument);
+    void TakeMainFile(const std::string& argument);
+    // pageSize: the --split option's value; none asks for it.
+    int Split(const std::optional<std::string>& pageSize);
     int Join();
     void Measure(std::uint64_t size);
     std::uint64_t AskPageSize();
+    [[nodiscard]] std::uint64_t GivenPageSize(const std::string& pageSize);
+    std::string TooManyPagesText() const;
     void WritePages(std::uint64_t maxLines);
     void RefuseIfMainFileIsAPage(std::uint64_t maxLines);
     std::vector<std::string> FindPages();
     void CopyPage(const std::string& pageName, dossvc::TextWriter& out);
     [[noreturn]] void FailAndStop(std::string_view message);
     int ClosingText();
+    void WaitForAnyKey();
 
     dossvc::Console& console_;
+    bool asks_ = true; // false for --split and --join: no question, no wait for a key
     std::string mainFile_;
     std::string baseName_;
     std::uint64_t bytesRead_ = 0;
@@ -45,7 +53,7 @@ private:
 // Whether both paths name one file (the same device and inode, links followed).
 bool NamesTheSameFile(const std::string& a, const std::string& b);
 
-// The whole program: ClearScreen, the run, the exit code (file errors reported).
-int RunSheafer(dossvc::Console& console, const std::string& argument);
+// The whole program: the run inside dossvc::RunDosProgram, the exit code.
+int RunSheafer(dossvc::Console& console, const std::vector<std::string>& arguments);
 
 } // namespace sheafer

@@ -5,6 +5,28 @@
 
 namespace sheafer {
 
+inline constexpr std::string_view kProgramName = "sheafer";
+inline constexpr std::string_view kVersion = "1.0";
+inline constexpr std::string_view kSplitOption = "--split";
+inline constexpr std::string_view kJoinOption = "--join";
+inline constexpr std::string_view kHelp =
+    "Usage: sheafer FILE\n"
+    "       sheafer --split LINES FILE\n"
+    "       sheafer --join FILE\n"
+    "Splits FILE into pages of at most LINES lines (FILE's name up to its first \".\",\n"
+    "then .PT1 ... .PT9, .PTA ... .PTZ), or joins such pages back into FILE.\n"
+    "Without an option the questions are asked on the console.\n"
+    "\n"
+    "  --split LINES FILE  split without questions (LINES: 1 to the line count)\n"
+    "  --join FILE         join without questions\n"
+    "  --help              show this text\n"
+    "  --version           show the version\n"
+    "  --                  ends the options (a FILE named like one follows)\n"
+    "\n"
+    "Exit codes: 0 done; the error number of a failed file operation; 1 for a refused\n"
+    "answer, a bad option, out of memory or another failure; an interrupted run dies by\n"
+    "its signal (a shell shows 128 + the signal's number).\n";
+
 inline constexpr std::string_view kUsage = "To use enter \"Sheafer path\\filename\" at dos prompt.";
 inline constexpr std::string_view kPressAnyKey = "Press any key to close";
 inline constexpr std::string_view kTitle = "Sheafer";
@@ -30,6 +52,9 @@ inline constexpr std::string_view kTooLargeStart = "The file is too large to spl
 inline constexpr std::string_view kTooLargeEnd = " lines.";
 inline constexpr std::string_view kOwnPageStart = "Unable to split ";
 inline constexpr std::string_view kOwnPageEnd = ": it has the name of one of its pages.";
+inline constexpr std::string_view kRefusedPageSizeStart = "Lines per page ";
+inline constexpr std::string_view kRefusedPageSizeEnd =
+    " refused: up to five digits, from 1 to the line count.";
 inline constexpr std::string_view kWriting = "writing ";
 inline constexpr std::string_view kEllipsis = "...";
 

@@ -19,7 +19,7 @@ std::string ProgressLine(std::uint64_t bytes, std::uint64_t size) {
 
 } // namespace
 
-int Sheafer::Split() {
+int Sheafer::Split(const std::optional<std::string>& pageSize) {
     // Normal, read-only and archive files only; hidden and system files and directories
     // are not found. The exact name is looked up, as the user gave it.
     std::optional<dossvc::DirEntry> entry = dossvc::EntryForPath(mainFile_);
@@ -36,7 +36,7 @@ int Sheafer::Split() {
         FailAndStop(std::string(kTooLargeStart) + std::to_string(kMaxSplitLines) +
                     std::string(kTooLargeEnd));
 
-    std::uint64_t maxLines = AskPageSize();
+    std::uint64_t maxLines = pageSize ? GivenPageSize(*pageSize) : AskPageSize();
     RefuseIfMainFileIsAPage(maxLines);
     WritePages(maxLines);
     return ClosingText();
@@ -90,18 +90,29 @@ void Sheafer::Measure(std::uint64_t size) {
     raw.Close();
 }
 
+std::string Sheafer::TooManyPagesText() const {
+    return std::string(kTooManyPagesStart) + std::to_string(kMaxPages) +
+           std::string(kTooManyPagesMiddle) + std::to_string(SmallestFittingSize(lineCount_)) + ".";
+}
+
 std::uint64_t Sheafer::AskPageSize() {
     console_.WriteText(kEnterMaxLines);
     for (;;) {
         std::string answer = dossvc::ReadAnswerLine(console_, kAnswerDigits);
         AnswerCheck check = CheckAnswer(answer, lineCount_);
         if (check.verdict == AnswerVerdict::Taken) return check.maxLines;
-        if (check.verdict == AnswerVerdict::TooManyPages)
-            console_.WriteLine(std::string(kTooManyPagesStart) + std::to_string(kMaxPages) +
-                               std::string(kTooManyPagesMiddle) +
-                               std::to_string(SmallestFittingSize(lineCount_)) + ".");
+        if (check.verdict == AnswerVerdict::TooManyPages) console_.WriteLine(TooManyPagesText());
         console_.WriteText(kReenterMaxLines);
     }
+}
+
+// The page size of the command line, under the answer's rules; a refused one ends the run.
+std::uint64_t Sheafer::GivenPageSize(const std::string& pageSize) {
+    AnswerCheck check = pageSize.size() <= kAnswerDigits ? CheckAnswer(pageSize, lineCount_)
+                                                         : AnswerCheck{AnswerVerdict::Refused};
+    if (check.verdict == AnswerVerdict::Taken) return check.maxLines;
+    if (check.verdict == AnswerVerdict::TooManyPages) FailAndStop(TooManyPagesText());
+    FailAndStop(std::string(kRefusedPageSizeStart) + pageSize + std::string(kRefusedPageSizeEnd));
 }
 
 // A main file named like one of its own pages would be emptied by the split.

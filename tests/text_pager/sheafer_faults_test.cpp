@@ -54,10 +54,10 @@ TEST_F(SheaferRun, ALineLongerThanTheMemoryAtHandSplitsAndJoinsWhole) {
         const struct rlimit bound { limit, limit };
         ::setrlimit(RLIMIT_AS, &bound);
         dossvc::MemoryConsole split("s1\n\n");
-        if (sheafer::RunSheafer(split, main) != 0) ::_exit(10);
+        if (sheafer::RunSheafer(split, {main}) != 0) ::_exit(10);
         if (::unlink(main.c_str()) != 0) ::_exit(11);
         dossvc::MemoryConsole join("j\n\n");
-        ::_exit(sheafer::RunSheafer(join, main) == 0 ? 0 : 12);
+        ::_exit(sheafer::RunSheafer(join, {main}) == 0 ? 0 : 12);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -162,7 +162,7 @@ TEST_F(SheaferRun, APageNameThatIsNoReadableFileStopsTheJoin) {
         WriteFile(dir / "b.txt", "whole\r\n");
         c.make(dir / "b.PT2");
         console_ = std::make_unique<dossvc::MemoryConsole>("j\n\n");
-        const int code = sheafer::RunSheafer(*console_, dir / "b.txt");
+        const int code = sheafer::RunSheafer(*console_, {dir / "b.txt"});
         EXPECT_EQ(code, c.error);
         EXPECT_EQ(console_->Errors(), "Error " + std::to_string(c.error) + " (" + c.text +
                                           ") opening " + (dir / "b.PT2") + "\n");

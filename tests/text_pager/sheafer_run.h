@@ -43,7 +43,9 @@ class SheaferRun : public ::testing::Test {
 protected:
     int Run(const std::string& argument, const std::string& input) {
         console_ = std::make_unique<MemoryConsole>(input);
-        return sheafer::RunSheafer(*console_, argument);
+        return sheafer::RunSheafer(*console_, argument.empty()
+                                                  ? std::vector<std::string>{}
+                                                  : std::vector<std::string>{argument});
     }
     std::vector<std::string> Files() const {
         std::vector<std::string> names;

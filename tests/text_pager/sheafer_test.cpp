@@ -165,20 +165,20 @@ TEST_F(SheaferRun, OnATerminalTheMeasuringMessagesShowOnce) {
     WriteFile(dir_ / "t.txt", std::string(200000, 'x') + "\r\n");
     console_ = std::make_unique<MemoryConsole>("s1\n\n");
     console_->SetOutputIsTerminal(true);
-    EXPECT_EQ(sheafer::RunSheafer(*console_, dir_ / "t.txt"), 0);
+    EXPECT_EQ(sheafer::RunSheafer(*console_, {dir_ / "t.txt"}), 0);
     EXPECT_EQ(CountOf(Out(), "Reading file bytes..."), 1);
     EXPECT_EQ(CountOf(Out(), "Counting lines..."), 1);
     EXPECT_NE(Out().find("\r200002 bytes, 100%\n\nBytes Read: 200002\n"), std::string::npos);
 
     MemoryConsole piped("s1\n\n");
-    EXPECT_EQ(sheafer::RunSheafer(piped, dir_ / "t.txt"), 0);
+    EXPECT_EQ(sheafer::RunSheafer(piped, {dir_ / "t.txt"}), 0);
     EXPECT_EQ(CountOf(piped.Output(), "Reading file bytes...\n\nCounting lines...\n\n"), 4);
 
     // An empty file has no block to read, on a terminal as elsewhere.
     WriteFile(dir_ / "e.txt", "");
     MemoryConsole empty("s\n\n");
     empty.SetOutputIsTerminal(true);
-    EXPECT_EQ(sheafer::RunSheafer(empty, dir_ / "e.txt"), 0);
+    EXPECT_EQ(sheafer::RunSheafer(empty, {dir_ / "e.txt"}), 0);
     EXPECT_EQ(empty.Output().find("Reading file bytes"), std::string::npos);
     EXPECT_EQ(empty.Output().find("Counting lines"), std::string::npos);
     EXPECT_NE(empty.Output().find(": \n\nBytes Read: 0\n\nThere are 0 Lines"), std::string::npos);
@@ -228,7 +228,7 @@ TEST_F(SheaferRun, PageVanishingDuringAJoinLeavesTheMainFileWhole) {
     WriteFile(dir_ / "v.PT2", "two\r\n");
     WriteFile(dir_ / "v.txt", "the whole text\r\n");
     HookedConsole console("j\n", "adding in", [&] { fs::remove(dir_ / "v.PT2"); });
-    EXPECT_EQ(sheafer::RunSheafer(console, dir_ / "v.txt"), 2);
+    EXPECT_EQ(sheafer::RunSheafer(console, {dir_ / "v.txt"}), 2);
     EXPECT_EQ(console.Errors(),
               "Error 2 (No such file or directory) opening " + (dir_ / "v.PT2") + "\n");
     EXPECT_EQ(ReadFile(dir_ / "v.txt"), "the whole text\r\n");

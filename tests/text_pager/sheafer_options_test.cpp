@@ -1,0 +1,104 @@
+// Sheafer's command line: --help, --version, "--", and the runs without questions.
+#include "tests/text_pager/sheafer_run.h"
+#include "text_pager/sheafer_texts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace sheafertest;
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+class SheaferOptions : public SheaferRun {
+protected:
+    // A run with these arguments; the input is there to show that nothing reads it.
+    int RunWith(const std::vector<std::string>& arguments) {
+        console_ = std::make_unique<dossvc::MemoryConsole>("zz");
+        return sheafer::RunSheafer(*console_, arguments);
+    }
+    void ExpectNoQuestionAndNoWait() const {
+        EXPECT_EQ(console_->InputLeft(), 2u);
+        EXPECT_EQ(console_->ClearCount(), 0);
+        EXPECT_EQ(Out().find("Press any key"), std::string::npos) << Out();
+        EXPECT_EQ(Out().find("Do you wish"), std::string::npos);
+    }
+};
+
+TEST_F(SheaferOptions, HelpAndVersionPrintAndEndWithZero) {
+    EXPECT_EQ(RunWith({"--help"}), 0);
+    EXPECT_EQ(Out(), sheafer::kHelp);
+    ExpectNoQuestionAndNoWait();
+    EXPECT_EQ(RunWith({"--version"}), 0);
+    EXPECT_EQ(Out(), "sheafer 1.0\n");
+}
+
+TEST_F(SheaferOptions, UnknownOptionIsAMessageAndExitOne) {
+    EXPECT_EQ(RunWith({"--splt", "3", "a.txt"}), 1);
+    EXPECT_EQ(console_->Errors(),
+              "sheafer: unknown option --splt\nTry 'sheafer --help' for more.\n");
+    ExpectNoQuestionAndNoWait();
+}
+
+TEST_F(SheaferOptions, AfterTheEndOfOptionsAFileNamedLikeAnOptionIsAsked) {
+    WriteFile(dir_ / "--help", "x\r\n");
+    ASSERT_EQ(::chdir(dir_.Path().c_str()), 0);
+    console_ = std::make_unique<dossvc::MemoryConsole>("s1\n\n");
+    EXPECT_EQ(sheafer::RunSheafer(*console_, {"--", "--help"}), 0);
+    EXPECT_NE(Out().find("Do you wish to split " + (dir_ / "--help") + " into pages"),
+              std::string::npos);
+    EXPECT_EQ(ReadFile(dir_ / "--help.PT1"), "x\r\n");
+    ASSERT_EQ(::chdir("/"), 0);
+}
+
+TEST_F(SheaferOptions, SplitRunsWithoutQuestions) {
+    WriteFile(dir_ / "ten.txt", NumberedLines(10));
+    EXPECT_EQ(RunWith({"--split", "4", dir_ / "ten.txt"}), 0);
+    ExpectNoQuestionAndNoWait();
+    EXPECT_EQ(ReadFile(dir_ / "ten.PT1"), "line 1\r\nline 2\r\nline 3\r\nline 4\r\n");
+    EXPECT_EQ(ReadFile(dir_ / "ten.PT3"), "line 9\r\nline 10\r\n");
+    EXPECT_NE(Out().find("There are 10 Lines in " + (dir_ / "ten.txt")), std::string::npos);
+    EXPECT_NE(Out().find("writing " + (dir_ / "ten.PT3") + "..."), std::string::npos);
+}
+
+TEST_F(SheaferOptions, SplitRefusesWhatTheAnswerWouldAndWritesNothing) {
+    struct Case {
+        std::string lines;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"0", "Lines per page 0 refused: up to five digits, from 1 to the line count."},
+        {"", "Lines per page  refused: up to five digits, from 1 to the line count."},
+        {"3a", "Lines per page 3a refused: up to five digits, from 1 to the line count."},
+        {"101", "Lines per page 101 refused: up to five digits, from 1 to the line count."},
+        {"000050", "Lines per page 000050 refused: up to five digits, from 1 to the line count."},
+        {"2", "That would make more than 35 pages; the smallest size that fits is 3."},
+    };
+    WriteFile(dir_ / "h.txt", NumberedLines(100));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        EXPECT_EQ(RunWith({"--split", c.lines, dir_ / "h.txt"}), 1);
+        EXPECT_NE(Out().find(c.message + "\n"), std::string::npos) << Out();
+        ExpectNoQuestionAndNoWait();
+        EXPECT_EQ(Files(), (std::vector<std::string>{"h.txt"}));
+    }
+    EXPECT_EQ(RunWith({"--split", "5", dir_ / "missing.txt"}), 1);
+    EXPECT_NE(Out().find("unable to open file / redo your call.\n"), std::string::npos);
+    ExpectNoQuestionAndNoWait();
+}
+
+TEST_F(SheaferOptions, JoinRunsWithoutQuestions) {
+    WriteFile(dir_ / "j.PT1", "one\r\n");
+    WriteFile(dir_ / "j.PT2", "two");
+    EXPECT_EQ(RunWith({"--join", dir_ / "j.txt"}), 0);
+    ExpectNoQuestionAndNoWait();
+    EXPECT_EQ(ReadFile(dir_ / "j.txt"), "one\r\ntwo\r\n");
+    EXPECT_NE(Out().find((dir_ / "j.txt") + " is restored.\n"), std::string::npos);
+
+    EXPECT_EQ(RunWith({"--join", dir_ / "none.txt"}), 1);
+    EXPECT_NE(Out().find("unable to open .pt? files / redo your call.\n"), std::string::npos);
+    ExpectNoQuestionAndNoWait();
+}
+
+} // namespace
