@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Sheafer on a real terminal (tmux): a split answered key by key, with a refused key and
 # a refused page size, then a join of the pages; checks the screen, exit codes and files.
-# Usage: sheafer_e2e.sh SHEAFER WORKDIR
+# Usage: sheafer_e2e.sh SHEAFER
 set -euo pipefail
 sheafer=$1
-work=$(mktemp -d "${2:-/tmp}/sheafer-e2e.XXXXXX")
+work=$(mktemp -d /tmp/qbXXXX) # short, and apart from where the repository is
 socket="sheafer-e2e-$$"
 cleanup() {
     tmux -L "$socket" kill-server 2>/dev/null || true
@@ -84,10 +84,18 @@ tmux -L "$socket" send-keys -t "$session" "stty -a | grep -o -- '-*icanon' | sed
 wait_for "mode icanon"
 tmux -L "$socket" send-keys -t "$session" s
 wait_for "Enter Max Lines per Segment:"
-tmux -L "$socket" send-keys -t "$session" 5 Enter
+# Stopped again half-way through the answer: after fg the prompt and the digit typed so
+# far are drawn again, and the answer goes on from there.
+tmux -L "$socket" send-keys -t "$session" 1
+wait_for "Enter Max Lines per Segment: 1"
+tmux -L "$socket" send-keys -t "$session" C-z
+wait_for "Stopped"
+tmux -L "$socket" send-keys -t "$session" "clear; fg" Enter
+wait_for "Enter Max Lines per Segment: 1"
+tmux -L "$socket" send-keys -t "$session" 0 Enter
 wait_for "Press any key to close"
 tmux -L "$socket" send-keys -t "$session" x
-[ -e "$work/book.PT2" ] && [ ! -e "$work/book.PT3" ] || fail "the split after fg did not take 5"
+[ -e "$work/book.PT1" ] && [ ! -e "$work/book.PT2" ] || fail "the split after fg did not take 10"
 
 start ""
 wait_for 'To use enter "Sheafer path\filename" at dos prompt.'
