@@ -21,6 +21,12 @@ constexpr int kSlots = 4;
 std::atomic<char*> gRemovals[kSlots];
 std::atomic<TerminalRestore> gTerminalRestore{nullptr};
 
+// A handler that was there before the outermost InterruptHandling (a screen library's own
+// cleanup): it runs after ours, before the default action is taken again.
+using PlainHandler = void (*)(int);
+PlainHandler gEarlierHandlers[std::size(kHandledSignals)]{};
+int gHandlingDepth = 0;
+
 bool IsCleaning(int signal) {
     for (int s : kCleaningSignals)
         if (s == signal) return true;
@@ -34,6 +40,8 @@ extern "C" void DieCleanly(int signal) {
             if (char* path = slot.load()) ::unlink(path);
     }
     if (TerminalRestore restore = gTerminalRestore.load()) restore();
+    for (std::size_t i = 0; i < std::size(kHandledSignals); ++i)
+        if (kHandledSignals[i] == signal && gEarlierHandlers[i]) gEarlierHandlers[i](signal);
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
@@ -49,6 +57,7 @@ extern "C" void DieCleanly(int signal) {
 } // namespace
 
 InterruptHandling::InterruptHandling() {
+    if (gHandlingDepth++ > 0) return; // the handlers are in force already
     struct sigaction action {};
     action.sa_handler = DieCleanly;
     sigemptyset(&action.sa_mask);
@@ -56,11 +65,18 @@ InterruptHandling::InterruptHandling() {
         sigaddset(&action.sa_mask, s); // one cleanup at a time
     for (std::size_t i = 0; i < std::size(kHandledSignals); ++i) {
         ::sigaction(kHandledSignals[i], nullptr, &previous_[i]);
-        if (previous_[i].sa_handler != SIG_IGN) ::sigaction(kHandledSignals[i], &action, nullptr);
+        if (previous_[i].sa_handler == SIG_IGN) continue;
+        const bool plain = !(previous_[i].sa_flags & SA_SIGINFO);
+        gEarlierHandlers[i] =
+            plain && previous_[i].sa_handler != SIG_DFL ? previous_[i].sa_handler : nullptr;
+        ::sigaction(kHandledSignals[i], &action, nullptr);
     }
 }
 
 InterruptHandling::~InterruptHandling() {
+    if (--gHandlingDepth > 0) return;
+    for (PlainHandler& earlier : gEarlierHandlers)
+        earlier = nullptr;
     for (std::size_t i = 0; i < std::size(kHandledSignals); ++i)
         ::sigaction(kHandledSignals[i], &previous_[i], nullptr);
 }

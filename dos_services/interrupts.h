@@ -4,7 +4,9 @@
 // registered with RemovedOnInterrupt (a temporary file, a page being written), restore
 // the terminal, then take the signal's default action again, so the calling shell sees
 // the run die by that signal. SIGABRT and SIGQUIT restore the terminal and die the same
-// way. A signal that was ignored when the handling began stays ignored.
+// way. A signal that was ignored when the handling began stays ignored; a handler that was
+// in place (a screen library's own cleanup) runs after the cleanup here. Handlings nest:
+// the outermost one is in force.
 //
 // The handler only calls unlink(2) on paths formatted beforehand and the terminal
 // front end's restore function, which must be async-signal-safe (tcsetattr(3) and

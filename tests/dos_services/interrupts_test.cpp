@@ -131,6 +131,35 @@ TEST(Aborted, RestoresTheTerminalAndDiesByTheAbort) {
     EXPECT_TRUE(terminal.Echoes());
 }
 
+// A handler of the process's own, there before the run (a screen library's cleanup).
+int gEarlierMarker = -1;
+extern "C" void MarkEarlier(int) {
+    const char byte = 'x';
+    [[maybe_unused]] ssize_t put = ::write(gEarlierMarker, &byte, 1);
+}
+
+TEST(EarlierHandler, RunsAfterTheCleanupAndTheRunStillDies) {
+    int marker[2];
+    ASSERT_EQ(::pipe(marker), 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+        gEarlierMarker = marker[1];
+        ::signal(SIGTERM, MarkEarlier);
+        dossvc::MemoryConsole console;
+        ::_exit(dossvc::RunDosProgram(console, [] {
+            ::raise(SIGTERM);
+            return 0;
+        }));
+    }
+    ::close(marker[1]);
+    const int status = WaitFor(child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    char byte = 0;
+    EXPECT_EQ(::read(marker[0], &byte, 1), 1);
+    ::close(marker[0]);
+}
+
 TEST(HeldInterrupts, StepsEndBeforeTheSignalIsTaken) {
     testsupport::TempDir dir;
     const std::string made = dir / "made";
