@@ -5,8 +5,11 @@
   first page       fs DIR on an 80 x 25 pseudo-terminal, until the first page asks for "/"
   ls -l            ls -l DIR >/dev/null         (the yardstick)
 
-Usage: fs_bench.py FS_BINARY [FILES] [RUNS]   (defaults: 100000 files, 5 runs; the median
-of the runs is taken, after one warm-up run of each).
+Usage: fs_bench.py FS_BINARY [FILES] [RUNS] [OTHER_FS_BINARY]
+(defaults: 100000 files, 5 runs). After one warm-up run of each, the runs alternate: each
+round runs every measure once, so a busy machine slows them alike; the median time of each
+and the median of the per-round ratios are shown. With OTHER_FS_BINARY (an earlier build,
+say) its plain listing joins the rounds, for a before/after comparison.
 """
 import fcntl
 import os
@@ -81,6 +84,7 @@ def main():
     fs = os.path.abspath(sys.argv[1])
     files = int(sys.argv[2]) if len(sys.argv) > 2 else 100000
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
+    other = os.path.abspath(sys.argv[4]) if len(sys.argv) > 4 else None
     directory = make_directory(files)
     try:
         measures = {
@@ -88,14 +92,20 @@ def main():
             "plain listing": lambda: time_command([fs, directory]),
             "first page": lambda: time_first_page(fs, directory),
         }
-        results = {}
-        for name, measure in measures.items():
+        if other:
+            measures["other plain"] = lambda: time_command([other, directory])
+        for measure in measures.values():
             measure()  # warm-up: the directory in the cache
-            results[name] = median([measure() for _ in range(runs)])
-        base = results["ls -l"]
-        print("fs bench: %d files, median of %d runs" % (files, runs))
-        for name, seconds in results.items():
-            print("  %-14s %8.1f ms  %5.2fx ls -l" % (name, seconds * 1000, seconds / base))
+        times = {name: [] for name in measures}
+        for _ in range(runs):
+            for name, measure in measures.items():
+                times[name].append(measure())
+        base = times["ls -l"]
+        print("fs bench: %d files, median of %d alternated rounds" % (files, runs))
+        for name, seconds in times.items():
+            ratios = [s / b for s, b in zip(seconds, base)]
+            print("  %-14s %8.1f ms  %5.2fx ls -l" % (name, median(seconds) * 1000,
+                                                     median(ratios)))
     finally:
         shutil.rmtree(directory)
 
