@@ -12,7 +12,6 @@
 #include "dos_services/terminal_console.h"
 
 #include <clocale>
-#include <iostream>
 #include <memory>
 #include <unistd.h>
 
@@ -23,9 +22,9 @@ int main(int argc, char** argv) {
     dossvc::TerminalConsole terminal;
 
     if (!terminal.OutputIsTerminal()) {
-        std::ios::sync_with_stdio(false);
+        foliscan::DescriptorOutput out(STDOUT_FILENO, "standard output");
         return dossvc::RunDosProgram(
-            terminal, [&] { return foliscan::RunPlainListing(argument, system, std::cout); });
+            terminal, [&] { return foliscan::RunPlainListing(argument, system, out); });
     }
 
     std::string error;

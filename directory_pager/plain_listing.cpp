@@ -16,30 +16,30 @@ void TrimRight(std::string& line) {
 }
 
 // Lines are gathered and written in large blocks: a listing may have many thousands.
+// Finish writes what is left; a failed write throws from Write or Finish.
 class LineWriter {
 public:
-    explicit LineWriter(std::ostream& out) : out_(out) { buffer_.reserve(kBlock + 256); }
-    ~LineWriter() { Flush(); }
+    explicit LineWriter(PlainOutput& out) : out_(out) { buffer_.reserve(kBlock + 256); }
     void Write(std::string line) {
         TrimRight(line);
         buffer_ += line;
         buffer_ += '\n';
-        if (buffer_.size() >= kBlock) Flush();
+        if (buffer_.size() >= kBlock) Finish();
     }
-    void Flush() {
-        out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    void Finish() {
+        out_.Write(buffer_);
         buffer_.clear();
     }
 
 private:
     static constexpr std::size_t kBlock = 1 << 16;
-    std::ostream& out_;
+    PlainOutput& out_;
     std::string buffer_;
 };
 
 } // namespace
 
-int RunPlainListing(const std::string& argument, PagerSystem& system, std::ostream& out) {
+int RunPlainListing(const std::string& argument, PagerSystem& system, PlainOutput& out) {
     DirectoryListing listing(system);
     listing.MakeSearchMask(argument);
     listing.ExpandMask();
@@ -55,6 +55,7 @@ int RunPlainListing(const std::string& argument, PagerSystem& system, std::ostre
     auto entry = listing.FirstEntry();
     if (!entry) {
         writer.Write(dossvc::Utf8Text(dossvc::ScreenText(NoEntriesText(listing))));
+        writer.Finish();
         return 0;
     }
     while (entry) {
@@ -63,6 +64,7 @@ int RunPlainListing(const std::string& argument, PagerSystem& system, std::ostre
     }
     const DiskInfo info = ReadDiskInfo(system, listing.SearchMask());
     writer.Write(dossvc::Utf8Text(DiskInfoRow(info)));
+    writer.Finish();
     return 0;
 }
 

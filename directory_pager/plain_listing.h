@@ -3,13 +3,14 @@
 // and the disk line as plain text, with no paging and no keys.
 
 #include "directory_pager/pager_system.h"
+#include "directory_pager/plain_output.h"
 
-#include <ostream>
 #include <string>
 
 namespace foliscan {
 
-// Writes the listing for the program's argument; the exit code (always 0).
-int RunPlainListing(const std::string& argument, PagerSystem& system, std::ostream& out);
+// Writes the listing for the program's argument and returns the exit code (0). A failed
+// write throws the output's dossvc::FileError.
+int RunPlainListing(const std::string& argument, PagerSystem& system, PlainOutput& out);
 
 } // namespace foliscan

@@ -2,17 +2,30 @@
 // directory.
 #include "directory_pager/dos_pager_system.h"
 #include "directory_pager/plain_listing.h"
+#include "dos_services/program.h"
 #include "fake_pager_system.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 namespace foliscan {
 namespace {
+
+class StringOutput : public PlainOutput {
+public:
+    void Write(std::string_view bytes) override { text_ += bytes; }
+    const std::string& str() const { return text_; }
+    void str(const std::string& text) { text_ = text; }
+
+private:
+    std::string text_;
+};
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -27,7 +40,7 @@ TEST(PlainListing, EveryEntryWithHeaderAndDiskLine) {
     for (int n = 0; n < 250; ++n)
         system.directories["/d/"].push_back(testing::File("f" + std::to_string(1000 + n)));
     system.label = "DATA";
-    std::ostringstream out;
+    StringOutput out;
     EXPECT_EQ(RunPlainListing("", system, out), 0);
     const auto lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 252u); // no paging: every entry, not only 180
@@ -40,7 +53,7 @@ TEST(PlainListing, EveryEntryWithHeaderAndDiskLine) {
 TEST(PlainListing, NoMatch) {
     testing::FakePagerSystem system;
     system.directories["/d/"] = {testing::File("a.txt")};
-    std::ostringstream out;
+    StringOutput out;
     EXPECT_EQ(RunPlainListing("*.htm", system, out), 0);
     EXPECT_EQ(Lines(out.str()).at(1), "  No Directory entries that match /d/*.htm");
 }
@@ -66,7 +79,7 @@ TEST_F(RealDirectory, NamesShowSafelyAndMasksMatchTheWholeName) {
     Make("esc\x1b[31mred.txt");
     std::filesystem::create_directory(dir_ / "sub.txt");
     DosPagerSystem system;
-    std::ostringstream out;
+    StringOutput out;
     RunPlainListing((dir_ / "rep*2024.txt").string(), system, out);
     auto lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 4u) << out.str();
@@ -93,10 +106,28 @@ TEST_F(RealDirectory, NamesShowSafelyAndMasksMatchTheWholeName) {
 
 TEST_F(RealDirectory, AMissingPathMatchesNothing) {
     DosPagerSystem system;
-    std::ostringstream out;
+    StringOutput out;
     RunPlainListing((dir_ / "missing" / "x").string(), system, out);
     EXPECT_EQ(Lines(out.str()).at(1),
               "  No Directory entries that match " + (dir_ / "missing" / "x").string());
+}
+
+// A listing that cannot be written ends with the write's error, not with success: on a
+// full device the first block already fails, and a short listing fails at its end.
+TEST(PlainListingOutput, AFailedWriteEndsTheRunWithItsError) {
+    testing::FakePagerSystem system;
+    system.directories["/d/"] = {testing::File("a.txt")};
+    const int fd = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(fd, 0);
+    DescriptorOutput out(fd, "standard output");
+    try {
+        RunPlainListing("", system, out);
+        ADD_FAILURE() << "the listing reported success";
+    } catch (const dossvc::FileError& error) {
+        EXPECT_EQ(error.ErrorNumber(), ENOSPC);
+        EXPECT_STREQ(error.what(), "Error 28 (No space left on device) writing standard output");
+    }
+    ::close(fd);
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+// The built fs program as a user runs it: exit codes and what goes to standard error.
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct FsRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs fs with the arguments (shell words) and standard output sent to stdoutTarget, or
+// to a file of its own whose text comes back in out.
+FsRun RunFs(const std::string& arguments, const std::string& stdoutTarget = {}) {
+    testsupport::TempDir dir;
+    const std::string outPath = stdoutTarget.empty() ? dir / "out" : stdoutTarget;
+    const std::string command = std::string("'") + FS_PROGRAM + "' " + arguments +
+                                " </dev/null >'" + outPath + "' 2>'" + (dir / "err") + "'";
+    const int status = std::system(command.c_str());
+    FsRun run;
+    if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    if (stdoutTarget.empty()) run.out = testsupport::ReadFile(outPath);
+    run.err = testsupport::ReadFile(dir / "err");
+    return run;
+}
+
+TEST(FsProgram, APlainListingThatCannotBeWrittenFailsWithTheError) {
+    const FsRun run = RunFs("/", "/dev/full");
+    EXPECT_EQ(run.exitCode, 28);
+    EXPECT_EQ(run.err, "Error 28 (No space left on device) writing standard output\n");
+}
+
+TEST(FsProgram, APlainListingEndsWithZero) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "a.txt", "x");
+    const FsRun run = RunFs("'" + dir.Path() + "'");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("a       .txt        1"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+} // namespace
