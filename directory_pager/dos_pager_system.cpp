@@ -15,57 +15,64 @@ std::string DosPagerSystem::ExpandPath(const std::string& path) {
     return dossvc::ExpandPath(path);
 }
 
+DosPagerSystem::~DosPagerSystem() {
+    CloseDirectory();
+}
+
+void DosPagerSystem::CloseDirectory() {
+    if (dir_ != nullptr) ::closedir(dir_);
+    dir_ = nullptr;
+}
+
 std::optional<dossvc::DirEntry> DosPagerSystem::FirstMatch(const std::string& pathMask,
                                                            std::uint8_t attributes) {
+    CloseDirectory();
     names_.clear();
+    order_.clear();
     next_ = 0;
     attributes_ = attributes;
-    directory_.clear();
+    std::string directory;
     std::string mask = pathMask;
     if (const std::size_t slash = pathMask.rfind('/'); slash != std::string::npos) {
-        directory_ = pathMask.substr(0, slash + 1);
+        directory = pathMask.substr(0, slash + 1);
         mask = pathMask.substr(slash + 1);
     }
-    DIR* dir = ::opendir(directory_.empty() ? "." : directory_.c_str());
-    if (dir == nullptr) {
+    dir_ = ::opendir(directory.empty() ? "." : directory.c_str());
+    if (dir_ == nullptr) {
         lastError_ = errno;
         return std::nullopt;
     }
-    // Directory order, with each name's sort key made once rather than at every
-    // comparison: "." and ".." first, then the names without regard to case.
-    struct Keyed {
-        int rank;
-        std::string key;
-        std::string name;
-    };
-    std::vector<Keyed> found;
-    while (const dirent* d = ::readdir(dir)) {
-        std::string_view name = d->d_name;
+    // The matching names go into one buffer, each followed by its sort key (the name
+    // without regard to case), so a directory of many thousands of names costs no
+    // allocation per name; only the small index records are moved while sorting.
+    std::vector<Name> found;
+    while (const dirent* d = ::readdir(dir_)) {
+        const std::string_view name = d->d_name;
         if (!dossvc::MatchesDosMask(name, mask)) continue;
-        Keyed keyed{name == "." ? 0 : name == ".." ? 1 : 2, std::string(name), std::string(name)};
-        for (char& c : keyed.key)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        found.push_back(std::move(keyed));
+        const std::size_t at = names_.size();
+        names_ += name;
+        for (char c : name)
+            names_.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        const std::uint8_t rank = name == "." ? 0 : name == ".." ? 1 : 2;
+        found.push_back({at, static_cast<std::uint32_t>(name.size()), rank});
     }
-    ::closedir(dir);
-    std::sort(found.begin(), found.end(), [](const Keyed& a, const Keyed& b) {
+    // Directory order: "." and ".." first, then the names without regard to case (ties
+    // by byte value).
+    std::sort(found.begin(), found.end(), [this](const Name& a, const Name& b) {
         if (a.rank != b.rank) return a.rank < b.rank;
-        if (int order = a.key.compare(b.key); order != 0) return order < 0;
-        return a.name < b.name;
+        if (int order = KeyOf(a).compare(KeyOf(b)); order != 0) return order < 0;
+        return NameOf(a) < NameOf(b);
     });
-    names_.reserve(found.size());
-    for (auto& keyed : found)
-        names_.push_back(std::move(keyed.name));
+    order_ = std::move(found);
     return NextMatch();
 }
 
 std::optional<dossvc::DirEntry> DosPagerSystem::NextMatch() {
-    while (next_ < names_.size()) {
-        const std::string& name = names_[next_++];
-        auto entry = dossvc::EntryForPath(directory_ + name);
+    while (dir_ != nullptr && next_ < order_.size()) {
+        const std::string name(NameOf(order_[next_++]));
+        auto entry = dossvc::EntryAt(::dirfd(dir_), name);
         if (!entry) continue; // removed since the snapshot
         if (!dossvc::AttributesMatch(entry->attributes, attributes_)) continue;
-        entry->name = name;
         lastError_ = 0;
         return entry;
     }

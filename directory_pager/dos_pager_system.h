@@ -7,13 +7,21 @@
 
 #include "directory_pager/pager_system.h"
 
+#include <cstdint>
+#include <dirent.h>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace foliscan {
 
 class DosPagerSystem : public PagerSystem {
 public:
+    DosPagerSystem() = default;
+    ~DosPagerSystem() override;
+    DosPagerSystem(const DosPagerSystem&) = delete;
+    DosPagerSystem& operator=(const DosPagerSystem&) = delete;
+
     std::string CurrentDirectory() override;
     std::string ExpandPath(const std::string& path) override;
     std::optional<dossvc::DirEntry> FirstMatch(const std::string& pathMask,
@@ -28,9 +36,20 @@ public:
     std::optional<std::uint64_t> RamForLoadKB() override;
 
 private:
-    std::vector<std::string> names_;
+    // A name of the snapshot: its bytes at names_[at], its sort key right after them.
+    struct Name {
+        std::size_t at;
+        std::uint32_t size;
+        std::uint8_t rank; // 0 ".", 1 "..", 2 any other name
+    };
+    std::string_view NameOf(const Name& n) const { return {names_.data() + n.at, n.size}; }
+    std::string_view KeyOf(const Name& n) const { return {names_.data() + n.at + n.size, n.size}; }
+    void CloseDirectory();
+
+    DIR* dir_ = nullptr; // the searched directory, open while its entries are handed out
+    std::string names_;
+    std::vector<Name> order_; // the snapshot in directory order
     std::size_t next_ = 0;
-    std::string directory_; // ends in "/", empty for the current directory
     std::uint8_t attributes_ = 0;
     int lastError_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace dossvc {
@@ -127,6 +128,14 @@ std::optional<DirEntry> EntryForPath(const std::string& path) {
     if (auto slash = name.rfind('/'); slash != std::string::npos && name.size() > 1)
         name = name.substr(slash + 1);
     return MakeEntry(std::move(name), st);
+}
+
+std::optional<DirEntry> EntryAt(int directoryFd, const std::string& name) {
+    struct stat st {};
+    if (::fstatat(directoryFd, name.c_str(), &st, 0) != 0 &&
+        ::fstatat(directoryFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
+    return MakeEntry(name, st);
 }
 
 std::optional<std::string> VolumeLabel(const std::string& path) {

@@ -61,6 +61,10 @@ void PackDosDateTime(time_t when, std::uint16_t& date, std::uint16_t& time);
 // does not exist.
 std::optional<DirEntry> EntryForPath(const std::string& path);
 
+// The entry for a name in the directory open as directoryFd: as EntryForPath, without
+// walking the directory's path again for every name of a large listing.
+std::optional<DirEntry> EntryAt(int directoryFd, const std::string& name);
+
 // The volume label of the file system holding path (from /dev/disk/by-label), if any.
 std::optional<std::string> VolumeLabel(const std::string& path);
 
