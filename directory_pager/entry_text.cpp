@@ -21,6 +21,48 @@ void AppendAscii(std::u32string& out, std::string_view ascii) {
         out.push_back(static_cast<unsigned char>(c));
 }
 
+bool IsPrintableAscii(std::string_view text) {
+    for (char c : text)
+        if (c < 0x20 || c > 0x7E) return false;
+    return true;
+}
+
+// The name field, appended: the listing builds each line in one string.
+void AppendNameField(std::u32string& out, std::string_view name) {
+    const std::size_t start = out.size();
+    // Most names are printable ASCII, which shows as it is.
+    if (IsPrintableAscii(name))
+        AppendAscii(out, name);
+    else
+        out += dossvc::ScreenText(name);
+    if (name == "." || name == "..") {
+        out.insert(start, kDotColumn - 1, U' ');
+    } else if (std::size_t dot = out.rfind(U'.');
+               dot != std::u32string::npos && dot > start && dot - start < kDotColumn - 1) {
+        out.insert(dot, kDotColumn - 1 - (dot - start), U' ');
+    }
+    if (out.size() - start > kNameWidth) {
+        out.resize(start + kNameWidth - 1);
+        // A wide character whose second column was cut off goes too.
+        if (dossvc::CharColumns(out.back()) == 2) out.back() = U' ';
+        out.push_back(U'~');
+    }
+    out.append(start + kNameWidth - out.size(), U' ');
+}
+
+void AppendEntryText(std::u32string& out, const dossvc::DirEntry& entry) {
+    AppendNameField(out, entry.name);
+    AppendAscii(out, " ");
+    AppendAscii(out, SizeField(entry.size, (entry.attributes & dossvc::kDirectory) != 0));
+    AppendAscii(out, "  ");
+    AppendAscii(out, DateField(entry.date));
+    AppendAscii(out, "  ");
+    AppendAscii(out, TimeField(entry.time));
+    AppendAscii(out, "  [");
+    AppendAscii(out, AttributeField(entry.attributes));
+    AppendAscii(out, "]");
+}
+
 } // namespace
 
 std::u32string Columns(std::string_view ascii) {
@@ -43,20 +85,9 @@ std::u32string PaddedTo(std::u32string_view text, std::size_t width) {
 }
 
 std::u32string NameField(std::string_view name) {
-    std::u32string field = dossvc::ScreenText(name);
-    if (name == "." || name == "..") {
-        field.insert(0, kDotColumn - 1, U' ');
-    } else if (std::size_t dot = field.rfind(U'.');
-               dot != std::u32string::npos && dot > 0 && dot < kDotColumn - 1) {
-        field.insert(dot, kDotColumn - 1 - dot, U' ');
-    }
-    if (field.size() > kNameWidth) {
-        field.resize(kNameWidth - 1);
-        // A wide character whose second column was cut off goes too.
-        if (dossvc::CharColumns(field.back()) == 2) field.back() = U' ';
-        field.push_back(U'~');
-    }
-    return PaddedTo(field, kNameWidth);
+    std::u32string field;
+    AppendNameField(field, name);
+    return field;
 }
 
 std::string SizeField(std::uint64_t size, bool directory) {
@@ -103,25 +134,18 @@ std::string AttributeField(std::uint8_t attributes) {
 }
 
 std::u32string EntryText(const dossvc::DirEntry& entry) {
-    std::u32string text = NameField(entry.name);
+    std::u32string text;
     text.reserve(kEntryTextWidth + 8);
-    AppendAscii(text, " ");
-    AppendAscii(text, SizeField(entry.size, (entry.attributes & dossvc::kDirectory) != 0));
-    AppendAscii(text, "  ");
-    AppendAscii(text, DateField(entry.date));
-    AppendAscii(text, "  ");
-    AppendAscii(text, TimeField(entry.time));
-    AppendAscii(text, "  [");
-    AppendAscii(text, AttributeField(entry.attributes));
-    AppendAscii(text, "]");
+    AppendEntryText(text, entry);
     return text;
 }
 
 std::u32string ListingLine(int entryNumber, const dossvc::DirEntry& entry) {
-    std::u32string line = Columns(RightAligned(std::to_string(entryNumber), 6));
+    std::u32string line;
     line.reserve(kListingLineWidth + 8);
+    AppendAscii(line, RightAligned(std::to_string(entryNumber), 6));
     AppendAscii(line, ": ");
-    line += EntryText(entry);
+    AppendEntryText(line, entry);
     AppendAscii(line, "     ");
     return line;
 }

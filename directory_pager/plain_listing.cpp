@@ -23,8 +23,19 @@ public:
     void Write(std::string line) {
         TrimRight(line);
         buffer_ += line;
-        buffer_ += '\n';
-        if (buffer_.size() >= kBlock) Finish();
+        EndLine();
+    }
+    // Screen columns straight into the block as UTF-8, without their trailing spaces.
+    void Write(std::u32string_view columns) {
+        const std::size_t end = columns.find_last_not_of(U' ');
+        columns = columns.substr(0, end == std::u32string_view::npos ? 0 : end + 1);
+        for (char32_t ch : columns) {
+            if (ch < 0x80)
+                buffer_.push_back(static_cast<char>(ch));
+            else if (ch != dossvc::kWideTail)
+                dossvc::AppendUtf8(buffer_, ch);
+        }
+        EndLine();
     }
     void Finish() {
         out_.Write(buffer_);
@@ -32,6 +43,11 @@ public:
     }
 
 private:
+    void EndLine() {
+        buffer_ += '\n';
+        if (buffer_.size() >= kBlock) Finish();
+    }
+
     static constexpr std::size_t kBlock = 1 << 16;
     PlainOutput& out_;
     std::string buffer_;
@@ -59,11 +75,11 @@ int RunPlainListing(const std::string& argument, PagerSystem& system, PlainOutpu
         return 0;
     }
     while (entry) {
-        writer.Write(dossvc::Utf8Text(listing.ListingLine(*entry)));
+        writer.Write(listing.ListingLine(*entry));
         entry = listing.NextEntry();
     }
     const DiskInfo info = ReadDiskInfo(system, listing.SearchMask());
-    writer.Write(dossvc::Utf8Text(DiskInfoRow(info)));
+    writer.Write(DiskInfoRow(info));
     writer.Finish();
     return 0;
 }
