@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kLastColumn = dossvc::kScreenColumns;
 constexpr int kRamColumn = 52;
+constexpr int kMaskColumn = 24;
 
 // Text from column on, followed by spaces up to column 80.
 std::u32string ToRowEnd(std::u32string_view text, int column) {
@@ -29,6 +30,17 @@ std::string DateLine(const dossvc::Date& date) {
     const int month = date.month >= 1 && date.month <= 12 ? date.month : 1;
     return "  " + std::string(kMonths[month - 1]) + " " + std::to_string(date.day) + ", " +
            std::to_string(date.year);
+}
+
+std::u32string HeaderMask(std::string_view mask) {
+    constexpr std::size_t kRoom = kLastColumn - kMaskColumn + 1;
+    std::u32string shown = dossvc::ScreenText(mask);
+    if (shown.size() <= kRoom) return shown;
+    const std::u32string_view ellipsis = U"...";
+    std::u32string_view end =
+        std::u32string_view(shown).substr(shown.size() - (kRoom - ellipsis.size()));
+    if (end.front() == dossvc::kWideTail) end.remove_prefix(1); // half of a wide character
+    return std::u32string(ellipsis) + std::u32string(end);
 }
 
 std::u32string VolumeField(const std::optional<std::string>& label) {
@@ -50,7 +62,7 @@ void DrawHeader(PanelScreen& panel, const std::string& mask, const dossvc::Date&
     panel.PutOnBoth(Columns(kPageLabel), 48, 3, panelAttr);
     panel.PutOnBoth(Columns(DateLine(today)), kPanelColumn + static_cast<int>(kTitle.size()), 1,
                     highAttr);
-    panel.PutOnBoth(dossvc::ScreenText(mask), 24, 2, highAttr);
+    panel.PutOnBoth(HeaderMask(mask), kMaskColumn, 2, highAttr);
 }
 
 void ShowVolume(PanelScreen& panel, const std::optional<std::string>& label) {

@@ -11,6 +11,10 @@ namespace foliscan {
 
 // "  Jan 5, 2005"
 std::string DateLine(const dossvc::Date& date);
+// The mask as row 2 shows it from column 24: whole when it fits in the 57 columns to the
+// row's end, else "..." and as much of its end as fits, so that it never runs on into
+// row 3.
+std::u32string HeaderMask(std::string_view mask);
 // The volume label as 12 columns: cut, or followed by spaces; 12 spaces for none.
 std::u32string VolumeField(const std::optional<std::string>& label);
 

@@ -83,15 +83,37 @@ TEST_F(PanelFixture, HeaderRows) {
     EXPECT_EQ(panel.PageImage(), screen);
 }
 
-TEST_F(PanelFixture, LongMaskRunsOntoRowThreeAndNoLabelIsBlank) {
+TEST_F(PanelFixture, LongMaskShowsItsEndOnRowTwoAndNoLabelIsBlank) {
+    cells.image.Put(U"kept", 1, 3, 0x07);
     panel.InitScreen();
-    const std::string mask = "/" + std::string(60, 'm');
+    const std::string mask = "/home/" + std::string(60, 'm') + "/last/*.txt";
     DrawHeader(panel, mask, {2024, 12, 25});
     ShowVolume(panel, std::nullopt);
-    EXPECT_EQ(panel.Screen().RowText(2, 24), "/" + std::string(56, 'm'));
-    EXPECT_EQ(panel.Screen().RowText(3, 1, 4), "mmmm");
+    EXPECT_EQ(panel.Screen().RowText(2, 24), "..." + std::string(43, 'm') + "/last/*.txt");
+    EXPECT_EQ(panel.Screen().RowText(3, 1, 4), "kept");
+    EXPECT_EQ(panel.Screen().RowText(3, 18, 31), " Volume Label:");
     EXPECT_EQ(panel.Screen().RowText(3, 33, 44), std::string(12, ' '));
     EXPECT_EQ(DateLine({2024, 12, 25}), "  Dec 25, 2024");
+}
+
+TEST(HeaderMask, FitsTheRowOrShowsTheEnd) {
+    struct Case {
+        std::string mask;
+        std::u32string shown;
+    };
+    const std::string fits = "/" + std::string(56, 'a'); // 57 columns: the whole row
+    const Case cases[] = {
+        {"/d/*.*", U"/d/*.*"},
+        {fits, dossvc::ScreenText(fits)},
+        {fits + "b", U"..." + std::u32string(53, U'a') + U"b"},
+        // A wide character cut in half at the start of the end shown goes whole.
+        {"/" + std::string(55, 'a') + "\xe6\x97\xa5" + std::string(53, 'c'),
+         U"..." + std::u32string(53, U'c')},
+        {"/" + std::string(55, 'a') + "\xe6\x97\xa5" + std::string(52, 'c'),
+         U"...\u65e5" + std::u32string{dossvc::kWideTail} + std::u32string(52, U'c')},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HeaderMask(c.mask), c.shown) << c.mask;
 }
 
 TEST_F(PanelFixture, DiskInfoRow) {
