@@ -1,9 +1,37 @@
 #pragma once
 // Every text Foliscan shows, written once.
 
+#include <string>
 #include <string_view>
 
 namespace foliscan {
+
+inline constexpr std::string_view kVersion = "1.0";
+
+// The --help text, for the program as it was started ("fs", or "foliscan" installed).
+inline std::string HelpText(std::string_view program) {
+    const std::string name(program);
+    return "Usage: " + name +
+           " [PATH-AND-MASK]\n"
+           "       " +
+           name +
+           " --help | --version\n"
+           "Shows the entries of a folder, or those matching a mask, 20 to a page.\n"
+           "\n"
+           "  PATH-AND-MASK  a folder, a file, or a folder and a mask with \"*\" and \"?\"\n"
+           "                 (/usr/include/*.h); none lists the current folder\n"
+           "  --help         show this text\n"
+           "  --version      show the version\n"
+           "  --             end the options (a folder named \"--help\" still works)\n"
+           "\n"
+           "On a terminal of at least 80 x 25: type / for the next page; at the end, a\n"
+           "page number shows that page again and / leaves. When standard output is not\n"
+           "a terminal, every entry is written as a line of plain text.\n"
+           "\n"
+           "Exit codes: 0 done; the error number of a failed file operation (a write of\n"
+           "the plain listing); 1 a bad option, a terminal too small or another failure;\n"
+           "an interrupted run dies by its signal.\n";
+}
 
 inline constexpr std::string_view kTitle = " Foliscan";
 // Row 1, columns 40 to 80: 41 characters beginning with two spaces.

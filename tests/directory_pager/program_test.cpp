@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/wait.h>
 
@@ -43,6 +44,47 @@ TEST(FsProgram, APlainListingEndsWithZero) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("a       .txt        1"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
+}
+
+TEST(FsProgram, HelpVersionAndBadOptions) {
+    struct Case {
+        std::string arguments;
+        int exitCode;
+        std::string outStart;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"--help", 0, "Usage: fs [PATH-AND-MASK]\n", ""},
+        {"--version", 0, "fs 1.0\n", ""},
+        {"--bogus", 1, "", "fs: unknown option --bogus\nTry 'fs --help' for more.\n"},
+    };
+    for (const auto& c : cases) {
+        const FsRun run = RunFs(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments;
+        EXPECT_TRUE(run.out.starts_with(c.outStart)) << c.arguments << ": " << run.out;
+        EXPECT_EQ(run.err, c.err) << c.arguments;
+    }
+}
+
+// A folder whose name looks like an option is listed after "--"; a name with a single
+// "-" needs nothing.
+TEST(FsProgram, FoldersNamedLikeOptions) {
+    testsupport::TempDir dir;
+    for (const std::string folder : {"--help", "-x"}) {
+        std::filesystem::create_directory(dir / folder);
+        testsupport::WriteFile(dir / folder + "/inside.txt", "");
+    }
+    const std::string cd = "cd '" + dir.Path() + "' && ";
+    for (const std::string arguments : {"-- --help", "-x", "-- -x"}) {
+        testsupport::TempDir outDir;
+        const std::string command =
+            cd + "'" + FS_PROGRAM + "' " + arguments + " >'" + (outDir / "out") + "' 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << arguments;
+        EXPECT_NE(testsupport::ReadFile(outDir / "out").find("inside  .txt"), std::string::npos)
+            << arguments << ": " << testsupport::ReadFile(outDir / "out");
+    }
 }
 
 } // namespace
