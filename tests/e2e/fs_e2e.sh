@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Foliscan on a real terminal (tmux): the panel rows, paging with "/", review, the start
-# screen coming back; a SIGTERM during a wait leaving the terminal usable; and a
-# terminal smaller than 80 x 25 getting a message instead of the panel.
-# Usage: fs_e2e.sh FS_BINARY WORK_DIR
+# screen coming back; a long folder path kept to row 2; a SIGTERM during a wait leaving
+# the terminal usable; and a terminal smaller than 80 x 25 getting a message instead of
+# the panel.
+# Works in a short folder of its own, wherever the repository is checked out.
+# Usage: fs_e2e.sh FS_BINARY
 set -euo pipefail
 fs_bin=$1
-work=$(mktemp -d "${2:-/tmp}/fs_e2e.XXXXXX")
+work=$(mktemp -d /tmp/qbXXXX)
 socket="fs-e2e-$$-$RANDOM"
 tmuxs() { tmux -L "$socket" "$@"; }
 cleanup() {
@@ -63,6 +65,18 @@ tmuxs send-keys -t fs -l "/"
 wait_for "EXIT=0"
 screen | grep -qF "START-MARK" || fail "the start screen did not come back"
 screen | grep -qF "Foliscan" && fail "the panel stayed on the screen"
+
+# A folder path too long for row 2: "..." and its end there, row 3 untouched.
+long="$work/a-folder-with-a-rather-long-name/and-below-it-another-long-one"
+mkdir -p "$long"
+: >"$long/inside.txt"
+tmuxs send-keys -t fs "clear; $fs_bin $long; echo LONG-EXIT=\$?" Enter
+wait_for "Press any key..."
+[[ "$(row 2)" == "                  Dir: ..."*"/and-below-it-another-long-one" ]] || fail "row 2: $(row 2)"
+[ "${#long}" -gt 57 ] || fail "the long path is not long: $long"
+[[ "$(row 3)" == "                  Volume Label:"*"Page: 1"* ]] || fail "row 3: $(row 3)"
+tmuxs send-keys -t fs -l "x"
+wait_for "LONG-EXIT=0"
 
 # SIGTERM while fs waits for a key: the terminal is given back, with echo on.
 tmuxs send-keys -t fs "clear; echo SECOND-MARK; $fs_bin $work/dir & echo \$! >$work/pid; fg" Enter
