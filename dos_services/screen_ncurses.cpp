@@ -1,5 +1,6 @@
 #include "dos_services/screen_ncurses.h"
 
+#include "dos_services/interrupts.h"
 #include "dos_services/scan_codes.h"
 
 #include <cerrno>
@@ -21,7 +22,7 @@ namespace dossvc {
 namespace {
 
 // What a signal handler needs to give the terminal back; only async-signal-safe calls
-// (write, tcsetattr, sigaction, raise) touch it.
+// (write, tcsetattr) touch it.
 struct SignalRestore {
     volatile sig_atomic_t active = 0;
     int fd = STDOUT_FILENO;
@@ -32,22 +33,32 @@ struct SignalRestore {
 };
 SignalRestore g_restore;
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-struct sigaction g_previous[sizeof kSignals / sizeof kSignals[0]];
-
-void RestoreFromSignal(int sig) {
-    if (g_restore.active) {
-        g_restore.active = 0;
-        ssize_t ignored = write(g_restore.fd, g_restore.leave, g_restore.leaveLength);
-        (void)ignored;
-        if (g_restore.haveMode) tcsetattr(g_restore.fd, TCSANOW, &g_restore.mode);
-    }
-    struct sigaction plain {};
-    plain.sa_handler = SIG_DFL;
-    sigemptyset(&plain.sa_mask);
-    sigaction(sig, &plain, nullptr);
-    raise(sig);
+// The terminal restore in force while the screen is open (interrupts.h): the run's
+// interrupt handling calls it before the signal ends the program.
+extern "C" void RestoreScreenTerminal() {
+    if (!g_restore.active) return;
+    g_restore.active = 0;
+    ssize_t ignored = write(g_restore.fd, g_restore.leave, g_restore.leaveLength);
+    (void)ignored;
+    if (g_restore.haveMode) tcsetattr(g_restore.fd, TCSANOW, &g_restore.mode);
 }
+
+// A resize or a continue (after Ctrl+Z or a stop from outside) while the screen is open:
+// the key wait draws the screen again. Installed without SA_RESTART, so the waiting read
+// returns at once.
+volatile sig_atomic_t g_resized = 0;
+volatile sig_atomic_t g_continued = 0;
+
+extern "C" void NoteResize(int) {
+    g_resized = 1;
+}
+
+extern "C" void NoteContinue(int) {
+    g_continued = 1;
+}
+
+constexpr int kRedrawSignals[] = {SIGWINCH, SIGCONT};
+struct sigaction g_previousRedraw[std::size(kRedrawSignals)];
 
 void AppendCapability(const char* name) {
     char* cap = tigetstr(const_cast<char*>(name));
@@ -58,23 +69,30 @@ void AppendCapability(const char* name) {
     g_restore.leaveLength += n;
 }
 
-void InstallSignalRestore() {
+void PrepareSignalRestore() {
     g_restore.leaveLength = 0;
     AppendCapability("sgr0");
     AppendCapability("cnorm");
     AppendCapability("rmcup");
-    struct sigaction action {};
-    action.sa_handler = RestoreFromSignal;
-    sigemptyset(&action.sa_mask);
-    for (std::size_t k = 0; k < std::size(kSignals); ++k)
-        sigaction(kSignals[k], &action, &g_previous[k]);
     g_restore.active = 1;
 }
 
-void RemoveSignalRestore() {
-    g_restore.active = 0;
-    for (std::size_t k = 0; k < std::size(kSignals); ++k)
-        sigaction(kSignals[k], &g_previous[k], nullptr);
+// Before newterm: ncurses then leaves SIGWINCH to us (it takes only a default action).
+void InstallRedrawSignals() {
+    g_resized = 0;
+    g_continued = 0;
+    constexpr void (*kHandlers[])(int) = {NoteResize, NoteContinue};
+    for (std::size_t k = 0; k < std::size(kRedrawSignals); ++k) {
+        struct sigaction action {};
+        action.sa_handler = kHandlers[k];
+        sigemptyset(&action.sa_mask);
+        sigaction(kRedrawSignals[k], &action, &g_previousRedraw[k]);
+    }
+}
+
+void RemoveRedrawSignals() {
+    for (std::size_t k = 0; k < std::size(kRedrawSignals); ++k)
+        sigaction(kRedrawSignals[k], &g_previousRedraw[k], nullptr);
 }
 
 // DOS colour numbers (blue 1, green 2, cyan 3, red 4, ...) in curses order.
@@ -118,6 +136,7 @@ int ScanCode(int key) {
 
 struct NcursesScreen::Terminal {
     SCREEN* screen = nullptr;
+    std::optional<TerminalRestoreInForce> restore;
 };
 
 std::string TooSmallMessage(int width, int height) {
@@ -153,13 +172,16 @@ std::unique_ptr<NcursesScreen> NcursesScreen::Open(std::string& error) {
     }
     // When the terminal does not report its size, ncurses takes it from LINES and
     // COLUMNS or the terminal type; it is checked again below.
+    InstallRedrawSignals();
     self->terminal_->screen = newterm(nullptr, stdout, stdin);
     if (self->terminal_->screen == nullptr) {
+        RemoveRedrawSignals();
         error = "The terminal cannot be used for the full screen.";
         return nullptr;
     }
     self->open_ = true;
-    InstallSignalRestore();
+    PrepareSignalRestore();
+    self->terminal_->restore.emplace(RestoreScreenTerminal);
     if (COLS < kScreenColumns || LINES < kScreenRows) {
         const int c = COLS, r = LINES;
         self->Close();
@@ -194,10 +216,39 @@ NcursesScreen::~NcursesScreen() {
 void NcursesScreen::Close() {
     if (!open_) return;
     open_ = false;
+    g_restore.active = 0;
+    terminal_->restore.reset();
     endwin();
-    RemoveSignalRestore();
+    RemoveRedrawSignals();
     delscreen(terminal_->screen);
     terminal_->screen = nullptr;
+}
+
+bool NcursesScreen::Fits() const {
+    return COLS >= kScreenColumns && LINES >= kScreenRows;
+}
+
+void NcursesScreen::Redraw() {
+    if (g_resized) {
+        g_resized = 0;
+        winsize size{};
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col != 0 && size.ws_row != 0)
+            resizeterm(size.ws_row, size.ws_col);
+    }
+    if (g_continued) {
+        // After a stop from outside, the shell has the terminal in its own mode.
+        g_continued = 0;
+        reset_prog_mode();
+    }
+    clearok(curscr, TRUE); // the shell or the terminal may have drawn over the screen
+    erase();
+    if (Fits()) {
+        Draw(shown_);
+        return;
+    }
+    // Too small for the panel: the size message in its place, until it is large enough.
+    mvaddstr(0, 0, TooSmallMessage(COLS, LINES).c_str());
+    refresh();
 }
 
 std::optional<int> NcursesScreen::GetKey() {
@@ -208,12 +259,16 @@ std::optional<int> NcursesScreen::GetKey() {
     }
     if (!open_) return std::nullopt;
     for (;;) {
+        if (g_resized || g_continued) Redraw();
         wint_t key = 0;
         const int kind = get_wch(&key);
         if (kind == ERR) {
             if (errno == EINTR) continue;
             return std::nullopt; // the terminal's input has ended
         }
+        // The resize itself was handled above; ncurses reports its own resizeterm.
+        if (kind == KEY_CODE_YES && key == KEY_RESIZE) continue;
+        if (!Fits()) continue; // keys wait until the panel can be seen again
         if (kind == KEY_CODE_YES) {
             if (key == KEY_BACKSPACE) return 8;
             if (key == KEY_ENTER) return 13;
@@ -244,6 +299,15 @@ short NcursesScreen::PairFor(int foreground, int background) {
 
 void NcursesScreen::Show(const ScreenCells& screen) {
     if (!open_) return;
+    shown_ = screen;
+    if (g_resized || g_continued || !Fits()) {
+        Redraw();
+        return;
+    }
+    Draw(screen);
+}
+
+void NcursesScreen::Draw(const ScreenCells& screen) {
     for (int row = 1; row <= kScreenRows; ++row) {
         bool drewWide = false; // the cell before was drawn as a two-column character
         for (int column = 1; column <= kScreenColumns; ++column) {

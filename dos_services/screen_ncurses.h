@@ -6,8 +6,14 @@
 // foreground as bold, as a monochrome adapter does.
 //
 // Every way out gives the terminal back: Close, the destructor (also while an exception
-// unwinds), and the signals SIGINT, SIGTERM, SIGHUP and SIGQUIT, which restore the
-// terminal's mode and leave the alternate screen before the signal ends the program.
+// unwinds), and an interrupt: while the screen is open its async-signal-safe restore is
+// the terminal restore in force (interrupts.h), which the run's interrupt handling calls
+// before the signal ends the program. Open the screen inside RunDosProgram.
+//
+// A resize (SIGWINCH) draws the screen again, and so does a continue after Ctrl+Z or a
+// stop from outside (SIGCONT). A terminal made smaller than 80 x 25 shows the size
+// message in place of the screen until it is large enough again; keys typed meanwhile
+// are dropped, since what they would act on cannot be seen.
 
 #include "dos_services/screen_cells.h"
 
@@ -43,6 +49,11 @@ public:
 private:
     NcursesScreen() = default;
     short PairFor(int foreground, int background);
+    bool Fits() const;
+    // Draws the cells and the cursor, starting at the terminal's top left.
+    void Draw(const ScreenCells& screen);
+    // After a resize or a continue: the last cells shown, or the size message.
+    void Redraw();
 
     struct Terminal;
     std::unique_ptr<Terminal> terminal_;
@@ -53,6 +64,7 @@ private:
     short pairs_[16][8] = {};
     short nextPair_ = 1;
     int pendingScanCode_ = -1;
+    ScreenCells shown_; // what Show was last given, for a redraw
 };
 
 // The console of a program that owns the terminal through NcursesScreen: keys and the

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Foliscan on a real terminal (tmux): the panel rows, paging with "/", review, the start
-# screen coming back; a long folder path kept to row 2; a SIGTERM during a wait leaving
-# the terminal usable; and a terminal smaller than 80 x 25 getting a message instead of
-# the panel.
+# screen coming back; a long folder path kept to row 2; a resize redrawing the panel (the
+# size message while too small); Ctrl+Z, a stop from outside and fg redrawing it; Ctrl+C
+# and SIGTERM leaving the terminal usable and the shell seeing the signal; and a terminal
+# smaller than 80 x 25 at start getting a message instead of the panel.
 # Works in a short folder of its own, wherever the repository is checked out.
 # Usage: fs_e2e.sh FS_BINARY
 set -euo pipefail
@@ -78,11 +79,58 @@ wait_for "Press any key..."
 tmuxs send-keys -t fs -l "x"
 wait_for "LONG-EXIT=0"
 
-# SIGTERM while fs waits for a key: the terminal is given back, with echo on.
-tmuxs send-keys -t fs "clear; echo SECOND-MARK; $fs_bin $work/dir & echo \$! >$work/pid; fg" Enter
+# A resize: too small shows the size message in place of the panel (a key typed then is
+# not taken), large enough again brings the panel back. (The exit code is asked for once
+# the run has ended: a stopped job would end a list of commands.)
+tmuxs send-keys -t fs "clear; $fs_bin $work/dir" Enter
+wait_for "For Next Page, type / :"
+tmuxs resize-window -t fs -x 60 -y 20
+wait_for "The terminal is 60 x 20 characters; 80 x 25 are needed."
+screen | grep -qF "Foliscan" && fail "the panel stayed on the small terminal"
+tmuxs send-keys -t fs -l "/"
+sleep 0.3
+tmuxs resize-window -t fs -x 80 -y 25
+wait_for "For Next Page, type / :"
+[[ "$(row 3)" == *"Page: 1 "* ]] || fail "the panel did not come back on page 1: $(row 3)"
+[[ "$(row 4)" == *"1:         .    subdirec"* ]] || fail "row 4 after the resize: $(row 4)"
+
+# Ctrl+Z and fg, then a stop from outside and fg: the panel is drawn again each time.
+tmuxs send-keys -t fs C-z
+wait_for "Stopped"
+tmuxs send-keys -t fs "fg" Enter
+wait_for "For Next Page, type / :"
+screen | grep -qF "Stopped" && fail "the panel was not redrawn after Ctrl+Z and fg"
+[[ "$(row 1)" == "                  Foliscan  "* ]] || fail "row 1 after fg: $(row 1)"
+kill -STOP "$(pgrep -n -f "^$fs_bin $work/dir\$")"
+wait_for "Stopped"
+tmuxs send-keys -t fs "fg" Enter
+wait_for "For Next Page, type / :"
+screen | grep -qF "Stopped" && fail "the panel was not redrawn after a stop and fg"
+[[ "$(row 23)" == *"20: file1018.txt"* ]] || fail "row 23 after fg: $(row 23)"
+tmuxs send-keys -t fs -l "/"
+wait_for "To reVIEW a page"
+tmuxs send-keys -t fs -l "/"
+wait_for "$ "
+tmuxs send-keys -t fs "echo RESIZE-EXIT=\$?" Enter
+wait_for "RESIZE-EXIT=0"
+
+# Ctrl+C while fs waits: the terminal is given back and the shell sees SIGINT (130): it
+# ends the list of commands too, as a script stops.
+tmuxs send-keys -t fs "clear; echo INT-MARK; $fs_bin $work/dir; echo NOT-REACHED" Enter
+wait_for "For Next Page"
+tmuxs send-keys -t fs C-c
+wait_for "INT-MARK"
+tmuxs send-keys -t fs "echo INT-EXIT=\$?" Enter
+wait_for "INT-EXIT=130"
+screen | grep -qF "NOT-REACHED" && fail "the shell went on after Ctrl+C"
+
+# SIGTERM while fs waits for a key: the terminal is given back, with echo on, and the
+# shell sees SIGTERM (143).
+tmuxs send-keys -t fs "clear; echo SECOND-MARK; $fs_bin $work/dir & echo \$! >$work/pid; fg; echo TERM-EXIT=\$?" Enter
 wait_for "For Next Page"
 kill -TERM "$(cat "$work/pid")"
-wait_for "SECOND-MARK"
+wait_for "TERM-EXIT=143"
+screen | grep -qF "SECOND-MARK" || fail "the start screen did not come back after SIGTERM"
 tmuxs send-keys -t fs "echo TYPED-BACK" Enter
 wait_for "TYPED-BACK"
 [ "$(screen | grep -c 'TYPED-BACK')" -ge 2 ] || fail "typed text is not echoed after SIGTERM"
