@@ -233,7 +233,7 @@ void NcursesScreen::Redraw() {
         g_resized = 0;
         winsize size{};
         if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col != 0 && size.ws_row != 0)
-            resizeterm(size.ws_row, size.ws_col);
+            resize_term(size.ws_row, size.ws_col); // no KEY_RESIZE: drawn here
     }
     if (g_continued) {
         // After a stop from outside, the shell has the terminal in its own mode.
@@ -258,17 +258,29 @@ std::optional<int> NcursesScreen::GetKey() {
         return code;
     }
     if (!open_) return std::nullopt;
+    bool interrupted = false;
     for (;;) {
         if (g_resized || g_continued) Redraw();
         wint_t key = 0;
+        errno = 0; // an EINTR left from before must not read as an interrupted wait
         const int kind = get_wch(&key);
         if (kind == ERR) {
-            if (errno == EINTR) continue;
+            // A resize or a continue (drawn above) or another signal broke the wait.
+            if (g_resized || g_continued || errno == EINTR) {
+                interrupted = true;
+                continue;
+            }
+            // ncurses keeps the interrupted read's ERR and hands it back once more; a real
+            // end of input gives ERR again at every read.
+            if (interrupted) {
+                interrupted = false;
+                continue;
+            }
             return std::nullopt; // the terminal's input has ended
         }
         // The resize itself was handled above; ncurses reports its own resizeterm.
         if (kind == KEY_CODE_YES && key == KEY_RESIZE) continue;
-        if (!Fits()) continue; // keys wait until the panel can be seen again
+        if (!Fits()) continue; // dropped: the panel they would act on cannot be seen
         if (kind == KEY_CODE_YES) {
             if (key == KEY_BACKSPACE) return 8;
             if (key == KEY_ENTER) return 13;
