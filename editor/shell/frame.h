@@ -60,7 +60,8 @@ public:
     bool FirstActivationPending() const { return firstActivation_; }
     // The first call loads the settings, offers back what stopped runs left in the rescue
     // store, and opens the files the command line names; later calls do nothing. A settings value
-    // that is not a whole number throws ConversionError and leaves the rest of the start undone.
+    // that is not a whole number throws ConversionError once every key is read, and leaves the
+    // rest of the start undone.
     void FirstActivation();
 
     // Opens a file by name; a failure asks again (AskAgain) or is only reported.

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace quillbox {
@@ -101,10 +102,20 @@ void LoadSettings(const std::string& path, Settings& settings, Session& session,
                   SettingsHost& host) {
     ToolBoxLists& toolBox = settings.ToolBox;
     const winsvc::ProfileFile file(path);
+    // A whole number that is not one takes its default and the reading goes on, so that the
+    // next exit writes back every other value; the first such value is reported at the end.
+    std::optional<ConversionError> firstError;
+    const auto wholeNumber = [&](const char* section, const char* name, const char* fallback) {
+        const std::string text = file.ReadString(section, name, fallback);
+        int value = 0;
+        if (ParseInteger(text, value)) return value;
+        if (!firstError) firstError.emplace(text);
+        return StrToInt(fallback);
+    };
 
-    settings.Tabs = StrToInt(file.ReadString(key::kQuillbox, key::kTabs, key::kDefaultTabs));
+    settings.Tabs = wholeNumber(key::kQuillbox, key::kTabs, key::kDefaultTabs);
     settings.LineEndColumn =
-        StrToInt(file.ReadString(key::kQuillbox, key::kLineEndColumn, key::kDefaultLineEndColumn));
+        wholeNumber(key::kQuillbox, key::kLineEndColumn, key::kDefaultLineEndColumn);
 
     const FrameBounds defaults;
     FrameBounds bounds;
@@ -122,8 +133,7 @@ void LoadSettings(const std::string& path, Settings& settings, Session& session,
         settings.BPlate[i] = file.ReadString(key::kBoilerplate, Numbered(key::kBPlatePrefix, i + 1),
                                              "", kShortStringMax);
 
-    const int entries =
-        StrToInt(file.ReadString(key::kFileOpenHistory, key::kEntries, key::kDefaultCount));
+    const int entries = wholeNumber(key::kFileOpenHistory, key::kEntries, key::kDefaultCount);
     if (entries > 0) {
         // File names are read whole: a cut path names another file.
         for (auto& entry : ReadList(file, key::kFileOpenHistory, key::kEntryPrefix, entries, ""))
@@ -132,21 +142,21 @@ void LoadSettings(const std::string& path, Settings& settings, Session& session,
         host.SetOpenDialogFileName(settings.OpenHistory.front());
     }
 
-    const int commands =
-        StrToInt(file.ReadString(key::kToolBoxHistories, key::kCmdEntries, key::kDefaultCount));
+    const int commands = wholeNumber(key::kToolBoxHistories, key::kCmdEntries, key::kDefaultCount);
     toolBox.Commands = ReadList(file, key::kToolBoxHistories, key::kCmdEntryPrefix, commands,
                                 key::kMissingToolEntry);
     session.LastToolCommand = EntryOrEmpty(toolBox.Commands, 0);
     session.PrevToolCommand = EntryOrEmpty(toolBox.Commands, 1);
     toolBox.CommandText = toolBox.Commands.empty() ? std::string() : toolBox.Commands.front();
 
-    const int params =
-        StrToInt(file.ReadString(key::kToolBoxHistories, key::kParamsEntries, key::kDefaultCount));
+    const int params = wholeNumber(key::kToolBoxHistories, key::kParamsEntries, key::kDefaultCount);
     toolBox.Params = ReadList(file, key::kToolBoxHistories, key::kParamsEntryPrefix, params,
                               key::kMissingToolEntry);
     session.LastToolParams = EntryOrEmpty(toolBox.Params, 0);
     session.PrevToolParams = EntryOrEmpty(toolBox.Params, 1);
     toolBox.ParamsText = toolBox.Params.empty() ? std::string() : toolBox.Params.front();
+
+    if (firstError) throw *firstError;
 }
 
 void SaveSettings(const std::string& path, const Settings& settings, const SettingsHost& host) {

@@ -44,8 +44,9 @@ bool ParseInteger(const std::string& text, int& value);
 int StrToInt(const std::string& text);
 
 // Reads the settings file at path. A missing file leaves every default. A count or
-// tab setting that is not a whole number stops the reading there with ConversionError;
-// what was read before it stays. The session takes the last two tools of the Tool Box lists.
+// tab setting that is not a whole number takes its default; every other key is still read,
+// and then ConversionError names the first such value. The session takes the last two
+// tools of the Tool Box lists.
 void LoadSettings(const std::string& path, Settings& settings, Session& session,
                   SettingsHost& host);
 

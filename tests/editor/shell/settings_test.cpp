@@ -331,26 +331,27 @@ struct ConversionCase {
     const char* file;
     const char* message;
     int tabs, lineEnd;
-    bool boundsSet;
-    std::size_t history;
+    std::size_t history, commands;
 };
 
 // The value a case refuses (its message names it first, in quotes) and what was read
-// before it, for GoogleTest's messages: stops at 'x', tabs 8, line end 72, no bounds,
-// 0 in history.
+// around it, for GoogleTest's messages: refuses 'x', tabs 8, line end 60, 1 in history,
+// 0 commands.
 void PrintTo(const ConversionCase& c, std::ostream* os) {
     const std::string_view message = c.message;
-    *os << "stops at " << message.substr(0, message.find('\'', 1) + 1) << ", tabs " << c.tabs
-        << ", line end " << c.lineEnd << (c.boundsSet ? ", bounds" : ", no bounds") << ", "
-        << c.history << " in history";
+    *os << "refuses " << message.substr(0, message.find('\'', 1) + 1) << ", tabs " << c.tabs
+        << ", line end " << c.lineEnd << ", " << c.history << " in history, " << c.commands
+        << " commands";
 }
 
 class ConversionErrors : public SettingsTest,
                          public ::testing::WithParamInterface<ConversionCase> {};
 
-TEST_P(ConversionErrors, StopReadingAtTheKey) {
+// The bad value takes its default; every other key is still read, the place included.
+TEST_P(ConversionErrors, BadValueTakesItsDefaultTheOthersAreRead) {
     const ConversionCase& c = GetParam();
-    WriteSettings(c.file);
+    WriteSettings(std::string("[Location]\r\nTop=70\r\n[Boilerplate]\r\nBPlate3=kept\r\n") +
+                  c.file);
     try {
         Load();
         FAIL() << "no conversion error";
@@ -359,31 +360,60 @@ TEST_P(ConversionErrors, StopReadingAtTheKey) {
     }
     EXPECT_EQ(settings.Tabs, c.tabs);
     EXPECT_EQ(settings.LineEndColumn, c.lineEnd);
-    EXPECT_EQ(host.boundsSet, c.boundsSet);
+    EXPECT_TRUE(host.boundsSet);
+    EXPECT_EQ(host.bounds.Top, 70);
+    EXPECT_EQ(settings.BPlate[2], "kept");
     EXPECT_EQ(settings.OpenHistory.size(), c.history);
-    EXPECT_TRUE(toolBox.Commands.empty());
+    EXPECT_EQ(toolBox.Commands.size(), c.commands);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConversionErrors,
     ::testing::Values(ConversionCase{"TabsX", "[Quillbox]\r\nTabs=x\r\nLineEndColumn=60\r\n",
-                                     "'x' is not a valid integer value", 8, 72, false, 0},
+                                     "'x' is not a valid integer value", 8, 60, 0, 0},
                       ConversionCase{"LineEndColumnFraction",
                                      "[Quillbox]\r\nTabs=4\r\nLineEndColumn=6.5\r\n",
-                                     "'6.5' is not a valid integer value", 4, 72, false, 0},
+                                     "'6.5' is not a valid integer value", 4, 72, 0, 0},
                       ConversionCase{"TabsOutOfRange", "[Quillbox]\r\nTabs=99999\r\n",
-                                     "'99999' is not a valid integer value", 8, 72, false, 0},
+                                     "'99999' is not a valid integer value", 8, 72, 0, 0},
                       ConversionCase{"EntriesEmpty",
-                                     "[File Open History]\r\nEntries=\r\nEntry0=/a\r\n",
-                                     "'' is not a valid integer value", 8, 72, true, 0},
+                                     "[File Open History]\r\nEntries=\r\nEntry0=/a\r\n"
+                                     "[ToolBox Histories]\r\nCmdEntries=1\r\nCmdEntry0=ls\r\n",
+                                     "'' is not a valid integer value", 8, 72, 0, 1},
                       ConversionCase{"CmdEntriesGarbage",
                                      "[File Open History]\r\nEntries=1\r\nEntry0=/a\r\n"
                                      "[ToolBox Histories]\r\nCmdEntries=two\r\n",
-                                     "'two' is not a valid integer value", 8, 72, true, 1},
+                                     "'two' is not a valid integer value", 8, 72, 1, 0},
                       ConversionCase{"ParamsEntriesGarbage",
-                                     "[ToolBox Histories]\r\nCmdEntries=0\r\nParamsEntries=1x\r\n",
-                                     "'1x' is not a valid integer value", 8, 72, true, 0}),
+                                     "[ToolBox Histories]\r\nCmdEntries=1\r\nParamsEntries=1x\r\n",
+                                     "'1x' is not a valid integer value", 8, 72, 0, 1},
+                      ConversionCase{"TwoBadValuesTheFirstIsReported",
+                                     "[Quillbox]\r\nTabs=x\r\nLineEndColumn=y\r\n"
+                                     "[File Open History]\r\nEntries=1\r\nEntry0=/a\r\n",
+                                     "'x' is not a valid integer value", 8, 72, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One bad value, a start and an exit: the file keeps everything else the user had.
+TEST_F(SettingsTest, ExitAfterABadValueWritesBackTheOtherValues) {
+    WriteSettings("[Location]\r\nTop=300\r\nLeft=310\r\nHeight=320\r\nWidth=330\r\n"
+                  "[Quillbox]\r\nTabs=x\r\nLineEndColumn=60\r\nWrdWrapOn=1\r\n"
+                  "FindAgain=needle\r\n[Boilerplate]\r\nBPlate1=Dear Sir\r\n"
+                  "[File Open History]\r\nEntries=2\r\nEntry0=/a.txt\r\nEntry1=/b.txt\r\n"
+                  "[ToolBox Histories]\r\nCmdEntries=1\r\nParamsEntries=0\r\nCmdEntry0=ls\r\n");
+    EXPECT_THROW(Load(), ConversionError);
+    Save();
+    const std::pair<const char*, const char*> kept[] = {
+        {"Top", "300"},          {"Left", "310"},         {"Height", "320"},
+        {"Width", "330"},        {"LineEndColumn", "60"}, {"WrdWrapOn", "1"},
+        {"FindAgain", "needle"}, {"BPlate1", "Dear Sir"}, {"Entries", "2"},
+        {"Entry0", "/a.txt"},    {"Entry1", "/b.txt"},    {"CmdEntries", "1"},
+        {"CmdEntry0", "ls"},
+    };
+    const std::string file = ReadSettings();
+    for (const auto& [name, value] : kept)
+        EXPECT_NE(file.find(std::string(name) + "=" + value + "\r\n"), std::string::npos) << name;
+    EXPECT_EQ(Value("Quillbox", "Tabs"), "8"); // the bad value, replaced by its default
+}
 
 TEST_F(SettingsTest, UnwritableDirectoryRaisesUnableToWrite) {
     std::ofstream(dir_ / "plain") << "a file, not a directory";

@@ -240,13 +240,12 @@ TEST_F(FrameTest, ConversionErrorSkipsTheCommandLine) {
     const fs::path a = Write("a.txt", "a");
     Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=x\r\n[Location]\r\nTop=99\r\n");
     FrameWindow& f = MakeFrame({a.string()});
-    const FrameBounds initial = f.Bounds();
-    f.OnActivated(); // the error is reported and stops there
+    f.OnActivated(); // the error is reported once every key is read, and the start stops there
     EXPECT_TRUE(errorWindow_->isVisible());
     EXPECT_EQ(errorWindow_->messageLabel->text().toStdString(), "'x' is not a valid integer value");
     EXPECT_EQ(f.CurrentSettings().Tabs, 8);
     EXPECT_EQ(f.CurrentSettings().LineEndColumn, 72);
-    EXPECT_EQ(f.Bounds(), initial);
+    EXPECT_EQ(f.Bounds().Top, 99); // read all the same
     EXPECT_EQ(f.EditorCount(), 0);
 }
 
