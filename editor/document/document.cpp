@@ -13,6 +13,7 @@ OpenOutcome Document::Open(const std::string& name, OpenMode mode) {
     for (;;) {
         const LoadResult loaded = LoadDocument(fileName_);
         if (loaded.status == LoadStatus::Loaded) {
+            view_.Reveal(); // counted among the editors from now on
             windowNumber_ = frame_.EditorCount();
             session_.DangerMode = false;
             view_.ShowLoaded(loaded.text, BaseName(fileName_), windowNumber_);
@@ -37,6 +38,7 @@ OpenOutcome Document::Open(const std::string& name, OpenMode mode) {
 
 void Document::OpenRecovered(const std::string& name, const std::string& text) {
     fileName_ = name;
+    view_.Reveal();
     windowNumber_ = frame_.EditorCount();
     view_.ShowLoaded(
         text,

@@ -27,6 +27,9 @@ enum class OpenMode { AskAgain, ReportOnly };
 class DocumentView {
 public:
     virtual ~DocumentView() = default;
+    // Shows the window: a window made for a file stays hidden until the file is loaded, so
+    // that a load that fails never shows it.
+    virtual void Reveal() = 0;
     // Shows a freshly loaded text (caret at the start, not modified, no undo step) in a
     // window set up as a new one numbered windowNumber, with Danger mode off.
     virtual void ShowLoaded(const std::string& text, const std::string& caption,

@@ -33,7 +33,7 @@ struct FrameOptions {
 class FrameView {
 public:
     virtual ~FrameView() = default;
-    // A new editor window, shown in the frame; its document.
+    // A new editor window in the frame, hidden until its document shows it; its document.
     virtual Document& CreateEditor() = 0;
     // The editors' documents in the window system's child order (front to back).
     virtual std::vector<Document*> Documents() const = 0;

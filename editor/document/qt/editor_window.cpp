@@ -173,6 +173,13 @@ void EditorWindow::ShowDirtySpaces() {
 
 // Document life.
 
+void EditorWindow::Reveal() {
+    if (!isHidden()) return;
+    // Maximised only once inside the area, so that it takes the area's size.
+    setWindowState(Qt::WindowNoState);
+    showMaximized();
+}
+
 void EditorWindow::ShowLoaded(const std::string& text, const std::string& caption,
                               int windowNumber) {
     RedrawSuspended suspended(window());

@@ -58,6 +58,8 @@ public:
     std::string Caption() const override;
     // The document's life in this window.
     Document& Doc() { return document_; }
+    // Shows the window maximised in its area; until then it is no editor of the frame's.
+    void Reveal() override;
 
     // The editor's menus, in menu-bar order: File, Edit, the added menus, Format.
     QList<QMenu*> EditorMenus() const;

@@ -227,9 +227,9 @@ EditorWindow* FrameWindow::NewEditorWindow() {
     new MarkupMenus(*editor,
                     {frame_.CurrentSettings(), frame_.CurrentSession(), *dialogs_, input_, *this});
     mdi_->addSubWindow(editor);
-    // Maximised only once inside the area, so that it takes the area's size.
-    editor->setWindowState(Qt::WindowNoState);
-    editor->showMaximized();
+    // Hidden until it is shown, so not yet among the editors; hidden explicitly, or the
+    // area would show it together with itself.
+    editor->hide();
     return editor;
 }
 
@@ -251,6 +251,7 @@ std::optional<OpenDialogResult> FrameWindow::RunOpenDialog(const OpenDialogState
 void FrameWindow::NewChild() {
     RedrawOff redrawOff(this);
     EditorWindow* editor = NewEditorWindow();
+    editor->Reveal();
     editor->ShowNewWindowPanels(EditorCount());
 }
 

@@ -20,6 +20,7 @@ namespace {
 
 class RecordingView : public DocumentView {
 public:
+    void Reveal() override { ++reveals; }
     void ShowLoaded(const std::string& t, const std::string& c, int n) override {
         text = t;
         caption = c;
@@ -39,7 +40,7 @@ public:
     void Discard() override { ++discards; }
 
     std::string text, caption = "Untitled";
-    int shownNumber = 0, saveAsks = 0, closes = 0, discards = 0;
+    int shownNumber = 0, saveAsks = 0, closes = 0, discards = 0, reveals = 0;
     bool modified = false;
     std::optional<std::string> saveName;
 };
@@ -69,6 +70,7 @@ TEST_F(DocumentTest, AnOpenThatFailsAsksAgainUntilAPickLoads) {
     EXPECT_EQ(view.text, "one\r\ntwo");
     EXPECT_EQ(view.caption, "good.txt");
     EXPECT_EQ(view.shownNumber, 3);
+    EXPECT_EQ(view.reveals, 1); // once loaded, never while a failure is reported
     EXPECT_EQ(document.WindowNumber(), 3);
     EXPECT_EQ(document.FileName(), Path("good.txt"));
     EXPECT_EQ(session.CurrentFileName, Path("good.txt"));
@@ -78,6 +80,7 @@ TEST_F(DocumentTest, AnOpenThatFailsAsksAgainUntilAPickLoads) {
 TEST_F(DocumentTest, AReportOnlyFailureDiscardsTheWindow) {
     EXPECT_EQ(document.Open(Path("gone.txt"), OpenMode::ReportOnly), OpenOutcome::Failed);
     EXPECT_EQ(view.discards, 1);
+    EXPECT_EQ(view.reveals, 0);
     EXPECT_EQ(frame.reprompts, 0);
     EXPECT_EQ(view.closes, 0);
 }
@@ -87,6 +90,7 @@ TEST_F(DocumentTest, AReportOnlyFailureDiscardsTheWindow) {
 TEST_F(DocumentTest, AGivenUpOpenClosesWithoutRenumbering) {
     EXPECT_EQ(document.Open(Path("gone.txt"), OpenMode::AskAgain), OpenOutcome::GaveUp);
     EXPECT_EQ(view.closes, 1);
+    EXPECT_EQ(view.reveals, 0);
     document.Closed();
     EXPECT_TRUE(frame.renumbered.empty());
     document.SetWindowNumber(2);

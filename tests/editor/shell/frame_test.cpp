@@ -19,6 +19,7 @@ namespace {
 struct FakeEditor final : DocumentView {
     FakeEditor(Session& session, DialogService& dialogs, FrameCommands& frame, RescueStore& rescue)
         : document(*this, session, dialogs, frame, rescue) {}
+    void Reveal() override { shown = true; }
     void ShowLoaded(const std::string& t, const std::string&, int) override { text = t; }
     std::string Text() const override { return text; }
     bool Modified() const override { return modified; }
@@ -33,7 +34,7 @@ struct FakeEditor final : DocumentView {
 
     Document document;
     std::string text;
-    bool modified = false, gone = false;
+    bool modified = false, gone = false, shown = false;
 };
 
 class FakeFrameView final : public FrameView, public FrameCommands {
@@ -147,6 +148,9 @@ TEST_F(FrameLogicTest, SeveralPicksOpenEachAndSkipTheFailures) {
     EXPECT_EQ(f.CurrentSettings().OpenHistory, (std::vector<std::string>{c, a}));
     EXPECT_EQ(f.CurrentSession().FilterIndex, 6); // the last file opened: *.htm
     EXPECT_EQ(view.dialogRuns.size(), 1u);
+    ASSERT_EQ(view.editors.size(), 3u);
+    EXPECT_FALSE(view.editors[1]->shown); // the window of the missing file never showed
+    EXPECT_TRUE(view.editors[2]->shown);
 }
 
 TEST_F(FrameLogicTest, ASinglePickThatFailsAsksAgainAndKeepsTheLastPick) {

@@ -4,6 +4,7 @@
 #include "editor/document/document_file.h"
 #include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
+#include "editor/document/qt/status_bar.h"
 #include "editor/shell/qt/error_window.h"
 #include "editor/shell/qt/help_viewer.h"
 #include "editor/shell/settings.h"
@@ -16,6 +17,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
@@ -298,6 +300,66 @@ TEST_F(FrameTest, FailedLoadRunsTheOpenDialogAgain) {
     EXPECT_EQ(dialogRuns_.size(), 2u);
     EXPECT_EQ(FileNames(), std::vector<std::string>{good.string()});
     EXPECT_EQ(f.CurrentSettings().OpenHistory.front(), good.string());
+}
+
+// The editor windows on screen, each with its caption and its window-number panel.
+std::vector<std::string> ShownEditors(FrameWindow& f) {
+    std::vector<std::string> shown;
+    for (QMdiSubWindow* w : f.MdiArea()->subWindowList())
+        if (auto* e = qobject_cast<EditorWindow*>(w); e && e->isVisible())
+            shown.push_back(e->windowTitle().toStdString() + " " +
+                            e->statusBar->windowNumber->text().trimmed().toStdString());
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
+// The frame on screen and active, with a.txt open in it and the keyboard in its text.
+EditorWindow* ShowFrameWithAnEditor(FrameWindow& f, const fs::path& a) {
+    f.show();
+    f.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.OpenNamedFile(a.string());
+    QApplication::processEvents();
+    EditorWindow* before = f.ActiveEditor();
+    EXPECT_NE(before, nullptr);
+    if (before) before->textControl->setFocus();
+    return before;
+}
+
+// A file of several picked that fails leaves no window behind its box, and the editor
+// active before is active again afterwards.
+TEST_F(FrameTest, AFailedPickIsNeverShown) {
+    const fs::path a = Write("a.txt", "a"), b = Write("b.txt", "b");
+    FrameWindow& f = MakeFrame();
+    EditorWindow* before = ShowFrameWithAnEditor(f, a);
+    ScriptOpenDialog({{(dir_ / "gone.txt").string(), b.string(), (dir_ / "lost.txt").string()}});
+    std::vector<std::vector<std::string>> behindBoxes;
+    for (int i = 0; i < 2; ++i)
+        dialogs_->DuringNextBox(
+            [&](const testing::ShownBox&) { behindBoxes.push_back(ShownEditors(f)); });
+    f.OpenChild();
+    QApplication::processEvents();
+    EXPECT_EQ(behindBoxes, (std::vector<std::vector<std::string>>{
+                               {"a.txt W #: 1"}, {"a.txt W #: 1", "b.txt W #: 2"}}));
+    EXPECT_EQ(ShownEditors(f), (std::vector<std::string>{"a.txt W #: 1", "b.txt W #: 2"}));
+    EXPECT_NE(f.ActiveEditor(), before); // the last file that opened
+}
+
+// A single open that fails and whose second ask is cancelled: nothing was shown, and the
+// editor active before has the keyboard again.
+TEST_F(FrameTest, AFailedOpenGivenUpGivesTheKeyboardBack) {
+    const fs::path a = Write("a.txt", "a");
+    FrameWindow& f = MakeFrame();
+    EditorWindow* before = ShowFrameWithAnEditor(f, a);
+    ScriptOpenDialog({{(dir_ / "gone.txt").string()}, {}});
+    std::vector<std::string> behindBox;
+    dialogs_->DuringNextBox([&](const testing::ShownBox&) { behindBox = ShownEditors(f); });
+    f.OpenChild();
+    QApplication::processEvents();
+    EXPECT_EQ(behindBox, std::vector<std::string>{"a.txt W #: 1"});
+    EXPECT_EQ(ShownEditors(f), std::vector<std::string>{"a.txt W #: 1"});
+    EXPECT_EQ(f.ActiveEditor(), before);
+    EXPECT_EQ(QApplication::focusWidget(), before->textControl);
 }
 
 TEST_F(FrameTest, CloseCancelledKeepsSettingsUnwritten) {
