@@ -36,6 +36,7 @@ inline constexpr const char* kAboutItem = "&About ";
 
 // The open dialog; its filters are in editor/core/file_filters.h.
 inline constexpr const char* kOpenDialogTitle = "Open Disk File";
+inline constexpr const char* kFileNotFound = "%s\nFile not found. Check the name and try again.";
 
 // Messages.
 inline constexpr const char* kNotAnInteger = "'%s' is not a valid integer value";

@@ -55,7 +55,10 @@ QString Latin(const char* s) {
 FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dialogs,
                          QWidget* parent)
     : QMainWindow(parent), dialogs_(dialogs ? dialogs : &qtDialogs_), input_(input),
-      frame_(std::move(options), *this, *dialogs_), runOpenDialog_(quillbox::RunOpenDialog) {
+      frame_(std::move(options), *this, *dialogs_),
+      runOpenDialog_([this](const OpenDialogState& state, QWidget* parent) {
+          return quillbox::RunOpenDialog(state, parent, *dialogs_);
+      }) {
     setObjectName(QStringLiteral("FrameWindow"));
     setWindowTitle(Latin(shell_text::kFrameCaption));
     qtDialogs_.SetParentWindow(this);

@@ -1,7 +1,10 @@
 #include "editor/shell/qt/open_dialog.h"
 
+#include "editor/core/dialog_service.h"
 #include "editor/core/file_filters.h"
+#include "editor/core/message_text.h"
 #include "editor/core/qt/qt_text.h"
+#include "editor/document/dialog_names.h"
 #include "editor/shell/shell_texts.h"
 
 #include <QComboBox>
@@ -12,6 +15,9 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include <filesystem>
+#include <system_error>
 
 namespace quillbox {
 
@@ -69,7 +75,46 @@ void AddHistoryDropDown(QFileDialog* dialog, const std::vector<std::string>& his
     combo->setFocus();
 }
 
+void RefuseMissingFile(DialogService& dialogs, const std::string& path) {
+    MessageRequest request;
+    request.text = FillIn(shell_text::kFileNotFound, path);
+    request.caption = shell_text::kOpenDialogTitle;
+    request.plainButtons = true;
+    dialogs.ShowMessageBox(request);
+}
+
 } // namespace
+
+OpenDialogWindow::OpenDialogWindow(QWidget* parent, DialogService& dialogs)
+    : QFileDialog(parent, QString::fromLatin1(shell_text::kOpenDialogTitle)), dialogs_(dialogs) {}
+
+// The file list's selection is not asked: a path typed letter by letter leaves the folders
+// it passed selected there.
+void OpenDialogWindow::accept() {
+    auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!nameBox) return;
+    const std::string folder = ToPath(directory().absolutePath());
+    const std::string home = ToPath(QDir::homePath());
+    std::vector<std::string> paths;
+    for (const std::string& name : NamesInNameBox(ToPath(nameBox->text())))
+        paths.push_back(PathOfTypedName(name, folder, home));
+    if (paths.empty()) return;
+
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (paths.size() == 1 && fs::is_directory(paths.front(), ec)) {
+        setDirectory(FromPath(paths.front()));
+        nameBox->clear();
+        return;
+    }
+    for (const std::string& path : paths)
+        if (!fs::exists(path, ec) || fs::is_directory(path, ec)) {
+            RefuseMissingFile(dialogs_, path);
+            return;
+        }
+    picked_ = std::move(paths);
+    QDialog::accept();
+}
 
 QStringList OpenFilterTexts() {
     QStringList texts;
@@ -78,8 +123,9 @@ QStringList OpenFilterTexts() {
     return texts;
 }
 
-QFileDialog* BuildOpenDialog(const OpenDialogState& state, QWidget* parent) {
-    auto* dialog = new QFileDialog(parent, QString::fromLatin1(shell_text::kOpenDialogTitle));
+OpenDialogWindow* BuildOpenDialog(const OpenDialogState& state, QWidget* parent,
+                                  DialogService& dialogs) {
+    auto* dialog = new OpenDialogWindow(parent, dialogs);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::ExistingFiles); // several at once; each must exist
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -102,14 +148,14 @@ QFileDialog* BuildOpenDialog(const OpenDialogState& state, QWidget* parent) {
     return dialog;
 }
 
-std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state, QWidget* parent) {
-    QFileDialog* dialog = BuildOpenDialog(state, parent);
+std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state, QWidget* parent,
+                                              DialogService& dialogs) {
+    OpenDialogWindow* dialog = BuildOpenDialog(state, parent, dialogs);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     std::optional<OpenDialogResult> result;
     if (dialog->exec() == QDialog::Accepted) {
         result.emplace();
-        for (const QString& file : dialog->selectedFiles())
-            result->files.push_back(ToPath(file));
+        result->files = dialog->PickedFiles();
         result->filterIndex = ClampIndex(
             static_cast<int>(OpenFilterTexts().indexOf(dialog->selectedNameFilter())) + 1);
     }

@@ -4,6 +4,7 @@
 #include "editor/shell/qt/error_window.h"
 #include "editor/shell/qt/open_dialog.h"
 #include "editor/shell/qt/quillbox_application.h"
+#include "tests/editor/support/scripted_dialogs.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -274,7 +275,8 @@ TEST(AboutBox, LabelsAfterActivation) {
 
 TEST(OpenDialog, TitleFiltersAndHistoryDropDown) {
     OpenDialogState state{"/tmp/x.txt", 6, {"/tmp/a.txt", "/home/B.TXT"}};
-    std::unique_ptr<QFileDialog> dialog(BuildOpenDialog(state, nullptr));
+    testing::ScriptedDialogs dialogs;
+    std::unique_ptr<QFileDialog> dialog(BuildOpenDialog(state, nullptr, dialogs));
     EXPECT_EQ(dialog->windowTitle(), "Open Disk File");
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
@@ -312,7 +314,8 @@ TEST(OpenDialog, NameBoxAndFileListAgree) {
     const std::string a = dir.filePath("a.txt").toStdString();
     const std::string b = dir.filePath("b.txt").toStdString();
     OpenDialogState state{a, 1, {b, a}};
-    std::unique_ptr<QFileDialog> dialog(BuildOpenDialog(state, nullptr));
+    testing::ScriptedDialogs dialogs;
+    std::unique_ptr<QFileDialog> dialog(BuildOpenDialog(state, nullptr, dialogs));
     dialog->show();
     dialog->activateWindow();
     auto* view = dialog->findChild<QAbstractItemView*>("listView");
