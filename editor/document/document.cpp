@@ -54,23 +54,33 @@ void Document::Save() {
         SaveAs();
         return;
     }
-    const SaveOutcome saved =
-        SaveDocument(fileName_, view_.Text(), session_.AutoBackup, keptCopies_);
-    view_.SetModified(false);
+    WriteTo(fileName_);
     view_.SetCaption(BaseName(fileName_)); // a recovered text is no longer marked
-    if (saved.backupMissing)
-        dialogs_.ShowMessageBox(
-            MessageRequest{FillIn(document_text::kNoBackupText, BaseName(fileName_)),
-                           MsgKind::Warning, mbOKOnly, document_text::kAutoBackupCaption, true});
 }
 
+// A read-only pick is said so and the dialog asks again, starting from that pick. The
+// window takes the new name only once the text is saved under it: a save that fails leaves
+// the name, the caption and the current file as they were.
 void Document::SaveAs() {
-    const auto picked = view_.AskSaveName(fileName_, session_.FilterIndex);
-    if (!picked) return;
-    fileName_ = *picked;
+    std::string name = fileName_;
+    do {
+        const auto picked = view_.AskSaveName(name, session_.FilterIndex);
+        if (!picked) return;
+        name = *picked;
+    } while (IsReadOnlyFile(name));
+    WriteTo(name);
+    fileName_ = name;
     session_.CurrentFileName = fileName_;
     view_.SetCaption(BaseName(fileName_));
-    Save();
+}
+
+void Document::WriteTo(const std::string& name) {
+    const SaveOutcome saved = SaveDocument(name, view_.Text(), session_.AutoBackup, keptCopies_);
+    view_.SetModified(false);
+    if (saved.backupMissing)
+        dialogs_.ShowMessageBox(MessageRequest{FillIn(document_text::kNoBackupText, BaseName(name)),
+                                               MsgKind::Warning, mbOKOnly,
+                                               document_text::kAutoBackupCaption, true});
 }
 
 bool Document::IsReadOnlyFile(const std::string& name) {

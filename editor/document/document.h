@@ -70,7 +70,7 @@ public:
     void OpenRecovered(const std::string& name, const std::string& text);
     // Saves under the file name, or asks for one (Save As) when there is none or the file
     // is read-only; says so when Auto Backup could make no backup. Throws SaveError; the
-    // text then stays modified.
+    // text then stays modified, and a Save As keeps the window's old name.
     void Save();
     void SaveAs();
     // True (after saying so) when name exists and is read-only.
@@ -82,6 +82,9 @@ public:
     void Closed();
 
 private:
+    // Writes the text to name (Auto Backup first); throws SaveError.
+    void WriteTo(const std::string& name);
+
     DocumentView& view_;
     Session& session_;
     DialogService& dialogs_;

@@ -251,6 +251,11 @@ TEST_F(EditorWindowTest, AFailedSaveKeepsTheTextModified) {
     EXPECT_THROW(form->SaveAs(), SaveError);
     EXPECT_TRUE(form->textControl->Modified());
     EXPECT_EQ(form->textControl->GetTextBuffer(), "keep me");
+    // Nothing was saved under the new name, so the window keeps its own.
+    EXPECT_EQ(form->Caption(), "Untitled");
+    EXPECT_EQ(form->windowTitle().toStdString(), "Untitled");
+    EXPECT_EQ(form->FileName(), "");
+    EXPECT_EQ(session.CurrentFileName, "");
     // From the menu the failure is reported and goes no further.
     savePicks.push_back(Path("plain/doc.txt"));
     for (QAction* a : form->EditorMenus()[0]->actions())
