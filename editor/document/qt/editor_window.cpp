@@ -121,7 +121,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     onClick(statusBar->tabs, [this] { AskTabInterval(); });
     onClick(statusBar->wordWrap, [this] { AskWrapColumn(); });
     saveDialog_ = [this](const std::string& name, int filterIndex) {
-        return RunSaveDialog(this, name, filterIndex);
+        return RunSaveDialog(this, context_.dialogs, name, filterIndex);
     };
     fontDialog_ = [this](const QFont& current) { return AskFont(this, current); };
     printSetupDialog_ = [this](PrintTarget& target) { return RunPrintSetupDialog(this, target); };

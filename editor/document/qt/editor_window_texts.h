@@ -71,5 +71,10 @@ inline constexpr int kRtfFilterIndex = 5;
 inline constexpr const char* kSaveRtfFilterText = "Rich Txt Fmt (*rtf)";
 inline constexpr int kBasicFilterIndex = 7;
 inline constexpr const char* kSaveBasicFilterText = "Basic Src Files (*.bas)";
+// Its questions and refusal about the name picked.
+inline constexpr const char* kSaveCreateText = "%s does not exist. Create it?";
+inline constexpr const char* kSaveReplaceText = "%s already exists. Replace it?";
+inline constexpr const char* kSaveFolderMissingText =
+    "%s\nThe folder does not exist. Pick a folder that does.";
 
 } // namespace quillbox::edit_text

@@ -1,10 +1,14 @@
 #include "editor/document/qt/save_dialog.h"
 
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 
+#include "editor/core/dialog_service.h"
 #include "editor/core/file_filters.h"
+#include "editor/core/message_text.h"
 #include "editor/core/qt/qt_text.h"
+#include "editor/document/dialog_names.h"
 #include "editor/document/qt/editor_window_texts.h"
 
 namespace quillbox {
@@ -20,10 +24,60 @@ QString QtFilter(const char* text, const char* pattern) {
     return shown + " (" + patterns + ")";
 }
 
+// Shows the dialog's message about path; the button pressed.
+MsgResult Tell(DialogService& dialogs, const char* text, const std::string& path, MsgKind kind,
+               MsgButtons buttons) {
+    MessageRequest request;
+    request.text = FillIn(text, path);
+    request.kind = kind;
+    request.buttons = buttons;
+    request.caption = edit_text::kSaveDialogTitle;
+    request.plainButtons = true;
+    return dialogs.ShowMessageBox(request);
+}
+
 } // namespace
 
-std::optional<std::string> RunSaveDialog(QWidget* parent, const std::string& fileName,
-                                         int filterIndex) {
+SaveDialogWindow::SaveDialogWindow(QWidget* parent, DialogService& dialogs)
+    : QFileDialog(parent, QString::fromLatin1(edit_text::kSaveDialogTitle)), dialogs_(dialogs) {
+    // The rules below are this dialog's own; a desktop's dialog would not keep them.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+}
+
+void SaveDialogWindow::accept() {
+    auto* nameBox = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!nameBox) return;
+    const auto names = NamesInNameBox(ToPath(nameBox->text()));
+    if (names.size() != 1) return;
+    const std::string path = PathOfTypedName(names.front(), ToPath(directory().absolutePath()),
+                                             ToPath(QDir::homePath()));
+    switch (SaveTargetOf(path)) {
+    case SaveTarget::Folder:
+        setDirectory(FromPath(path));
+        nameBox->clear();
+        return;
+    case SaveTarget::MissingFolder:
+        Tell(dialogs_, edit_text::kSaveFolderMissingText, path, MsgKind::Warning, mbOKOnly);
+        return;
+    case SaveTarget::ExistingFile:
+        if (Tell(dialogs_, edit_text::kSaveReplaceText, path, MsgKind::Confirmation,
+                 mbYes | mbNo) != MsgResult::Yes)
+            return;
+        break;
+    case SaveTarget::NewFile:
+        if (Tell(dialogs_, edit_text::kSaveCreateText, path, MsgKind::Confirmation, mbYes | mbNo) !=
+            MsgResult::Yes)
+            return;
+        break;
+    }
+    picked_ = path;
+    QDialog::accept();
+}
+
+std::optional<std::string> RunSaveDialog(QWidget* parent, DialogService& dialogs,
+                                         const std::string& fileName, int filterIndex) {
     QStringList filters;
     for (int i = 0; i < static_cast<int>(kOpenFilters.size()); ++i) {
         const auto& f = kOpenFilters[static_cast<std::size_t>(i)];
@@ -32,15 +86,13 @@ std::optional<std::string> RunSaveDialog(QWidget* parent, const std::string& fil
         if (i + 1 == edit_text::kBasicFilterIndex) text = edit_text::kSaveBasicFilterText;
         filters << QtFilter(text, f.pattern);
     }
-    QFileDialog dialog(parent, QString::fromLatin1(edit_text::kSaveDialogTitle));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
+    SaveDialogWindow dialog(parent, dialogs);
     dialog.setNameFilters(filters);
     if (filterIndex >= 1 && filterIndex <= filters.size())
         dialog.selectNameFilter(filters[filterIndex - 1]);
     if (!fileName.empty()) dialog.selectFile(FromPath(fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return ToPath(dialog.selectedFiles().first());
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.PickedFile();
 }
 
 } // namespace quillbox

@@ -1,16 +1,34 @@
 // The editor's save dialog, "Save File to Disk".
 #pragma once
 
+#include <QFileDialog>
+
 #include <optional>
 #include <string>
 
-class QWidget;
-
 namespace quillbox {
+
+class DialogService;
+
+// The dialog's window. Accepting takes the name in the name box under the folder shown (as
+// the open dialog does): a folder is entered; a name in a folder that does not exist is
+// refused; a new file is created and an existing one replaced only after a Yes. The
+// messages go through dialogs.
+class SaveDialogWindow : public QFileDialog {
+public:
+    SaveDialogWindow(QWidget* parent, DialogService& dialogs);
+    // The full path picked, once accepted.
+    const std::string& PickedFile() const { return picked_; }
+    void accept() override;
+
+private:
+    DialogService& dialogs_;
+    std::string picked_;
+};
 
 // Runs the dialog with fileName and filterIndex (1-based) preset; the picked path, or
 // nothing when cancelled. The filter picked is not remembered.
-std::optional<std::string> RunSaveDialog(QWidget* parent, const std::string& fileName,
-                                         int filterIndex);
+std::optional<std::string> RunSaveDialog(QWidget* parent, DialogService& dialogs,
+                                         const std::string& fileName, int filterIndex);
 
 } // namespace quillbox

@@ -190,4 +190,18 @@ void TypeKeys(QWidget* target, const QString& keys) {
     }
 }
 
+QWidget* KeyboardTarget() {
+    QWidget* popup = QApplication::activePopupWidget();
+    return popup ? popup : QApplication::focusWidget();
+}
+
+void TypeWhereTheKeyboardIs(const QString& text) {
+    for (const QChar c : text) {
+        QWidget* target = KeyboardTarget();
+        if (!target) throw std::logic_error("no widget has the keyboard");
+        QTest::keyClick(target, c.toLatin1());
+        QTest::qWait(5);
+    }
+}
+
 } // namespace quillbox::test

@@ -22,4 +22,10 @@ void TypeKeys(QWidget* target, const QString& keys);
 // Handles every posted event, repeating until none is left.
 void DrainEvents();
 
+// Where the keyboard is: an open pop-up (a completer's list), else the widget with the focus.
+QWidget* KeyboardTarget();
+// Types plain characters one by one where the keyboard is, as a user types into a name box
+// whose completer opens its pop-up on the way.
+void TypeWhereTheKeyboardIs(const QString& text);
+
 } // namespace quillbox::test

@@ -4,6 +4,7 @@
 #include "editor/shell/qt/open_dialog.h"
 
 #include "tests/editor/support/scripted_dialogs.h"
+#include "tests/editor/support/type_keys.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 
@@ -28,22 +29,6 @@ namespace quillbox {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Where the keyboard is: the completer's pop-up while it is open, else the focus.
-QWidget* KeyboardTarget() {
-    QWidget* target = QApplication::activePopupWidget();
-    return target ? target : QApplication::focusWidget();
-}
-
-// Types text as a user would, key by key, the completer's pop-up opening on the way.
-void TypeAsUser(const QString& text) {
-    for (const QChar c : text) {
-        QWidget* target = KeyboardTarget();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, c.toLatin1());
-        QTest::qWait(5);
-    }
-}
 
 // A folder x (c.txt, c2.txt, sub/d.txt) and a folder y (c.txt, e.txt) in the test's own
 // folder, which is the home folder too while the test runs.
@@ -89,8 +74,8 @@ protected:
 
     static void TypeAndEnter(QFileDialog* dialog, const QString& typed) {
         dialog->findChild<QComboBox*>("historyCombo")->lineEdit()->selectAll();
-        TypeAsUser(typed);
-        QTest::keyClick(KeyboardTarget(), Qt::Key_Return);
+        test::TypeWhereTheKeyboardIs(typed);
+        QTest::keyClick(test::KeyboardTarget(), Qt::Key_Return);
     }
 
     testsupport::TempDir temp_;
@@ -156,7 +141,8 @@ TEST_F(OpenDialogTest, AHistoryPickAfterAFolderWasClickedOpensThePick) {
         auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
         QTest::mouseClick(buttons->button(QDialogButtonBox::Open), Qt::LeftButton);
     });
-    ASSERT_TRUE(files) << "the dialog is still open in " << lastFolder_ << " with \"" << lastName_ << "\"";
+    ASSERT_TRUE(files) << "the dialog is still open in " << lastFolder_ << " with \"" << lastName_
+                       << "\"";
     EXPECT_EQ(*files, std::vector<std::string>{Path("y/e.txt")});
 }
 
