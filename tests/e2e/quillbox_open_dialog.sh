@@ -2,6 +2,8 @@
 # End-to-end: the real quillbox under Xvfb opens files through its open dialog (F3) by a
 # full path typed into the name box letter by letter, in the dialog's own folder and in
 # another, and by a name with "~"; each opened file takes a typed letter and F2 saves it.
+# Then a file too large to load, its box, the dialog again and Esc: the editor that was
+# active takes the next letter.
 # Usage: quillbox_open_dialog.sh PATH_TO_QUILLBOX
 set -euo pipefail
 quillbox=$1
@@ -15,6 +17,7 @@ printf 'c\n' > "$work/x/c.txt"
 printf 'd\n' > "$work/x/d.txt"
 printf 'e\n' > "$work/y/e.txt"
 printf 'f\n' > "$work/y/f.txt"
+head -c 40000 /dev/zero | tr '\0' 'b' > "$work/x/big.txt"
 
 start_xvfb
 export HOME="$work" # "~" names the scratch folder, and Qt keeps its dialog state there
@@ -47,3 +50,16 @@ open_typed "$work/y/e.txt" Y
 expect_file "$work/y/e.txt" $'Ye\r\n'
 open_typed "~/y/f.txt" W
 expect_file "$work/y/f.txt" $'Wf\r\n'
+
+xdotool key F3
+sleep 0.8
+xdotool type --delay 30 "big.txt"
+xdotool key Return
+sleep 0.8 # "Unable to Open"
+xdotool key Return
+sleep 0.8 # the open dialog again
+xdotool key Escape
+sleep 0.8
+xdotool type --delay 20 V
+xdotool key F2
+expect_file "$work/y/f.txt" $'WVf\r\n' # the caret stood after W

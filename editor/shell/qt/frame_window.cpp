@@ -215,7 +215,25 @@ void FrameWindow::changeEvent(QEvent* event) {
 void FrameWindow::OnActivated() {
     if (!frame_.FirstActivationPending()) return;
     RunReported(*this, [this] { frame_.FirstActivation(); });
+    GiveKeyboardToActiveEditor(); // after the boxes of files that failed to load
     emit FirstActivationDone();
+}
+
+// The open dialog and the boxes of a failed load took the keyboard; whatever the open's
+// end (also when it fails), the active editor gets it back.
+void FrameWindow::OpenChild() {
+    struct GiveBack {
+        FrameWindow* frame;
+        ~GiveBack() { frame->GiveKeyboardToActiveEditor(); }
+    } giveBack{this};
+    frame_.OpenChild();
+}
+
+// Without a window manager nobody gives the frame the keyboard back when a dialog closes.
+void FrameWindow::GiveKeyboardToActiveEditor() {
+    if (!isVisible()) return;
+    activateWindow();
+    if (EditorWindow* editor = ActiveEditor()) editor->textControl->setFocus();
 }
 
 EditorWindow* FrameWindow::NewEditorWindow() {

@@ -91,7 +91,7 @@ public:
 
     // FrameCommands.
     void NewChild() override;
-    void OpenChild() override { frame_.OpenChild(); }
+    void OpenChild() override;
     void Exit() override;
     std::optional<std::string> RePromptOpen() override { return frame_.RePromptOpen(); }
     int EditorCount() const override { return frame_.EditorCount(); }
@@ -118,6 +118,7 @@ private:
     void FillWindowMenu();
     EditorWindow* NewEditorWindow();
     bool WriteSettings();
+    void GiveKeyboardToActiveEditor();
 
     // FrameView.
     Document& CreateEditor() override;
