@@ -85,6 +85,10 @@ new_doc="$work/b.txt"
 xdotool key ctrl+a
 xdotool type --delay 10 "$new_doc"
 xdotool key Return
+# A new name is confirmed first: the create prompt is a second "Save File to Disk" window.
+wait_for '[ "$(xdotool search --onlyvisible --name "Save File to Disk" | wc -l)" -ge 2 ]' \
+    "no create prompt for the new name"
+xdotool key Return
 wait_for '[ -f "$new_doc" ]' "the recovered Untitled text was not saved"
 refocus
 [ "$(cat "$new_doc"; echo x)" = $'beta text\r\nsecond linex' ] ||
