@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "quillbox_version.h"
+
 namespace foliscan {
 
-inline constexpr std::string_view kVersion = "1.0";
+inline constexpr std::string_view kVersion = QUILLBOX_VERSION;
 
 // The --help text, for the program as it was started ("fs", or "foliscan" installed).
 inline std::string HelpText(std::string_view program) {

@@ -3,10 +3,12 @@
 
 #include <string_view>
 
+#include "quillbox_version.h"
+
 namespace sheafer {
 
 inline constexpr std::string_view kProgramName = "sheafer";
-inline constexpr std::string_view kVersion = "1.0";
+inline constexpr std::string_view kVersion = QUILLBOX_VERSION;
 inline constexpr std::string_view kSplitOption = "--split";
 inline constexpr std::string_view kJoinOption = "--join";
 inline constexpr std::string_view kHelp =

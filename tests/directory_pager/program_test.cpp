@@ -1,4 +1,5 @@
 // The built fs program as a user runs it: exit codes and what goes to standard error.
+#include "quillbox_version.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ TEST(FsProgram, HelpVersionAndBadOptions) {
     };
     const Case cases[] = {
         {"--help", 0, "Usage: fs [PATH-AND-MASK]\n", ""},
-        {"--version", 0, "fs 1.0\n", ""},
+        {"--version", 0, std::string("fs ") + QUILLBOX_VERSION + "\n", ""},
         {"--bogus", 1, "", "fs: unknown option --bogus\nTry 'fs --help' for more.\n"},
     };
     for (const auto& c : cases) {

@@ -31,7 +31,7 @@ TEST_F(SheaferOptions, HelpAndVersionPrintAndEndWithZero) {
     EXPECT_EQ(Out(), sheafer::kHelp);
     ExpectNoQuestionAndNoWait();
     EXPECT_EQ(RunWith({"--version"}), 0);
-    EXPECT_EQ(Out(), "sheafer 1.0\n");
+    EXPECT_EQ(Out(), std::string("sheafer ") + QUILLBOX_VERSION + "\n");
 }
 
 TEST_F(SheaferOptions, UnknownOptionIsAMessageAndExitOne) {
