@@ -21,7 +21,11 @@ void Frame::FirstActivation() {
         recovery_.WaitUntilIdle();
     });
     if (options_.parameters.empty()) return;
-    const std::string& first = options_.parameters.front();
+    // Made absolute here, so that the history names the same file from any folder.
+    std::error_code ec;
+    const std::filesystem::path given = options_.parameters.front();
+    const std::filesystem::path absolute = std::filesystem::absolute(given, ec);
+    const std::string first = ec ? given.string() : absolute.string();
     if (IsWildcardPattern(first)) {
         for (const std::string& name : ExpandPattern(first))
             OpenNamedFile(name, OpenMode::ReportOnly);

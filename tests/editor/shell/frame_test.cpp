@@ -122,6 +122,24 @@ TEST_F(FrameLogicTest, TheFirstActivationLoadsTheSettingsAndOpensAPatternOnce) {
     EXPECT_EQ(f.EditorCount(), 2);
 }
 
+TEST_F(FrameLogicTest, ARelativeCommandLineNameEntersTheHistoryInFull) {
+    const std::string a = Write("a.txt", "A"), b = Write("b.txt", "B");
+    struct Case {
+        const char* parameter;
+        std::vector<std::string> history;
+    };
+    for (const Case& c : {Case{"a.txt", {a}}, Case{"*.txt", {b, a}}}) {
+        SCOPED_TRACE(c.parameter);
+        const std::filesystem::path before = std::filesystem::current_path();
+        std::filesystem::current_path(temp.Path());
+        Frame& f = MakeFrame({c.parameter});
+        f.FirstActivation();
+        std::filesystem::current_path(before);
+        EXPECT_EQ(f.CurrentSettings().OpenHistory, c.history);
+        view.editors.clear();
+    }
+}
+
 TEST_F(FrameLogicTest, TheFirstActivationOffersBackWhatAStoppedRunLeft) {
     const std::string cut = Write("cut.txt", "half");
     testsupport::LeaveStoppedRun(temp / "rescue",
