@@ -16,6 +16,7 @@ packages=(
   tidy unrtf
   libx11-dev libxtst6
   desktop-file-utils man-db groff-base
+  librsvg2-bin
 )
 
 for arg in "$@"; do
