@@ -6,13 +6,14 @@ set -euo pipefail
 gaugit=$1
 out=$2
 work=$(mktemp -d)
+. "$(dirname "$0")/x_session.sh"
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  stop_x_session
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 exec {dfd}>"$work/display"
 Xvfb -displayfd "$dfd" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
@@ -21,6 +22,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -1 "$work/display")"
 export QT_QPA_PLATFORM=xcb # the real window system, whatever the test run set
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
+start_window_manager
 ini="$XDG_CONFIG_HOME/quillbox/GAUGIT.INI"
 
 key() { tr -d '\r' <"$ini" | sed -n "s/^$1=//p"; }
@@ -48,7 +50,11 @@ geometry=$(xwininfo -id "$win1")
 grep -q "Width: 410" <<<"$geometry" && grep -q "Height: 225" <<<"$geometry" ||
   fail "client area is not 410x225: $geometry"
 wait_for test "$(xdotool getwindowname "$win1")" = Gaugit || fail "title"
-[ "$(last_line_pixels "$win1")" -eq 0 ] || fail "first paint shows a Last line"
+# A window manager paints the window again as it frames it, so only a bare server shows the
+# first paint for sure.
+if [ -z "$wm_pid" ]; then
+  [ "$(last_line_pixels "$win1")" -eq 0 ] || fail "first paint shows a Last line"
+fi
 
 "$gaugit" & second=$!; pids+=($second)
 win2=$(timeout 20 xdotool search --sync --onlyvisible --pid "$second" | head -1) || fail "no window of the second copy"
@@ -61,8 +67,16 @@ xdotool mousemove --window "$win2" 60 60 click 3
 wait_for test "$(visible_windows "$second")" -ge 2 || fail "no About box"
 box=$(xdotool search --onlyvisible --pid "$second" | grep -vx "$win2" | head -1)
 [ "$(xdotool getwindowname "$box")" = Gaugit ] || fail "About box caption"
-xdotool windowfocus --sync "$box" key Return
-wait_for test "$(visible_windows "$second")" -eq 1 || fail "About box stays open"
+# Under a window manager the box may take the key only a moment after it is active: a
+# Return that came too early is pressed again.
+closed=no
+for _ in 1 2 3 4 5; do
+  focus_window "$box" 2>/dev/null || true
+  xdotool key Return
+  for _ in $(seq 40); do [ "$(visible_windows "$second")" -eq 1 ] && closed=yes && break; sleep 0.05; done
+  [ $closed = yes ] && break
+done
+[ $closed = yes ] || fail "About box stays open"
 
 # Without a window manager both copies sit at 100, 100; ending the second uncovers the
 # first, which paints again and so shows the Last lines.

@@ -3,7 +3,12 @@
 #   copy_quillbox PROGRAM [SETTINGS]
 #                        copies PROGRAM to $work/bin/quillbox with a QUILLBOX.SET beside it
 #                        holding SETTINGS (printf escapes such as \r\n; empty by default)
-#   start_xvfb           starts Xvfb on a display it picks itself, exports DISPLAY
+#   start_xvfb           starts Xvfb on a display it picks itself, exports DISPLAY; with
+#                        E2E_WINDOW_MANAGER=openbox it runs openbox there too
+#   start_window_manager starts the window manager E2E_WINDOW_MANAGER names (none when it
+#                        is empty) on $DISPLAY and waits until it manages windows
+#   focus_window WIN     gives WIN the focus: activated through the window manager when
+#                        there is one, focused directly when there is none
 #   start_quillbox ARGS  starts $work/bin/quillbox (a copy the caller made, with its
 #                        QUILLBOX.SET beside it) with ARGS and focuses its window; its
 #                        rescue store is $work/state/quillbox, never the user's
@@ -17,6 +22,7 @@
 #                        closing tag or brace that a command put there)
 xvfb_pid=""
 app_pid=""
+wm_pid=""
 
 fail() {
     echo "FAIL: $*" >&2
@@ -25,6 +31,7 @@ fail() {
 
 stop_x_session() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 
@@ -49,6 +56,35 @@ start_xvfb() {
     export DISPLAY=":$display"
     export QT_QPA_PLATFORM=xcb # the real window system, whatever the test run set
     setxkbmap -layout us -model pc105 2> /dev/null || true
+    start_window_manager
+}
+
+# The window manager's own files stay in the scratch directory. It manages windows once it
+# has announced itself on the root window.
+start_window_manager() {
+    case "${E2E_WINDOW_MANAGER:-}" in
+    "") return 0 ;;
+    openbox) ;;
+    *) fail "unknown window manager: $E2E_WINDOW_MANAGER" ;;
+    esac
+    mkdir -p "$work/wm"
+    XDG_CONFIG_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" XDG_DATA_HOME="$work/wm" \
+        openbox --sm-disable > "$work/wm/log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id" && return 0
+        kill -0 "$wm_pid" 2> /dev/null || break
+        sleep 0.05
+    done
+    fail "openbox did not start: $(cat "$work/wm/log")"
+}
+
+focus_window() {
+    if [ -n "$wm_pid" ]; then
+        xdotool windowactivate --sync "$1"
+    else
+        xdotool windowfocus --sync "$1"
+    fi
 }
 
 start_quillbox() {
@@ -58,7 +94,7 @@ start_quillbox() {
     app_pid=$!
     win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
         fail "no quillbox window"
-    xdotool windowfocus --sync "$win"
+    focus_window "$win"
 }
 
 pick_item() {
@@ -79,7 +115,7 @@ answer_prompt() {
 
 # Without a window manager nobody gives the focus back to the frame when a prompt closes.
 refocus() {
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --pid "$app_pid" | head -n 1)"
+    focus_window "$(xdotool search --onlyvisible --pid "$app_pid" | head -n 1)"
 }
 
 type_text() {
