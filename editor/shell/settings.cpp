@@ -123,6 +123,7 @@ void LoadSettings(const std::string& path, Settings& settings, Session& session,
     bounds.Left = ReadNumberOr(file, key::kLocation, key::kLeft, defaults.Left);
     bounds.Height = ReadNumberOr(file, key::kLocation, key::kHeight, defaults.Height);
     bounds.Width = ReadNumberOr(file, key::kLocation, key::kWidth, defaults.Width);
+    bounds.Maximized = ReadNumberOr(file, key::kLocation, key::kMaximized, 0) != 0;
     host.SetBounds(bounds);
 
     settings.WrdWrapOn = ReadNumberOr(file, key::kQuillbox, key::kWrdWrapOn, 0) != 0;
@@ -168,6 +169,7 @@ void SaveSettings(const std::string& path, const Settings& settings, const Setti
     WriteInt(file, key::kLocation, key::kLeft, bounds.Left);
     WriteInt(file, key::kLocation, key::kHeight, bounds.Height);
     WriteInt(file, key::kLocation, key::kWidth, bounds.Width);
+    file.WriteString(key::kLocation, key::kMaximized, bounds.Maximized ? "1" : "0");
 
     WriteInt(file, key::kQuillbox, key::kTabs, settings.Tabs);
     WriteInt(file, key::kQuillbox, key::kLineEndColumn, settings.LineEndColumn);

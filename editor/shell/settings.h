@@ -12,12 +12,14 @@
 
 namespace quillbox {
 
-// The frame window's place and size, in pixels.
+// The frame window's place and size, in pixels: its client area (inside the window
+// manager's frame), on a maximised frame the place it goes back to.
 struct FrameBounds {
     int Top = 40;
     int Left = 3;
     int Height = 292;
     int Width = 634;
+    bool Maximized = false;
     bool operator==(const FrameBounds&) const = default;
 };
 

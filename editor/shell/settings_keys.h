@@ -10,6 +10,8 @@ inline constexpr const char* kTop = "Top";
 inline constexpr const char* kLeft = "Left";
 inline constexpr const char* kHeight = "Height";
 inline constexpr const char* kWidth = "Width";
+// 1 when the frame was maximised; the four numbers above then hold its normal place.
+inline constexpr const char* kMaximized = "Maximized";
 
 inline constexpr const char* kQuillbox = "Quillbox";
 inline constexpr const char* kTabs = "Tabs";

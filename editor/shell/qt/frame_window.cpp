@@ -6,6 +6,7 @@
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/markup/qt/boilerplate_list_dialog.h"
 #include "editor/markup/qt/markup_menus.h"
+#include "editor/shell/frame_place.h"
 #include "editor/shell/help_file.h"
 #include "editor/shell/open_files.h"
 #include "editor/shell/qt/about_box.h"
@@ -23,6 +24,8 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -208,6 +211,8 @@ void FrameWindow::showEvent(QShowEvent* event) {
 void FrameWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnActivated();
+    if (event->type() == QEvent::WindowStateChange && restoredShownMaximized_ && !isMaximized())
+        restoredNormalPlace_.reset();
 }
 
 // A settings value that is not a whole number ends the first activation; it is reported
@@ -343,15 +348,46 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
     if (errorWindow_) errorWindow_->hide();
 }
 
+// The client area both ways: under a reparenting window manager the frame's extents are
+// known only once the window is mapped, while the client area is where the window asked
+// to be from the start, so a saved place comes back as it was.
 FrameBounds FrameWindow::Bounds() const {
-    const QRect g = geometry();
-    const QPoint p = pos();
-    return {p.y(), p.x(), g.height(), g.width()};
+    const bool maximized = isMaximized();
+    QRect g = geometry();
+    if (maximized && restoredNormalPlace_)
+        g = *restoredNormalPlace_;
+    else if (maximized && normalGeometry().isValid())
+        g = normalGeometry();
+    return {g.y(), g.x(), g.height(), g.width(), maximized};
 }
 
-void FrameWindow::SetBounds(const FrameBounds& b) {
-    move(b.Left, b.Top);
-    resize(b.Width, b.Height);
+void FrameWindow::SetBounds(const FrameBounds& wanted) {
+    // The window manager's frame (known once mapped) must come onto the screen too.
+    const QRect outer = frameGeometry(), inner = geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    std::vector<ScreenArea> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect a = screen->availableGeometry().marginsRemoved(frame);
+        screens.push_back({a.x(), a.y(), a.width(), a.height()});
+    }
+    const FrameBounds b = BroughtOnScreen(wanted, screens);
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    setGeometry(b.Left, b.Top, b.Width, b.Height);
+    restoredNormalPlace_.reset();
+    if (!b.Maximized) return;
+    // A shown window's new size and state arrive from the window system later, the old
+    // ones first, so Qt's own normal place would be the old size: the place given here
+    // stays the normal place until the window has been seen maximised and left it.
+    restoredNormalPlace_ = QRect(b.Left, b.Top, b.Width, b.Height);
+    restoredShownMaximized_ = false;
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void FrameWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (restoredNormalPlace_ && isMaximized() && event->size() != restoredNormalPlace_->size())
+        restoredShownMaximized_ = true;
 }
 
 } // namespace quillbox

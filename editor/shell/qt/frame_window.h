@@ -11,6 +11,7 @@
 #include "editor/shell/qt/qt_dialogs.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <functional>
 #include <optional>
 #include <string>
@@ -110,6 +111,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void HookApplication();
@@ -134,6 +136,9 @@ private:
     QMenu* tools_ = nullptr;
     ErrorWindow* errorWindow_ = nullptr;
     HelpViewer* help_ = nullptr;
+    // The normal place of a frame restored maximised, until it has shown maximised and left it.
+    std::optional<QRect> restoredNormalPlace_;
+    bool restoredShownMaximized_ = false;
 };
 
 } // namespace quillbox

@@ -77,6 +77,7 @@ TEST_F(SettingsTest, NewFileGetsSectionsAndKeysInOrder) {
     host.bounds = {40, 3, 292, 634};
     Save();
     const std::string expected = "[Location]\r\nTop=40\r\nLeft=3\r\nHeight=292\r\nWidth=634\r\n"
+                                 "Maximized=0\r\n"
                                  "[Quillbox]\r\nTabs=8\r\nLineEndColumn=72\r\nWrdWrapOn=0\r\n"
                                  "FindAgain=\r\nFind4Replace=\r\nReplaceText=\r\nSFParam=\r\n"
                                  "TLParam=\r\nFSParam=\r\nBrowser=\r\nHTMLFile=\r\nMailer=\r\n"

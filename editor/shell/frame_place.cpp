@@ -1,0 +1,54 @@
+#include "editor/shell/frame_place.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace quillbox {
+
+namespace {
+
+bool Overlaps(const FrameBounds& p, const ScreenArea& s) {
+    return p.Left < s.Left + s.Width && s.Left < p.Left + p.Width && p.Top < s.Top + s.Height &&
+           s.Top < p.Top + p.Height;
+}
+
+// How far apart two spans are along one axis (0 when they touch or overlap).
+long Gap(int start, int length, int otherStart, int otherLength) {
+    if (start + length < otherStart) return static_cast<long>(otherStart) - (start + length);
+    if (otherStart + otherLength < start)
+        return static_cast<long>(start) - (otherStart + otherLength);
+    return 0;
+}
+
+// The start that puts a span of length inside [areaStart, areaStart + areaLength).
+int Clamp(int start, int length, int areaStart, int areaLength) {
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+} // namespace
+
+FrameBounds BroughtOnScreen(const FrameBounds& place, const std::vector<ScreenArea>& screens) {
+    if (screens.empty()) return place;
+    const ScreenArea* nearest = nullptr;
+    long nearestGap = std::numeric_limits<long>::max();
+    for (const ScreenArea& s : screens) {
+        if (Overlaps(place, s)) return place;
+        const long dx = Gap(place.Left, place.Width, s.Left, s.Width);
+        const long dy = Gap(place.Top, place.Height, s.Top, s.Height);
+        const long gap = dx * dx + dy * dy;
+        if (gap < nearestGap) {
+            nearestGap = gap;
+            nearest = &s;
+        }
+    }
+    // The default place's offset from the screen's corner leaves room for a title bar.
+    const FrameBounds corner;
+    FrameBounds moved = place;
+    moved.Width = std::clamp(place.Width, 1, std::max(1, nearest->Width));
+    moved.Height = std::clamp(place.Height, 1, std::max(1, nearest->Height));
+    moved.Left = Clamp(nearest->Left + corner.Left, moved.Width, nearest->Left, nearest->Width);
+    moved.Top = Clamp(nearest->Top + corner.Top, moved.Height, nearest->Top, nearest->Height);
+    return moved;
+}
+
+} // namespace quillbox

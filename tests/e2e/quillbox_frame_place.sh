@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# End-to-end: the frame's place in QUILLBOX.SET survives start and exit. For each case the
+# real quillbox starts with a Location section and leaves by File > Exit, several times;
+# after each exit the section must hold the expected place (the one it started with, or for
+# a place no screen shows, one on the screen that then stays).
+# Usage: quillbox_frame_place.sh PATH_TO_QUILLBOX
+set -euo pipefail
+quillbox=$1
+work=$(mktemp -d /tmp/qbXXXX)
+. "$(dirname "$0")/x_session.sh"
+trap 'stop_x_session; rm -rf "$work"' EXIT
+
+screen_width=1280 screen_height=1024
+start_xvfb "${screen_width}x${screen_height}x24"
+
+# "Top Left Height Width Maximized" as the file holds them.
+location() {
+    tr -d '\r' < "$work/bin/QUILLBOX.SET" | awk -F= '
+        /^\[/ { inside = ($0 == "[Location]") }
+        inside && $1 ~ /^(Top|Left|Height|Width|Maximized)$/ { v[$1] = $2 }
+        END { print v["Top"], v["Left"], v["Height"], v["Width"], v["Maximized"] }'
+}
+
+run_once() {
+    start_quillbox
+    sleep 0.3 # the first activation has moved the frame
+    xdotool key alt+f
+    sleep 0.2
+    xdotool key x
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2> /dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2> /dev/null && fail "quillbox did not exit"
+    wait "$app_pid" || fail "quillbox exit code $?"
+    app_pid=""
+}
+
+# case: name, cycles, the place written before the first start, the place expected after
+# every exit ("on screen" for a place that must be moved onto the screen and then stay).
+cases=(
+    "moved|10|300 300 400 600 0|300 300 400 600 0"
+    "default|3|40 3 292 634 0|40 3 292 634 0"
+    "near the corner|3|700 900 250 350 0|700 900 250 350 0"
+    "maximised|3|120 200 500 700 1|120 200 500 700 1"
+    "off every screen|3|-3000 5000 400 600 0|on screen"
+)
+for c in "${cases[@]}"; do
+    IFS='|' read -r name cycles start expected <<< "$c"
+    read -r top left height width maximized <<< "$start"
+    copy_quillbox "$quillbox" "[Location]\r\nTop=$top\r\nLeft=$left\r\nHeight=$height\r\nWidth=$width\r\nMaximized=$maximized\r\n"
+    first=""
+    for i in $(seq "$cycles"); do
+        run_once
+        got=$(location)
+        if [ "$expected" = "on screen" ]; then
+            [ -n "$first" ] || first=$got
+            read -r top left height width maximized <<< "$got"
+            [ "$top" -ge 0 ] && [ "$left" -ge 0 ] && [ $((left + width)) -le $screen_width ] &&
+                [ $((top + height)) -le $screen_height ] ||
+                fail "$name: exit $i left the frame off the screen: $got"
+            [ "$got" = "$first" ] || fail "$name: exit $i moved the frame: $first -> $got"
+        else
+            [ "$got" = "$expected" ] || fail "$name: exit $i saved $got, expected $expected"
+        fi
+    done
+    echo "$name: $(location) after $cycles exits"
+done
+echo "quillbox frame place e2e: ok"
