@@ -7,6 +7,7 @@
 #include "editor/shell/qt/frame_window.h"
 #include "editor/shell/qt/qt_input_queue.h"
 #include "editor/shell/qt/quillbox_application.h"
+#include "editor/shell/qt/quillbox_icon.h"
 #include "editor/shell/qt/termination_signals.h"
 #include "editor/shell/settings.h"
 #include "editor/shell/shell_texts.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     quillbox::QuillboxApplication app(toolkitArgc, argv);
     app.setApplicationName(QString::fromLatin1(text::kAppTitle));
     app.setApplicationVersion(QString::fromLatin1(QUILLBOX_VERSION));
+    app.setWindowIcon(quillbox::QuillboxIcon()); // every window's, message boxes too
 
     quillbox::FrameWindow::Options options;
     options.settingsPath = quillbox::SettingsFilePath(

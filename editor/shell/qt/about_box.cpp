@@ -1,14 +1,13 @@
 #include "editor/shell/qt/about_box.h"
 
 #include "editor/shell/dialog_texts.h"
+#include "editor/shell/qt/quillbox_icon.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 
 namespace quillbox {
 
@@ -24,9 +23,8 @@ AboutBox::AboutBox(QWidget* parent)
     bevel->setGeometry(8, 8, 282, 210);
 
     ProgramIcon = new QLabel(bevel);
-    ProgramIcon->setPixmap(QApplication::windowIcon().isNull()
-                               ? style()->standardIcon(QStyle::SP_FileIcon).pixmap(32, 32)
-                               : QApplication::windowIcon().pixmap(32, 32));
+    ProgramIcon->setPixmap(QuillboxIcon().pixmap(32, 32));
+    setWindowIcon(QuillboxIcon());
     ProgramIcon->setGeometry(8, 8, 32, 32);
 
     ProductName = new QLabel(bevel);

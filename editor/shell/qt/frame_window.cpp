@@ -14,6 +14,7 @@
 #include "editor/shell/qt/error_window.h"
 #include "editor/shell/qt/help_viewer.h"
 #include "editor/shell/qt/quillbox_application.h"
+#include "editor/shell/qt/quillbox_icon.h"
 #include "editor/shell/qt/window_keys.h"
 #include "editor/shell/shell_texts.h"
 #include "win_services/profile_file.h"
@@ -64,6 +65,7 @@ FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dial
       }) {
     setObjectName(QStringLiteral("FrameWindow"));
     setWindowTitle(Latin(shell_text::kFrameCaption));
+    setWindowIcon(QuillboxIcon());
     qtDialogs_.SetParentWindow(this);
     mdi_ = new QMdiArea(this);
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -252,6 +254,7 @@ EditorWindow* FrameWindow::NewEditorWindow() {
     // The markup menus and Edit items, before the window first shows its menus.
     new MarkupMenus(*editor,
                     {frame_.CurrentSettings(), frame_.CurrentSession(), *dialogs_, input_, *this});
+    editor->setWindowIcon(windowIcon()); // not the style's stand-in, a Qt logo
     mdi_->addSubWindow(editor);
     // Hidden until it is shown, so not yet among the editors; hidden explicitly, or the
     // area would show it together with itself.
