@@ -88,7 +88,8 @@ std::optional<MsgButton> EscButton(MsgButtons buttons) {
     return std::nullopt;
 }
 
-MessageBoxLayout LayoutMessageBox(Extent text, std::optional<Extent> icon, int buttonCount) {
+MessageBoxLayout LayoutMessageBox(Extent text, std::optional<Extent> icon, int buttonCount,
+                                  int captionWidth) {
     MessageBoxLayout layout;
     int contentWidth = text.width + 20;
     int contentHeight = text.height + 10;
@@ -98,7 +99,8 @@ MessageBoxLayout LayoutMessageBox(Extent text, std::optional<Extent> icon, int b
     }
     const int n = std::max(buttonCount, 0);
     const int rowWidth = n * kButtonWidth + std::max(n - 1, 0) * kButtonGap + 30;
-    layout.clientWidth = std::max({kMinClientWidth, contentWidth, rowWidth});
+    const int titleWidth = captionWidth > 0 ? captionWidth + kTitleBarFurniture : 0;
+    layout.clientWidth = std::max({kMinClientWidth, contentWidth, rowWidth, titleWidth});
     layout.clientHeight = std::max(kMinClientHeight, contentHeight + 45);
 
     layout.text = {10, 10, text.width, text.height};
@@ -120,6 +122,16 @@ MessageBoxLayout LayoutMessageBox(Extent text, std::optional<Extent> icon, int b
         left += kButtonWidth + kButtonGap;
     }
     return layout;
+}
+
+std::string ShownMessageText(const std::string& text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        shown += text[i];
+        if (text[i] == '&' && i + 1 < text.size() && text[i + 1] == '&') ++i;
+    }
+    return shown;
 }
 
 std::string PromptAnswer(const std::string& edited, int maxLength) {

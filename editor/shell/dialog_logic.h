@@ -66,9 +66,19 @@ struct MessageBoxLayout {
     int clientHeight = 0;
 };
 
+// What a window manager's title bar takes beside the caption's text: the window's icon,
+// the close button (and buttons of its own it may add) and the room around them.
+inline constexpr int kTitleBarFurniture = 112;
+
 // Places text (already measured word-wrapped at half the screen width), the icon if the
-// kind has one, and buttonCount buttons.
-MessageBoxLayout LayoutMessageBox(Extent text, std::optional<Extent> icon, int buttonCount);
+// kind has one, and buttonCount buttons; the box is also wide enough for a title bar
+// that shows a caption captionWidth wide (0: no caption to fit).
+MessageBoxLayout LayoutMessageBox(Extent text, std::optional<Extent> icon, int buttonCount,
+                                  int captionWidth = 0);
+
+// A message as the box shows it: "&&" stands for one "&", as in the labels of the system
+// the texts were written for; a lone "&" (in a file name, say) is shown as it is.
+std::string ShownMessageText(const std::string& text);
 
 // The prompt's fixed layout.
 inline constexpr int kPromptWidth = 280;

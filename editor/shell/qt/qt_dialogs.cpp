@@ -17,6 +17,12 @@ namespace quillbox {
 
 namespace {
 
+// A dialog window asking the window manager for a title and a close button (with the
+// window menu that comes with it) only: no minimise or maximise button.
+constexpr Qt::WindowFlags kDialogWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                               Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                               Qt::WindowCloseButtonHint;
+
 QStyle::StandardPixmap ButtonPicture(MsgButton button) {
     switch (button) {
     case mbYes:
@@ -63,6 +69,14 @@ QPushButton* MakeButton(QWidget* parent, const char* caption, std::optional<MsgB
     return b;
 }
 
+// The caption's width in a title bar. The window manager's font is unknown; the
+// application's font in bold is a fair measure of the usual ones.
+int CaptionWidth(const QString& caption) {
+    QFont title = QApplication::font();
+    title.setBold(true);
+    return QFontMetrics(title).horizontalAdvance(caption);
+}
+
 QRect ToRect(const Box& b) {
     return QRect(b.left, b.top, b.width, b.height);
 }
@@ -78,13 +92,11 @@ QFont DialogFont() {
 
 MessageBoxWindow::MessageBoxWindow(const std::string& text, MsgKind kind, MsgButtons buttons,
                                    const MessageBoxStyle& style, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      requested_(buttons) {
+    : QDialog(parent, kDialogWindowFlags), requested_(buttons) {
     setFont(DialogFont());
     setWindowTitle(DisplayText(style.caption));
 
-    const QString shown = DisplayText(text);
+    const QString shown = DisplayText(ShownMessageText(text));
     const int wrapWidth = ScreenRect(this).width() / 2;
     const QRect measured = QFontMetrics(font()).boundingRect(
         QRect(0, 0, wrapWidth, 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
@@ -99,7 +111,7 @@ MessageBoxWindow::MessageBoxWindow(const std::string& text, MsgKind kind, MsgBut
 
     kinds_ = ButtonsInOrder(buttons);
     layout_ = LayoutMessageBox({measured.width(), measured.height()}, iconSize,
-                               static_cast<int>(kinds_.size()));
+                               static_cast<int>(kinds_.size()), CaptionWidth(windowTitle()));
 
     text_ = new QLabel(shown, this);
     text_->setTextFormat(Qt::PlainText);
@@ -168,8 +180,7 @@ void MessageBoxWindow::reject() {
 
 PromptWindow::PromptWindow(const std::string& caption, const std::string& prompt,
                            const std::string& value, bool plainButtons, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, kDialogWindowFlags) {
     setFont(DialogFont());
     setWindowTitle(DisplayText(caption));
 

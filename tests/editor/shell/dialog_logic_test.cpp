@@ -240,6 +240,25 @@ TEST(ButtonSets, CaptionsAndResults) {
     EXPECT_EQ(ButtonResult(mbCancel), MsgResult::Cancel);
 }
 
+TEST(MessageBoxGeometry, WideEnoughForTheCaptionInATitleBar) {
+    // 150 wide by the text alone; a caption 100 wide needs its title bar beside it, and the
+    // button stays centred in the wider box.
+    const MessageBoxLayout l = LayoutMessageBox({60, 13}, std::nullopt, 1, 100);
+    EXPECT_EQ(l.clientWidth, 100 + kTitleBarFurniture);
+    EXPECT_EQ(l.buttons.front().left, l.clientWidth / 2 - (77 + 30) / 2 + 15);
+    // A caption narrower than the box changes nothing.
+    EXPECT_EQ(LayoutMessageBox({300, 13}, std::nullopt, 1, 20).clientWidth, 320);
+}
+
+TEST(ShownMessageText, DoubledAmpersandShowsOne) {
+    EXPECT_EQ(ShownMessageText("You may wish to discard && reOpen."),
+              "You may wish to discard & reOpen.");
+    EXPECT_EQ(ShownMessageText("&&&&"), "&&");
+    EXPECT_EQ(ShownMessageText("&&&"), "&&");
+    EXPECT_EQ(ShownMessageText("/home/ann/a&b.txt exceeds 32KB"), "/home/ann/a&b.txt exceeds 32KB");
+    EXPECT_EQ(ShownMessageText("ends with &"), "ends with &");
+}
+
 TEST(PromptAnswer, CutsToMaxLength) {
     EXPECT_EQ(PromptAnswer("12", 1), "1");
     EXPECT_EQ(PromptAnswer("abc", 255), "abc");
