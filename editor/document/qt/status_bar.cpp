@@ -2,6 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 #include "editor/document/status_line.h"
 
@@ -55,17 +58,21 @@ void StatusPanel::mouseReleaseEvent(QMouseEvent* e) {
 StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     using namespace status_text;
     setFixedHeight(kHeight);
-    auto* row = new QHBoxLayout(this);
+    // The panels stand on a strip of their own, laid out by hand below: the bar asks its
+    // window for no width, and where the window is narrower than the panels the last of
+    // them are cut off at its edge.
+    strip_ = new QWidget(this);
+    auto* row = new QHBoxLayout(strip_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     const Qt::Alignment left = Qt::AlignLeft;
-    lineColumn = new StatusPanel(89, kLineColumnInitial, kLineColumnHint, left, this);
-    tabs = new StatusPanel(73, kTab, kTabHint, left, this);
-    windowNumber = new StatusPanel(73, kWindowNumberInitial, kWindowNumberHint, left, this);
-    wordWrap = new StatusPanel(73, kWordWrapOff, kWordWrapHint, left, this);
-    insertMode = new StatusPanel(41, kInsert, kInsertHint, left, this);
-    dirtySpaces = new StatusPanel(65, kDirtyOff, kDirtyHint, left, this);
-    rest = new QFrame(this);
+    lineColumn = new StatusPanel(89, kLineColumnInitial, kLineColumnHint, left, strip_);
+    tabs = new StatusPanel(73, kTab, kTabHint, left, strip_);
+    windowNumber = new StatusPanel(73, kWindowNumberInitial, kWindowNumberHint, left, strip_);
+    wordWrap = new StatusPanel(73, kWordWrapOff, kWordWrapHint, left, strip_);
+    insertMode = new StatusPanel(41, kInsert, kInsertHint, left, strip_);
+    dirtySpaces = new StatusPanel(65, kDirtyOff, kDirtyHint, left, strip_);
+    rest = new QFrame(strip_);
     LowerBevel(rest);
     auto* restRow = new QHBoxLayout(rest);
     restRow->setContentsMargins(2, 2, 2, 2);
@@ -82,6 +89,20 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
         row->addWidget(w);
     }
     row->addWidget(rest, 1);
+}
+
+QSize StatusBar::sizeHint() const {
+    return {strip_->sizeHint().width(), kHeight};
+}
+
+QSize StatusBar::minimumSizeHint() const {
+    return {0, kHeight};
+}
+
+// The strip is as wide as the bar, and never narrower than its panels.
+void StatusBar::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    strip_->setGeometry(0, 0, std::max(width(), strip_->minimumSizeHint().width()), kHeight);
 }
 
 } // namespace quillbox

@@ -41,6 +41,16 @@ public:
     StatusPanel* dirtySpaces;  // dirty spaces
     QFrame* rest;              // the rest of the bar, holding the boilerplate button
     StatusPanel* boilerplates; // the boilerplate list
+
+    QSize sizeHint() const override;
+    // No width: a narrow window cuts the last panels off rather than keeping its width.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* strip_; // the panels' row
 };
 
 } // namespace quillbox
