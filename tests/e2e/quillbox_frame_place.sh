@@ -2,7 +2,8 @@
 # End-to-end: the frame's place in QUILLBOX.SET survives start and exit. For each case the
 # real quillbox starts with a Location section and leaves by File > Exit, several times;
 # after each exit the section must hold the expected place (the one it started with, or for
-# a place no screen shows, one on the screen that then stays).
+# a place no screen shows, one on the screen that then stays). Under a window manager the
+# user also maximises the frame and brings it back.
 # Usage: quillbox_frame_place.sh PATH_TO_QUILLBOX
 set -euo pipefail
 quillbox=$1
@@ -21,9 +22,11 @@ location() {
         END { print v["Top"], v["Left"], v["Height"], v["Width"], v["Maximized"] }'
 }
 
+# One start and exit; a command given runs between them.
 run_once() {
     start_quillbox
     sleep 0.3 # the first activation has moved the frame
+    "$@"
     xdotool key alt+f
     sleep 0.2
     xdotool key x
@@ -66,4 +69,27 @@ for c in "${cases[@]}"; do
     done
     echo "$name: $(location) after $cycles exits"
 done
+# Under a window manager the user maximises the frame (a double click on its title bar)
+# and later brings it back to its normal place.
+double_click_title() {
+    local win info x y width
+    win=$(xdotool search --onlyvisible --pid "$app_pid" | head -n 1)
+    info=$(xwininfo -id "$win")
+    x=$(sed -n 's/.*Absolute upper-left X: *//p' <<< "$info")
+    y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<< "$info")
+    width=$(sed -n 's/.*Width: *//p' <<< "$info")
+    xdotool mousemove $((x + width / 2)) $((y - 8)) click --repeat 2 --delay 80 1
+    sleep 0.5
+}
+if [ -n "$wm_pid" ]; then
+    copy_quillbox "$quillbox" "[Location]\r\nTop=300\r\nLeft=300\r\nHeight=400\r\nWidth=600\r\n"
+    for step in "maximised by the user|double_click_title|300 300 400 600 1" \
+        "back maximised|true|300 300 400 600 1" \
+        "back to normal by the user|double_click_title|300 300 400 600 0"; do
+        IFS='|' read -r name action expected <<< "$step"
+        run_once "$action"
+        [ "$(location)" = "$expected" ] || fail "$name: saved $(location), expected $expected"
+        echo "$name: $(location)"
+    done
+fi
 echo "quillbox frame place e2e: ok"
