@@ -41,7 +41,11 @@ for _ in $(seq "$runs"); do
     start=$(now_ms)
     "$work/bin/quillbox" "$doc" 2>/dev/null &
     pid=$!
-    until xdotool search --onlyvisible --pid "$pid" --name 'Startup32K' >/dev/null 2>&1; do :; done
+    until xdotool search --onlyvisible --pid "$pid" --name 'Startup32K' >/dev/null 2>&1; do
+        # A program that could not start (a busy server refusing the connection) ends the
+        # run instead of leaving it waiting for ever.
+        kill -0 "$pid" 2>/dev/null || { echo "quillbox ended before it showed the file" >&2; exit 1; }
+    done
     end=$(now_ms)
     times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.1f", b - a }')")
     rss+=("$(awk '/VmHWM/ { printf "%.1f", $2 / 1024 }' /proc/$pid/status)")
