@@ -4,7 +4,7 @@ namespace quillbox {
 
 QIcon QuillboxIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/quillbox/quillbox-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -30,7 +30,7 @@ QImage At(const QIcon& icon, int size) {
 TEST(QuillboxIcon, HasEverySizeDrawn) {
     const QIcon icon = QuillboxIcon();
     QList<QSize> expected;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : {16, 32, 48, 64})
         expected << QSize(size, size);
     EXPECT_EQ(icon.availableSizes(), expected);
     // Drawn, not empty: the page's navy rim shows at the smallest size.
