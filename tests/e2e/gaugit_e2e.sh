@@ -60,7 +60,7 @@ fi
 win2=$(timeout 20 xdotool search --sync --onlyvisible --pid "$second" | head -1) || fail "no window of the second copy"
 expect_counts 2 2
 sleep 0.3 # let the paint reach the screen before the picture is taken
-import -window root "$out/gaugit_e2e.png"
+import -window root "$out/gaugit_e2e${E2E_WINDOW_MANAGER:+.$E2E_WINDOW_MANAGER}.png"
 
 # A right-button press opens the About box; Enter closes it.
 xdotool mousemove --window "$win2" 60 60 click 3
