@@ -4,7 +4,6 @@
 // boilerplates, a help engine that records what it is asked.
 #pragma once
 
-#include "editor/core/input_queue.h"
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/document/editor_context.h"
@@ -12,18 +11,13 @@
 #include "editor/document/rescue_store.h"
 #include "editor/document/typing_engine.h"
 #include "editor/markup/boilerplates.h"
+#include "tests/editor/support/quiet_input.h"
 #include "tests/editor/support/recorded_help.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/scripted_frame.h"
 #include "tests/support/temp_dir.h"
 
 namespace quillbox::testing {
-
-class QuietInput : public InputQueue {
-public:
-    void PressKey(int, bool) override {}
-    void Beep() override {}
-};
 
 struct EditorParts {
     EditorContext Context() {

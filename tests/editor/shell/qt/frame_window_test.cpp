@@ -8,6 +8,7 @@
 #include "editor/shell/qt/error_window.h"
 #include "editor/shell/qt/help_viewer.h"
 #include "editor/shell/settings.h"
+#include "tests/editor/support/quiet_input.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
 
@@ -31,12 +32,6 @@ namespace fs = std::filesystem;
 
 namespace quillbox {
 namespace {
-
-class NoInput : public InputQueue {
-public:
-    void PressKey(int, bool) override {}
-    void Beep() override {}
-};
 
 // The frame with its close handler reachable, to watch what it does with the event.
 struct ClosableFrame : FrameWindow {
@@ -111,7 +106,7 @@ protected:
     }
 
     fs::path dir_, settings_;
-    NoInput input_;
+    testing::QuietInput input_;
     std::unique_ptr<FrameWindow> frame_;
     std::unique_ptr<testing::ScriptedDialogs> dialogs_;
     std::unique_ptr<ErrorWindow> errorWindow_;

@@ -5,6 +5,7 @@
 #include "editor/document/qt/editor_window.h"
 #include "editor/shell/qt/about_box.h"
 #include "editor/shell/qt/frame_window.h"
+#include "tests/editor/support/quiet_input.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -16,12 +17,6 @@
 
 namespace quillbox {
 namespace {
-
-class NoInput : public InputQueue {
-public:
-    void PressKey(int, bool) override {}
-    void Beep() override {}
-};
 
 QImage At(const QIcon& icon, int size) {
     return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -46,7 +41,7 @@ TEST(QuillboxIcon, FrameEditorsAndAboutBoxShowIt) {
     testsupport::TempDir dir;
     FrameWindow::Options options;
     options.settingsPath = dir.Path() + "/QUILLBOX.SET";
-    NoInput input;
+    testing::QuietInput input;
     testing::ScriptedDialogs dialogs;
     FrameWindow frame(options, input, &dialogs);
     frame.NewChild();

@@ -4,6 +4,7 @@
 #include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/status_bar.h"
 #include "editor/shell/qt/frame_window.h"
+#include "tests/editor/support/quiet_input.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/support/temp_dir.h"
 
@@ -16,12 +17,6 @@
 
 namespace quillbox {
 namespace {
-
-class NoInput : public InputQueue {
-public:
-    void PressKey(int, bool) override {}
-    void Beep() override {}
-};
 
 struct ArrangeCase {
     const char* name;
@@ -47,7 +42,7 @@ protected:
 
     testsupport::TempDir dir_;
     FrameWindow::Options options_;
-    NoInput input_;
+    testing::QuietInput input_;
     testing::ScriptedDialogs dialogs_;
     std::unique_ptr<FrameWindow> frame_;
 };
