@@ -33,6 +33,40 @@ inline std::string CrLfText(const Lines& lines) {
     return text;
 }
 
+// Lines end at CR LF, a lone CR or a lone LF; a last line without an end is a line too.
+inline Lines SplitLines(std::string_view text) {
+    Lines lines;
+    std::string line;
+    bool open = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            open = false;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+            open = true;
+        }
+    }
+    if (open) lines.push_back(line);
+    return lines;
+}
+
+inline bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Without the spaces and tabs at either end.
+inline std::string Trimmed(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return std::string(s);
+}
+
 inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }

@@ -30,38 +30,9 @@ using quillbox::HelpLine;
 using quillbox::HelpSpan;
 using quillbox::HelpTopic;
 
-std::vector<std::string> SplitLines(std::string_view bytes) {
-    std::vector<std::string> lines;
-    std::string line;
-    bool open = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            open = false;
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-        } else {
-            line += c;
-            open = true;
-        }
-    }
-    if (open) lines.push_back(line);
-    return lines;
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string Trimmed(std::string s) {
-    while (!s.empty() && IsBlank(s.back()))
-        s.pop_back();
-    std::size_t start = 0;
-    while (start < s.size() && IsBlank(s[start]))
-        ++start;
-    return s.substr(start);
-}
+using fuzzsupport::IsBlank;
+using fuzzsupport::SplitLines;
+using fuzzsupport::Trimmed;
 
 bool ProperId(const std::string& id) {
     if (id.empty()) return false;

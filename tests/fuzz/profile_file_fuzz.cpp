@@ -26,38 +26,9 @@ namespace {
 using fuzzsupport::CrLfText;
 using fuzzsupport::Lines;
 
-// Lines end at CR LF, a lone CR or a lone LF; a last line without an end is a line too.
-Lines SplitLines(std::string_view text) {
-    Lines lines;
-    std::string line;
-    bool open = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            open = false;
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line += c;
-            open = true;
-        }
-    }
-    if (open) lines.push_back(line);
-    return lines;
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string Trimmed(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return std::string(s);
-}
+using fuzzsupport::IsBlank;
+using fuzzsupport::SplitLines;
+using fuzzsupport::Trimmed;
 
 char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
