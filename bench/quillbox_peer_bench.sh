@@ -48,21 +48,16 @@ start_xvfb
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
 unset DBUS_SESSION_BUS_ADDRESS
 
-python3 - "$work" "$pairs" "$measures" "$watch" "$peer" <<'PY'
-import ctypes, os, random, statistics, subprocess, sys, time
+BENCH_DIR="$(cd "$(dirname "$0")" && pwd)" python3 - "$work" "$pairs" "$measures" "$watch" "$peer" <<'PY'
+import ctypes, os, statistics, subprocess, sys, time
 work, pairs, measures, watch, peer = sys.argv[1], int(sys.argv[2]), sys.argv[3].split(), sys.argv[4], sys.argv[5]
 doc = os.path.join(work, "Typed32K.txt")
 base = open(os.path.join(work, "base.txt"), "rb").read()
 tick = os.sysconf("SC_CLK_TCK")
 
-random.seed(7)
-keys, words = [], []
-while len(keys) < 2000:
-    w = "".join(random.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(random.randint(3, 9)))
-    w = w[: 1999 - len(keys)]
-    keys += list(w) + ["space"]
-    if w:
-        words.append(w.encode())
+sys.path.insert(0, os.environ["BENCH_DIR"])
+from typed_words import typed_words
+keys, words = typed_words()
 expected = base.split() + words
 
 def set_wrap(editor, wrap):

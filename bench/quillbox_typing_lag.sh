@@ -27,17 +27,12 @@ start_quillbox "$doc"
 # Each round sends 2,000 keysyms (words of 3 to 9 letters, a space after each) and F2 in
 # one xdotool call, then waits for the saved file to hold every word typed so far. One
 # long-lived process drives and polls, so that no program start falls into the measure.
-python3 - "$doc" "$rounds" <<'PY'
-import random, subprocess, sys, time
+BENCH_DIR="$(cd "$(dirname "$0")" && pwd)" python3 - "$doc" "$rounds" <<'PY'
+import os, subprocess, sys, time
 doc, rounds = sys.argv[1], int(sys.argv[2])
-random.seed(7)
-keys, words = [], []
-while len(keys) < 2000:
-    w = "".join(random.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(random.randint(3, 9)))
-    w = w[: 1999 - len(keys)]
-    keys += list(w) + ["space"]
-    if w:
-        words.append(w.encode())
+sys.path.insert(0, os.environ["BENCH_DIR"])
+from typed_words import typed_words
+keys, words = typed_words()
 assert len(keys) == 2000
 lags = []
 for r in range(1, rounds + 1):

@@ -23,19 +23,14 @@ done
 start_xvfb
 export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state"
 
-python3 - "$work" "$pairs" <<'PY'
-import os, random, statistics, subprocess, sys, time
+BENCH_DIR="$(cd "$(dirname "$0")" && pwd)" python3 - "$work" "$pairs" <<'PY'
+import os, statistics, subprocess, sys, time
 work, pairs = sys.argv[1], int(sys.argv[2])
 doc = os.path.join(work, "typed.txt")
 tick = os.sysconf("SC_CLK_TCK")
-random.seed(7)
-keys, words = [], []
-while len(keys) < 2000:
-    w = "".join(random.choice("abcdefghijklmnopqrstuvwxyz") for _ in range(random.randint(3, 9)))
-    w = w[: 1999 - len(keys)]
-    keys += list(w) + ["space"]
-    if w:
-        words.append(w.encode())
+sys.path.insert(0, os.environ["BENCH_DIR"])
+from typed_words import typed_words
+keys, words = typed_words()
 
 def cpu_ms(pid):
     with open("/proc/%d/stat" % pid) as f:
