@@ -27,16 +27,7 @@ run_once() {
     start_quillbox
     sleep 0.3 # the first activation has moved the frame
     "$@"
-    xdotool key alt+f
-    sleep 0.2
-    xdotool key x
-    for _ in $(seq 100); do
-        kill -0 "$app_pid" 2> /dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$app_pid" 2> /dev/null && fail "quillbox did not exit"
-    wait "$app_pid" || fail "quillbox exit code $?"
-    app_pid=""
+    exit_quillbox
 }
 
 # case: name, cycles, the place written before the first start, the place expected after

@@ -33,15 +33,7 @@ for _ in $(seq 100); do
 done
 [ "$(cat ./-x.txt; echo x)" = "${expected}x" ] || fail "saved bytes differ: $(od -c ./-x.txt | head -n 3)"
 
-xdotool key alt+f
-xdotool key x
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2> /dev/null || break
-    sleep 0.1
-done
-kill -0 "$app_pid" 2> /dev/null && fail "quillbox did not exit"
-wait "$app_pid" || fail "quillbox exit code $?"
-app_pid=""
+exit_quillbox
 
 settings=$work/config/quillbox/QUILLBOX.SET
 [ -f "$settings" ] || fail "no settings in the configuration folder"

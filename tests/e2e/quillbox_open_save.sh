@@ -32,15 +32,7 @@ done
     fail "saved bytes differ: $(od -c "$doc" | head -n 3)"
 
 # File > Exit closes the frame; the document is saved, so nothing is asked.
-xdotool key alt+f
-xdotool key x
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "quillbox did not exit"
-wait "$app_pid" || fail "quillbox exit code $?"
-app_pid=""
+exit_quillbox
 
 settings="$work/bin/QUILLBOX.SET"
 tr -d '\r' < "$settings" > "$work/settings.lf"

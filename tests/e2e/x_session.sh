@@ -12,6 +12,7 @@
 #   start_quillbox ARGS  starts $work/bin/quillbox (a copy the caller made, with its
 #                        QUILLBOX.SET beside it) with ARGS and focuses its window; its
 #                        rescue store is $work/state/quillbox, never the user's
+#   exit_quillbox        File > Exit, then waits for the program to end with exit code 0
 #   stop_x_session       ends the program and the server (the caller's EXIT trap calls it)
 #   fail MESSAGE         reports and exits 1
 #   pick_item KEY N      picks item N (from 1, separators skipped) of the menu Alt+KEY opens
@@ -95,6 +96,19 @@ start_quillbox() {
     win=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1) ||
         fail "no quillbox window"
     focus_window "$win"
+}
+
+exit_quillbox() {
+    xdotool key alt+f
+    sleep 0.2
+    xdotool key x
+    for _ in $(seq 100); do
+        kill -0 "$app_pid" 2> /dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2> /dev/null && fail "quillbox did not exit"
+    wait "$app_pid" || fail "quillbox exit code $?"
+    app_pid=""
 }
 
 pick_item() {
