@@ -1,5 +1,7 @@
 #include "dos_services/byte_scan.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -26,97 +28,148 @@ const char* FindLineByte(const char* p, const char* end) {
     return end;
 }
 
-#if defined(__SSE2__)
 namespace {
 
-// One bit per byte of the 64 at p: the bytes equal to c.
-std::uint64_t Mask64(const char* p, __m128i c) {
-    std::uint64_t mask = 0;
-    for (int i = 0; i < 4; ++i) {
-        __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i));
-        auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, c)));
-        mask |= static_cast<std::uint64_t>(bits) << (16 * i);
+// The scans below compare a vector of bytes at once: a comparison sets a true lane to all
+// ones (-1). They are written once for any vector width; 32-byte vectors are taken where
+// the processor has them (AVX2), 16-byte ones elsewhere.
+template <int kWidth> struct Vector;
+template <> struct Vector<16> {
+    using Lanes = signed char __attribute__((vector_size(16)));
+    using Words = std::uint64_t __attribute__((vector_size(16)));
+};
+template <> struct Vector<32> {
+    using Lanes = signed char __attribute__((vector_size(32)));
+    using Words = std::uint64_t __attribute__((vector_size(32)));
+};
+
+template <int kWidth>
+[[gnu::always_inline]] inline bool AnySet(const typename Vector<kWidth>::Lanes& lanes) {
+    const auto words = reinterpret_cast<typename Vector<kWidth>::Words>(lanes);
+    std::uint64_t any = 0;
+    for (int i = 0; i < kWidth / 8; ++i)
+        any |= words[i];
+    return any != 0;
+}
+
+// The sum of the lanes, each read as a count from 0 to 255.
+template <int kWidth>
+[[gnu::always_inline]] inline std::uint64_t LaneSum(const typename Vector<kWidth>::Lanes& lanes) {
+    const auto words = reinterpret_cast<typename Vector<kWidth>::Words>(lanes);
+    std::uint64_t sum = 0;
+    for (int i = 0; i < kWidth / 8; ++i) {
+        // Pairs of bytes into 16-bit sums, then the four sums into the top 16 bits.
+        const std::uint64_t pairs =
+            (words[i] & 0x00ff00ff00ff00ffu) + ((words[i] >> 8) & 0x00ff00ff00ff00ffu);
+        sum += (pairs * 0x0001000100010001u) >> 48;
     }
-    return mask;
+    return sum;
 }
 
-// The number of bits set (the processor's own instruction is not assumed).
-unsigned BitCount(std::uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555u);
-    x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
-    return static_cast<unsigned>((x * 0x0101010101010101u) >> 56);
+// A line at p that ends with CR LF before end: p moves past it.
+bool TakeCrLfLine(const char*& p, const char* end) {
+    const char* lineEnd = FindLineByte(p, end);
+    if (end - lineEnd < 2 || lineEnd[0] != '\r' || lineEnd[1] != '\n') return false;
+    p = lineEnd + 2;
+    return true;
 }
 
-} // namespace
-#endif
-
-const char* SkipCrLfLines(const char* p, const char* end, std::uint64_t maxLines,
-                          std::uint64_t& lines) {
+template <int kWidth>
+[[gnu::always_inline]] inline const char*
+SkipCrLfLinesIn(const char* p, const char* end, std::uint64_t maxLines, std::uint64_t& lines) {
     lines = 0;
-#if defined(__SSE2__)
-    // 64 bytes a step while every LF follows a CR and every CR is followed by an LF (a
-    // CR in the last byte is checked with the next step) and no Ctrl-Z comes.
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i sub = _mm_set1_epi8('\x1a');
-    const char* runEnd = p; // after the last LF taken
-    std::uint64_t crBefore = 0;
-    for (; end - p >= 64; p += 64) {
-        std::uint64_t crs = Mask64(p, cr);
-        std::uint64_t lfs = Mask64(p, lf);
-        if (Mask64(p, sub) != 0 || lfs != ((crs << 1) | crBefore)) break;
-        std::uint64_t ends = BitCount(lfs);
+    // The first line on its own: from then on the byte before every block is in the text.
+    if (maxLines == 0 || !TakeCrLfLine(p, end)) return p;
+    lines = 1;
+    // Whole blocks while in each every LF follows a CR, every CR is followed by an LF (a CR
+    // in a block's last byte is checked with the next block) and no Ctrl-Z comes, and their
+    // lines fit the limit.
+    using Lanes = typename Vector<kWidth>::Lanes;
+    constexpr std::ptrdiff_t kStep = kWidth;
+    constexpr std::ptrdiff_t kBlock = 256;
+    const char* lastLfBlock = nullptr;
+    for (const char* block = p; end - block >= kBlock; block += kBlock) {
+        Lanes odd{};
+        Lanes lfs{};
+        for (const char* s = block; s != block + kBlock; s += kStep) {
+            Lanes bytes, before;
+            std::memcpy(&bytes, s, kStep);
+            std::memcpy(&before, s - 1, kStep);
+            const Lanes lf = bytes == '\n';
+            odd |= (lf ^ (before == '\r')) | (bytes == '\x1a');
+            lfs -= lf;
+        }
+        if (AnySet<kWidth>(odd)) break;
+        const std::uint64_t ends = LaneSum<kWidth>(lfs);
         if (ends > maxLines - lines) break;
-        if (lfs != 0) runEnd = p + 64 - __builtin_clzll(lfs);
         lines += ends;
-        crBefore = crs >> 63;
+        if (ends != 0) lastLfBlock = block;
     }
-    p = runEnd;
-#endif
-    // The rest line by line: up to the line that stopped the steps, or the limit.
-    for (; lines < maxLines; ++lines) {
-        const char* lineEnd = FindLineByte(p, end);
-        if (end - lineEnd < 2 || lineEnd[0] != '\r' || lineEnd[1] != '\n') break;
-        p = lineEnd + 2;
-    }
+    if (lastLfBlock) p = static_cast<const char*>(::memrchr(lastLfBlock, '\n', kBlock)) + 1;
+    // The rest line by line: up to the line that stopped the blocks, or the limit.
+    while (lines < maxLines && TakeCrLfLine(p, end))
+        ++lines;
     return p;
 }
 
-std::uint64_t CountLineEnds(const char* p, const char* end, bool afterCR) {
-    std::uint64_t count = 0;
-    bool carry = afterCR; // whether the byte before p is a CR
-#if defined(__SSE2__)
-    // Per byte lane: +1 for a CR, +1 for an LF whose byte before is no CR. The lanes
-    // count at most 2 a step, so they are summed before 127 steps fill them.
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i zero = _mm_setzero_si128();
-    __m128i crBefore = carry ? _mm_cvtsi32_si128(0xFF) : zero; // lane 0: the byte before
-    while (end - p >= 16) {
-        __m128i lanes = zero;
-        for (int step = 0; step < 127 && end - p >= 16; ++step, p += 16) {
-            __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            __m128i crs = _mm_cmpeq_epi8(bytes, cr);
-            __m128i afterCr = _mm_or_si128(_mm_slli_si128(crs, 1), crBefore);
-            __m128i loneLfs = _mm_andnot_si128(afterCr, _mm_cmpeq_epi8(bytes, lf));
-            lanes = _mm_sub_epi8(_mm_sub_epi8(lanes, crs), loneLfs);
-            crBefore = _mm_srli_si128(crs, 15);
+template <int kWidth>
+[[gnu::always_inline]] inline std::uint64_t CountLineEndsIn(const char* p, const char* end,
+                                                            bool afterCR) {
+    if (p == end) return 0;
+    // The first byte on its own: from then on the byte before every step is in the text.
+    std::uint64_t count = *p == '\r' || (*p == '\n' && !afterCR);
+    ++p;
+    // Per lane: 1 for a CR, 1 for an LF whose byte before is no CR. A lane holds up to 127,
+    // so the lanes are summed before 127 steps fill them.
+    using Lanes = typename Vector<kWidth>::Lanes;
+    constexpr std::ptrdiff_t kStep = kWidth;
+    while (end - p >= kStep) {
+        Lanes ends{};
+        for (int step = 0; step < 127 && end - p >= kStep; ++step, p += kStep) {
+            Lanes bytes, before;
+            std::memcpy(&bytes, p, kStep);
+            std::memcpy(&before, p - 1, kStep);
+            ends -= (bytes == '\r') | ((bytes == '\n') & ~(before == '\r'));
         }
-        __m128i sums = _mm_sad_epu8(lanes, zero);
-        count += static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
-                 static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+        count += LaneSum<kWidth>(ends);
     }
-    carry = _mm_cvtsi128_si32(crBefore) != 0;
-#endif
-    for (; p != end; ++p) {
-        if (*p == '\r')
-            ++count;
-        else if (*p == '\n' && !carry)
-            ++count;
-        carry = *p == '\r';
-    }
+    for (; p != end; ++p)
+        count += *p == '\r' || (*p == '\n' && p[-1] != '\r');
     return count;
+}
+
+#if defined(__x86_64__)
+bool HasWideLanes() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+
+[[gnu::target("avx2")]] const char*
+SkipCrLfLinesWide(const char* p, const char* end, std::uint64_t maxLines, std::uint64_t& lines) {
+    return SkipCrLfLinesIn<32>(p, end, maxLines, lines);
+}
+
+[[gnu::target("avx2")]] std::uint64_t CountLineEndsWide(const char* p, const char* end,
+                                                        bool afterCR) {
+    return CountLineEndsIn<32>(p, end, afterCR);
+}
+#endif
+
+} // namespace
+
+const char* SkipCrLfLines(const char* p, const char* end, std::uint64_t maxLines,
+                          std::uint64_t& lines) {
+#if defined(__x86_64__)
+    if (HasWideLanes()) return SkipCrLfLinesWide(p, end, maxLines, lines);
+#endif
+    return SkipCrLfLinesIn<16>(p, end, maxLines, lines);
+}
+
+std::uint64_t CountLineEnds(const char* p, const char* end, bool afterCR) {
+#if defined(__x86_64__)
+    if (HasWideLanes()) return CountLineEndsWide(p, end, afterCR);
+#endif
+    return CountLineEndsIn<16>(p, end, afterCR);
 }
 
 } // namespace dossvc

@@ -1,5 +1,5 @@
-// Fast scans for the line-rule bytes (CR, LF, Ctrl-Z) over large texts, sixteen bytes a
-// step where the processor allows it.
+// Fast scans for the line-rule bytes (CR, LF, Ctrl-Z) over large texts, a vector of 16 or
+// 32 bytes a step, as wide as the processor allows.
 #pragma once
 
 #include <cstddef>
