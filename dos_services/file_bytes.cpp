@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace dossvc {
@@ -27,6 +28,13 @@ FileBytes::FileBytes(int fd, const std::string& path, std::size_t windowBytes)
     struct stat st {};
     if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return;
     mappableSize_ = static_cast<std::uint64_t>(st.st_size);
+    if (mappableSize_ > windowBytes_) {
+        try {
+            ahead_ = std::make_unique<WindowsAhead>(fd_, mappableSize_, windowBytes_);
+        } catch (const std::system_error&) {
+            // Without helpers each window is mapped when it is reached.
+        }
+    }
 }
 
 FileBytes::~FileBytes() {
@@ -34,7 +42,7 @@ FileBytes::~FileBytes() {
 }
 
 void FileBytes::Unmap() {
-    if (map_) ::munmap(const_cast<char*>(map_), mapSize_);
+    if (map_ && !ahead_) ::munmap(const_cast<char*>(map_), mapSize_);
     map_ = nullptr;
     mapSize_ = mapPos_ = 0;
 }
@@ -45,23 +53,31 @@ bool FileBytes::MapNextWindow() {
     const std::uint64_t start = mappedEnd_;
     const std::uint64_t left = mappableSize_ - start;
     const std::size_t size = left < windowBytes_ ? static_cast<std::size_t>(left) : windowBytes_;
-    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, static_cast<off_t>(start));
-    if (map == MAP_FAILED) {
+    const char* map = ahead_ ? ahead_->Next().data : MapWindow(start, size);
+    if (!map) {
         // The rest is read from here on.
+        ahead_.reset();
         mappableSize_ = start;
         if (::lseek(fd_, static_cast<off_t>(start), SEEK_SET) < 0) ThrowFileError("reading", path_);
         return false;
     }
-    ::madvise(map, size, MADV_SEQUENTIAL);
-    map_ = static_cast<const char*>(map);
+    map_ = map;
     mapSize_ = size;
     mappedEnd_ = start + size;
     return true;
 }
 
+const char* FileBytes::MapWindow(std::uint64_t start, std::size_t size) const {
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, static_cast<off_t>(start));
+    if (map == MAP_FAILED) return nullptr;
+    ::madvise(map, size, MADV_SEQUENTIAL);
+    return static_cast<const char*>(map);
+}
+
 std::string_view FileBytes::Next(std::size_t n) {
     if (mapPos_ == mapSize_ && !MapNextWindow()) {
         Unmap();
+        ahead_.reset(); // the last window goes with the helpers
         return ReadIntoBuffer(n);
     }
     std::size_t left = mapSize_ - mapPos_;

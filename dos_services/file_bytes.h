@@ -1,22 +1,26 @@
 // The bytes of an open file in consecutive views, without a copy where the file can be
 // mapped (a regular file that is not empty). The mapping is a window of bounded size that
 // moves along the file, so the memory a reader holds (every touched page of a mapping
-// counts in the process's resident size) stays bounded whatever the file's size. Other
-// files, bytes added after the file was opened, and a window that cannot be mapped are
-// read into a buffer with read(2).
+// counts in the process's resident size) stays bounded whatever the file's size; a file of
+// several windows has the next few mapped ahead (WindowsAhead). Other files, bytes added
+// after the file was opened, and a window that cannot be mapped are read into a buffer
+// with read(2).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "dos_services/windows_ahead.h"
 
 namespace dossvc {
 
 class FileBytes {
 public:
-    static constexpr std::size_t kWindowBytes = 8 << 20;
+    static constexpr std::size_t kWindowBytes = 4 << 20;
 
     // fd and path stay the caller's and must outlive this; path names the file in errors.
     // windowBytes is rounded up to whole pages.
@@ -31,6 +35,7 @@ public:
 
 private:
     bool MapNextWindow(); // false when the file's mapped part is done or cannot be mapped
+    const char* MapWindow(std::uint64_t start, std::size_t size) const; // null: cannot be
     void Unmap();
     std::string_view ReadIntoBuffer(std::size_t n);
 
@@ -42,6 +47,7 @@ private:
     const char* map_ = nullptr;
     std::size_t mapSize_ = 0;
     std::size_t mapPos_ = 0;
+    std::unique_ptr<WindowsAhead> ahead_; // the windows of a file of several, mapped ahead
     std::vector<char> buffer_;
 };
 

@@ -1,0 +1,103 @@
+#include "dos_services/windows_ahead.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using dossvc::WindowsAhead;
+
+const std::size_t kPage = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+
+// A file of 10.5 pages in which every byte tells its place.
+std::string MakeFile(const std::string& path) {
+    std::string bytes(kPage * 21 / 2, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>('a' + (i * 7 + i / kPage) % 26);
+    testsupport::WriteFile(path, bytes);
+    return bytes;
+}
+
+TEST(WindowsAhead, GivesEveryWindowInOrderAfterTheCallerClosedItsDescriptor) {
+    testsupport::TempDir dir;
+    const std::string bytes = MakeFile(dir / "file");
+    const int fd = ::open((dir / "file").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    WindowsAhead windows(fd, bytes.size(), kPage);
+    ::close(fd);
+    std::string read;
+    for (std::size_t i = 0; i < 11; ++i) {
+        const WindowsAhead::Window window = windows.Next();
+        ASSERT_NE(window.data, nullptr) << "window " << i;
+        EXPECT_EQ(window.size, i < 10 ? kPage : kPage / 2) << "window " << i;
+        read.append(window.data, window.size);
+    }
+    EXPECT_TRUE(read == bytes);
+}
+
+TEST(WindowsAhead, AReaderThatStopsHalfWayLeavesNothingRunning) {
+    testsupport::TempDir dir;
+    const std::string bytes = MakeFile(dir / "file");
+    const int fd = ::open((dir / "file").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    {
+        WindowsAhead windows(fd, bytes.size(), kPage);
+        EXPECT_EQ(windows.Next().data[0], bytes[0]);
+    }
+    ::close(fd);
+    // Only this test's own thread is left.
+    DIR* tasks = ::opendir("/proc/self/task");
+    ASSERT_NE(tasks, nullptr);
+    int threads = 0;
+    while (const dirent* entry = ::readdir(tasks))
+        threads += entry->d_name[0] != '.';
+    ::closedir(tasks);
+    EXPECT_EQ(threads, 1);
+}
+
+TEST(WindowsAhead, AWindowThatCannotBeMappedHasNoData) {
+    testsupport::TempDir dir;
+    const std::string bytes = MakeFile(dir / "file");
+    const int fd = ::open((dir / "file").c_str(), O_WRONLY); // no reading mapping of it
+    ASSERT_GE(fd, 0);
+    WindowsAhead windows(fd, bytes.size(), kPage);
+    EXPECT_EQ(windows.Next().data, nullptr);
+    ::close(fd);
+}
+
+TEST(WindowsAhead, TheHelpersBlockEverySignal) {
+    testsupport::TempDir dir;
+    const std::string bytes = MakeFile(dir / "file");
+    const int fd = ::open((dir / "file").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    WindowsAhead windows(fd, bytes.size(), kPage);
+    const std::string self = std::to_string(::gettid());
+    DIR* tasks = ::opendir("/proc/self/task");
+    ASSERT_NE(tasks, nullptr);
+    int helpers = 0;
+    while (const dirent* entry = ::readdir(tasks)) {
+        const std::string tid = entry->d_name;
+        if (tid[0] == '.' || tid == self) continue;
+        std::ifstream status("/proc/self/task/" + tid + "/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("SigBlk:", 0) == 0) {
+                const unsigned long long blocked = std::stoull(line.substr(7), nullptr, 16);
+                for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGCONT, SIGWINCH})
+                    EXPECT_TRUE(blocked >> (signal - 1) & 1) << "thread " << tid << ", " << signal;
+                ++helpers;
+            }
+    }
+    ::closedir(tasks);
+    EXPECT_GE(helpers, 1);
+    ::close(fd);
+}
+
+} // namespace
