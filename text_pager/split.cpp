@@ -17,6 +17,12 @@ std::string ProgressLine(std::uint64_t bytes, std::uint64_t size) {
     return "\r" + std::to_string(bytes) + " bytes, " + std::to_string(percent) + "%";
 }
 
+// A message and the empty line after it, written at once: one write a message for the
+// many blocks of a large file.
+std::string MessageAndEmptyLine(std::string_view message) {
+    return std::string(message) + "\n\n";
+}
+
 } // namespace
 
 int Sheafer::Split(const std::optional<std::string>& pageSize) {
@@ -59,20 +65,14 @@ void Sheafer::Measure(std::uint64_t size) {
     while (remaining > 0) {
         std::size_t block = remaining < kMeasureBlock ? remaining : kMeasureBlock;
         remaining -= block;
-        if (!inPlace) {
-            console_.WriteLine(kReadingBytes);
-            console_.WriteLine();
-        }
+        if (!inPlace) console_.WriteText(MessageAndEmptyLine(kReadingBytes));
         // The block is counted where it lies (the file's mapping), without a copy.
         std::size_t got = 0;
         for (std::string_view part; got < block && !(part = raw.ReadView(block - got)).empty();
              got += part.size())
             counter.Feed(part);
         bytesRead_ += got;
-        if (!inPlace) {
-            console_.WriteLine(kCountingLines);
-            console_.WriteLine();
-        }
+        if (!inPlace) console_.WriteText(MessageAndEmptyLine(kCountingLines));
         if (inPlace) {
             std::uint64_t percent = bytesRead_ * 100 / size;
             if (percent != shownPercent || remaining == 0) {
