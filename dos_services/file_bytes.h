@@ -7,14 +7,14 @@
 // with read(2).
 #pragma once
 
+#include "dos_services/windows_ahead.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "dos_services/windows_ahead.h"
 
 namespace dossvc {
 
