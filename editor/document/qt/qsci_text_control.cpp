@@ -14,8 +14,21 @@
 #include <Qsci/qscicommandset.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace quillbox {
+
+namespace {
+
+// From this length on Scintilla measures and draws a line in pieces of about 100 bytes
+// anyway; shorter lines keep their one style and are drawn in one piece.
+constexpr long kLongLineBytes = 300;
+// The style of the spaces of a long line: a copy of the text's style (0).
+constexpr int kSpaceStyle = 1;
+// Measured pieces Scintilla keeps: room for the words of a long line and of the page.
+constexpr unsigned long kPositionCacheEntries = 4096;
+
+} // namespace
 
 QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
     // Scintilla holds UTF-8 for either display (see PositionOf).
@@ -53,6 +66,15 @@ QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
     Send(SCI_SETBUFFEREDDRAW, 0);
     Send(SCI_SETLAYOUTCACHE, SC_CACHE_PAGE);
 
+    // Scintilla lays a line out again from scratch whenever it changes, measuring its text
+    // in pieces: one at each change of style, and pieces of about 100 bytes within a long run
+    // of one style. It keeps the measures of pieces under 30 bytes only. A line typed with
+    // word wrap off grows to thousands of bytes, each key measuring all of it again; with
+    // its spaces in a style of their own (one that looks the same), each word is a piece of
+    // its own, found in the cache, and a key measures only the word it changes.
+    Send(SCI_SETPOSITIONCACHE, kPositionCacheEntries);
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, &QsciTextControl::StyleLongLines);
+
     // Nothing of QScintilla's own keymap may act on a key: every key goes through the
     // handlers and the default actions below.
     standardCommands()->clearKeys();
@@ -67,6 +89,62 @@ QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
 
 long QsciTextControl::Send(unsigned msg, unsigned long w, long l) const {
     return SendScintilla(msg, w, l);
+}
+
+void QsciTextControl::setFont(const QFont& font) {
+    QsciScintilla::setFont(font);
+    CopyTextStyleToSpaces();
+}
+
+void QsciTextControl::changeEvent(QEvent* e) {
+    QsciScintilla::changeEvent(e);
+    CopyTextStyleToSpaces();
+}
+
+// The spaces' style is the text's in every attribute QScintilla sets.
+void QsciTextControl::CopyTextStyleToSpaces() {
+    constexpr unsigned long text = 0;
+    constexpr unsigned long spaces = kSpaceStyle;
+    char name[256] = {};
+    if (Send(SCI_STYLEGETFONT, text, 0) < static_cast<long>(sizeof name)) {
+        SendScintilla(SCI_STYLEGETFONT, text, name);
+        SendScintilla(SCI_STYLESETFONT, spaces, name);
+    }
+    for (const auto& [get, set] :
+         {std::pair{SCI_STYLEGETSIZEFRACTIONAL, SCI_STYLESETSIZEFRACTIONAL},
+          {SCI_STYLEGETWEIGHT, SCI_STYLESETWEIGHT},
+          {SCI_STYLEGETITALIC, SCI_STYLESETITALIC},
+          {SCI_STYLEGETUNDERLINE, SCI_STYLESETUNDERLINE},
+          {SCI_STYLEGETFORE, SCI_STYLESETFORE},
+          {SCI_STYLEGETBACK, SCI_STYLESETBACK},
+          {SCI_STYLEGETCHARACTERSET, SCI_STYLESETCHARACTERSET},
+          {SCI_STYLEGETEOLFILLED, SCI_STYLESETEOLFILLED},
+          {SCI_STYLEGETCASE, SCI_STYLESETCASE}}) {
+        const long value = Send(get, text);
+        if (Send(get, spaces) != value) Send(set, spaces, value);
+    }
+}
+
+// Styles from the start of the first line not yet styled up to `upTo`: the spaces of a
+// line of kLongLineBytes or more get kSpaceStyle, everything else the text's style.
+void QsciTextControl::StyleLongLines(int upTo) {
+    auto line = static_cast<unsigned long>(
+        Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(Send(SCI_GETENDSTYLED))));
+    const long start = Send(SCI_POSITIONFROMLINE, line);
+    const long end = std::min<long>(upTo, Send(SCI_GETLENGTH));
+    if (end <= start) return;
+    const auto* text = reinterpret_cast<const char*>(
+        Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    if (!text) return;
+    std::string styles(static_cast<std::size_t>(end - start), '\0');
+    for (long from = start; from < end; from = Send(SCI_POSITIONFROMLINE, ++line)) {
+        const long lineEnd = Send(SCI_GETLINEENDPOSITION, line);
+        if (lineEnd - from < kLongLineBytes) continue;
+        for (long at = from; at < std::min(lineEnd, end); ++at)
+            if (text[at - start] == ' ') styles[static_cast<std::size_t>(at - start)] = kSpaceStyle;
+    }
+    Send(SCI_STARTSTYLING, static_cast<unsigned long>(start));
+    SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(styles.size()), styles.data());
 }
 
 // Offsets and positions. Under a UTF-8 display Scintilla holds the document's bytes, and a

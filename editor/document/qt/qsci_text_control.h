@@ -57,6 +57,10 @@ public:
     void LoadText(const std::string& bytes);
     DisplayEncoding Display() const { return display_; }
 
+    // The text's font. Hides QsciScintilla::setFont so that the spaces of long lines (see
+    // StyleLongLines) take it too.
+    void setFont(const QFont& font);
+
     // Where a failure in the control's key and mouse handlers is shown; without one it goes
     // on to the application's catch-all. Not owned.
     void SetErrorReporter(ErrorReporter* errors) { errors_ = errors; }
@@ -125,6 +129,8 @@ protected:
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
     // Puts off the paints that come while updates are suspended.
     bool viewportEvent(QEvent* e) override;
+    // QScintilla sets the text's colours on a palette or enabled change.
+    void changeEvent(QEvent* e) override;
 
 private:
     long Send(unsigned msg, unsigned long w = 0, long l = 0) const;
@@ -149,6 +155,9 @@ private:
     void Refuse() const;
     void OnModified(int position, int type, const char* text, int length, int, int, int, int, int,
                     int);
+
+    void StyleLongLines(int upTo);
+    void CopyTextStyleToSpaces();
 
     void RunHandler(const std::function<void()>& handler);
     void ScrollToCaretSoon();

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "tests/editor/support/type_keys.h"
 
@@ -340,6 +343,47 @@ TEST_F(TextControlTest, SettingsOfTheEditor) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(control.horizontalScrollBar()->isVisible());
     EXPECT_TRUE(control.verticalScrollBar()->isVisible());
+}
+
+// A long line's spaces are styled apart from its words (Scintilla then measures the line
+// word by word): it still draws as a short line with the same start does, in the font the
+// user picks and in the colours of a disabled control.
+TEST_F(TextControlTest, ALongLineDrawsAsAShortLineWithTheSameStart) {
+    std::string words;
+    while (words.size() < 400)
+        words += "a few words typed ";
+    const std::string start = words.substr(0, 40);
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+    } cases[] = {
+        {"default font", [] {}},
+        {"picked font",
+         [this] {
+             QFont font("DejaVu Serif");
+             font.setPointSize(15);
+             font.setBold(true);
+             font.setUnderline(true); // spaces show it too
+             control.setFont(font);
+         }},
+        {"disabled", [this] { control.setEnabled(false); }},
+    };
+    control.resize(500, 120);
+    control.show();
+    control.SendScintilla(QsciScintillaBase::SCI_SETCARETSTYLE,
+                          QsciScintillaBase::CARETSTYLE_INVISIBLE); // the caret is on one line
+    for (const auto& c : cases) {
+        c.setUp();
+        Load(start + "\r\n" + words);
+        QCoreApplication::processEvents();
+        const QImage shown = control.viewport()->grab().toImage();
+        const int height =
+            static_cast<int>(control.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+        const int width = static_cast<int>(control.SendScintilla(
+            QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, static_cast<long>(start.size())));
+        ASSERT_GT(width, 40) << c.name;
+        EXPECT_EQ(shown.copy(0, 0, width, height), shown.copy(0, height, width, height)) << c.name;
+    }
 }
 
 } // namespace
