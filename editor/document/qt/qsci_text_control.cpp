@@ -14,6 +14,7 @@
 #include <Qsci/qscicommandset.h>
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace quillbox {
@@ -105,10 +106,13 @@ void QsciTextControl::changeEvent(QEvent* e) {
 void QsciTextControl::CopyTextStyleToSpaces() {
     constexpr unsigned long text = 0;
     constexpr unsigned long spaces = kSpaceStyle;
-    char name[256] = {};
-    if (Send(SCI_STYLEGETFONT, text, 0) < static_cast<long>(sizeof name)) {
+    // Each change of a style lays every line out again, so only what differs is set.
+    char name[256] = {}, spacesName[256] = {};
+    if (Send(SCI_STYLEGETFONT, text) < static_cast<long>(sizeof name) &&
+        Send(SCI_STYLEGETFONT, spaces) < static_cast<long>(sizeof spacesName)) {
         SendScintilla(SCI_STYLEGETFONT, text, name);
-        SendScintilla(SCI_STYLESETFONT, spaces, name);
+        SendScintilla(SCI_STYLEGETFONT, spaces, spacesName);
+        if (std::string_view(name) != spacesName) SendScintilla(SCI_STYLESETFONT, spaces, name);
     }
     for (const auto& [get, set] :
          {std::pair{SCI_STYLEGETSIZEFRACTIONAL, SCI_STYLESETSIZEFRACTIONAL},
