@@ -8,14 +8,14 @@
 namespace dossvc {
 namespace {
 
-constexpr OptionSpec kCommonOptions[] = {{kHelpOption, 0}, {kVersionOption, 0}};
+constexpr OptionRule kCommonOptions[] = {{kHelpOption, 0}, {kVersionOption, 0}};
 
-const OptionSpec* SpecOf(std::string_view name, std::span<const OptionSpec> programOptions) {
-    for (std::span<const OptionSpec> specs :
-         {std::span<const OptionSpec>(kCommonOptions), programOptions}) {
-        auto found = std::find_if(specs.begin(), specs.end(),
-                                  [&](const OptionSpec& spec) { return spec.name == name; });
-        if (found != specs.end()) return &*found;
+const OptionRule* RuleOf(std::string_view name, std::span<const OptionRule> programOptions) {
+    for (std::span<const OptionRule> rules :
+         {std::span<const OptionRule>(kCommonOptions), programOptions}) {
+        auto found = std::find_if(rules.begin(), rules.end(),
+                                  [&](const OptionRule& rule) { return rule.name == name; });
+        if (found != rules.end()) return &*found;
     }
     return nullptr;
 }
@@ -29,19 +29,19 @@ const GivenOption* CommandLine::Find(std::string_view name) const {
 }
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string> arguments,
-                                   std::span<const OptionSpec> programOptions) {
+                                   std::span<const OptionRule> programOptions) {
     CommandLine line;
     std::size_t next = 0;
     while (next < arguments.size() && arguments[next].starts_with("--")) {
         const std::string& name = arguments[next++];
         if (name == kEndOfOptions) break;
-        const OptionSpec* spec = SpecOf(name, programOptions);
-        if (!spec) return {std::nullopt, "unknown option " + name};
-        if (arguments.size() - next < static_cast<std::size_t>(spec->values))
-            return {std::nullopt, "option " + name + " needs " + std::to_string(spec->values) +
-                                      (spec->values == 1 ? " value" : " values")};
+        const OptionRule* rule = RuleOf(name, programOptions);
+        if (!rule) return {std::nullopt, "unknown option " + name};
+        if (arguments.size() - next < static_cast<std::size_t>(rule->values))
+            return {std::nullopt, "option " + name + " needs " + std::to_string(rule->values) +
+                                      (rule->values == 1 ? " value" : " values")};
         GivenOption option{name, {}};
-        for (int i = 0; i < spec->values; ++i)
+        for (int i = 0; i < rule->values; ++i)
             option.values.push_back(arguments[next++]);
         line.options.push_back(std::move(option));
     }

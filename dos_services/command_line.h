@@ -17,7 +17,7 @@ namespace dossvc {
 
 class Console;
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view name; // "--split"
     int values = 0;        // arguments taken after it
 };
@@ -45,7 +45,7 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string> arguments,
-                                   std::span<const OptionSpec> programOptions);
+                                   std::span<const OptionRule> programOptions);
 
 // The arguments after the program's name.
 std::vector<std::string> ArgumentsOf(int argc, char** argv);

@@ -15,7 +15,7 @@ using dossvc::Console;
 
 namespace {
 
-constexpr dossvc::OptionSpec kOptions[] = {{kSplitOption, 2}, {kJoinOption, 1}};
+constexpr dossvc::OptionRule kOptions[] = {{kSplitOption, 2}, {kJoinOption, 1}};
 constexpr dossvc::ProgramTexts kTexts{kProgramName, kVersion, kHelp};
 
 } // namespace

@@ -6,9 +6,9 @@
 
 namespace {
 
-using dossvc::OptionSpec;
+using dossvc::OptionRule;
 
-constexpr OptionSpec kOptions[] = {{"--split", 2}, {"--join", 1}};
+constexpr OptionRule kOptions[] = {{"--split", 2}, {"--join", 1}};
 constexpr dossvc::ProgramTexts kTexts{"tool", "2.5", "Usage: tool FILE\n"};
 
 struct LineCase {
