@@ -2,8 +2,6 @@
 // text control (offscreen).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cstdlib>
 #include <fstream>
 #include <unistd.h>
@@ -56,11 +54,3 @@ void BM_LoadIntoControl(benchmark::State& state) {
 BENCHMARK(BM_LoadIntoControl);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -7,7 +7,6 @@
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/qt_printer_channel.h"
 
-#include <QApplication>
 #include <QPrinter>
 #include <benchmark/benchmark.h>
 
@@ -62,12 +61,3 @@ void BM_PrintToPdf(benchmark::State& bench) {
 BENCHMARK(BM_PrintToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,8 +5,6 @@
 // on the same disk as the default store (/tmp here; pass --benchmark_filter to pick).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <cstdlib>
 #include <unistd.h>
 
@@ -77,11 +75,3 @@ void BM_RecoveryWrite(benchmark::State& state) {
 BENCHMARK(BM_RecoveryWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
