@@ -1,7 +1,7 @@
 // What an editor window works with, for tests that make one without a frame: the
 // settings, session and typing state, scripted dialogs and frame, a rescue store in a
-// folder of its own with its writer, an input queue that posts nothing and stays quiet, the
-// boilerplates, a help engine that records what it is asked.
+// folder of its own with its writer, an input queue (by default one that posts nothing and
+// stays quiet), the boilerplates, a help engine that records what it is asked.
 #pragma once
 
 #include "editor/core/session.h"
@@ -19,7 +19,7 @@
 
 namespace quillbox::testing {
 
-struct EditorParts {
+template <class Input> struct EditorPartsWith {
     EditorContext Context() {
         return {settings,     session, typing, dialogs,  input,
                 boilerplates, frame,   rescue, recovery, help};
@@ -33,9 +33,11 @@ struct EditorParts {
     testsupport::TempDir rescueFolder;
     RescueStore rescue{rescueFolder / "quillbox"};
     RecoveryWriter recovery{rescue};
-    QuietInput input;
+    Input input;
     RecordedHelp help;
     Boilerplates boilerplates{settings, dialogs};
 };
+
+using EditorParts = EditorPartsWith<QuietInput>;
 
 } // namespace quillbox::testing

@@ -4,20 +4,13 @@
 // caret and "[...]" around a selection (the caret at its end).
 #pragma once
 
-#include "editor/core/session.h"
-#include "editor/core/settings_state.h"
 #include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
-#include "editor/document/typing_engine.h"
-#include "editor/markup/boilerplates.h"
 #include "editor/markup/qt/markup_menus.h"
 #include "editor/shell/qt/application_key_filter.h"
 #include "editor/shell/qt/qt_input_queue.h"
-#include "tests/editor/support/recorded_help.h"
-#include "tests/editor/support/scripted_dialogs.h"
-#include "tests/editor/support/scripted_frame.h"
+#include "tests/editor/support/editor_parts.h"
 #include "tests/editor/support/type_keys.h"
-#include "tests/support/temp_dir.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,13 +31,12 @@ public:
     int beeps = 0;
 };
 
-class MarkupFixture : public ::testing::Test {
+class MarkupFixture : public ::testing::Test, protected EditorPartsWith<CountedBeeps> {
 protected:
     MarkupFixture() {
         auto* area = new QMdiArea;
         window.setCentralWidget(area);
-        editor = new EditorWindow({settings, session, typing, dialogs, input, boilerplates, frame,
-                                   rescue, recovery, help});
+        editor = new EditorWindow(Context());
         menus = new MarkupMenus(*editor, {settings, session, dialogs, input, frame});
         area->addSubWindow(editor);
         editor->setWindowState(Qt::WindowNoState);
@@ -101,17 +93,6 @@ protected:
     }
     void Type(const QString& keys) { test::TypeKeys(control, keys); }
 
-    Settings settings;
-    Session session;
-    TypingState typing;
-    ScriptedDialogs dialogs;
-    ScriptedFrame frame;
-    testsupport::TempDir rescueFolder;
-    RescueStore rescue{rescueFolder / "quillbox"};
-    RecoveryWriter recovery{rescue};
-    RecordedHelp help;
-    CountedBeeps input;
-    Boilerplates boilerplates{settings, dialogs};
     QMainWindow window;
     EditorWindow* editor = nullptr;
     MarkupMenus* menus = nullptr;
