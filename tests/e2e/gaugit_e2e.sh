@@ -5,7 +5,7 @@
 set -euo pipefail
 gaugit=$1
 out=$2
-work=$(mktemp -d)
+work=$(mktemp -d /tmp/qbXXXX)
 . "$(dirname "$0")/x_session.sh"
 pids=()
 cleanup() {

@@ -5,7 +5,7 @@
 # Usage: quillbox_wordwrap.sh PATH_TO_QUILLBOX
 set -euo pipefail
 quillbox=$1
-work=$(mktemp -d)
+work=$(mktemp -d /tmp/qbXXXX)
 . "$(dirname "$0")/x_session.sh"
 trap 'stop_x_session; rm -rf "$work"' EXIT
 
