@@ -80,14 +80,17 @@ refocus
 
 # The active window is the last reopened; Save As names the new text, F2 saves the file.
 xdotool key shift+F2
-sleep 0.8
+wait_for 'dialog=$(xdotool search --onlyvisible --name "Save File to Disk" | head -n 1)
+    [ -n "$dialog" ]' "no save dialog"
+focus_window "$dialog"
 new_doc="$work/b.txt"
 xdotool key ctrl+a
 xdotool type --delay 10 "$new_doc"
 xdotool key Return
-# A new name is confirmed first: the create prompt is a second "Save File to Disk" window.
-wait_for '[ "$(xdotool search --onlyvisible --name "Save File to Disk" | wc -l)" -ge 2 ]' \
-    "no create prompt for the new name"
+# A new name is confirmed first: the create prompt is another "Save File to Disk" window.
+wait_for 'prompt=$(xdotool search --onlyvisible --name "Save File to Disk" | grep -vx "$dialog" |
+    head -n 1); [ -n "$prompt" ]' "no create prompt for the new name"
+focus_window "$prompt"
 xdotool key Return
 wait_for '[ -f "$new_doc" ]' "the recovered Untitled text was not saved"
 refocus

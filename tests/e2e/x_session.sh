@@ -48,13 +48,18 @@ start_xvfb() {
     Xvfb -displayfd "$x_session_fd" -screen 0 "$geometry" -nolisten tcp > /dev/null 2>&1 &
     xvfb_pid=$!
     exec {x_session_fd}>&-
-    for _ in $(seq 100); do
-        display=$(tr -dc 0-9 < "$work/display")
+    # The number is whole once its line has ended; the server answers soon after.
+    for _ in $(seq 200); do
+        [ "$(wc -l < "$work/display")" -ge 1 ] && display=$(tr -dc 0-9 < "$work/display")
         [ -n "$display" ] && break
         sleep 0.05
     done
     [ -n "$display" ] || fail "Xvfb did not start"
     export DISPLAY=":$display"
+    for _ in $(seq 100); do
+        xprop -root > /dev/null 2>&1 && break
+        sleep 0.05
+    done
     export QT_QPA_PLATFORM=xcb # the real window system, whatever the test run set
     setxkbmap -layout us -model pc105 2> /dev/null || true
     start_window_manager
