@@ -1,11 +1,11 @@
 // Printing a document of about 32 KB into a PDF file, as Print does: the page layout over
 // the real text control and the QPrinter channel, from the job's start to the closed
 // file. Lines of 70 characters, so that no question stops it. Aim: at most 300 ms.
-#include "editor/core/dialog_service.h"
-#include "editor/core/input_queue.h"
+#include "bench/quiet_dialogs.h"
 #include "editor/document/print_layout.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/qt_printer_channel.h"
+#include "tests/editor/support/quiet_input.h"
 
 #include <QPrinter>
 #include <benchmark/benchmark.h>
@@ -18,18 +18,6 @@ namespace {
 
 using namespace quillbox;
 
-class NoDialogs : public DialogService {
-public:
-    MsgResult ShowMessageBox(const MessageRequest&) override { return MsgResult::OK; }
-    std::optional<std::string> PromptForText(const PromptRequest&) override { return std::nullopt; }
-};
-
-class NoInput : public InputQueue {
-public:
-    void PressKey(int, bool) override {}
-    void Beep() override {}
-};
-
 void BM_PrintToPdf(benchmark::State& bench) {
     std::string document;
     const std::string line(70, 'x');
@@ -37,8 +25,8 @@ void BM_PrintToPdf(benchmark::State& bench) {
         document += line + "\r\n";
     QsciTextControl control;
     control.LoadText(document);
-    NoDialogs dialogs;
-    NoInput input;
+    QuietDialogs dialogs;
+    testing::QuietInput input;
     std::string folder = (std::filesystem::temp_directory_path() / "print-bench-XXXXXX").string();
     if (!::mkdtemp(folder.data())) {
         bench.SkipWithError("no temporary folder");

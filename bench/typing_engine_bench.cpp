@@ -3,7 +3,7 @@
 // about 1 KB and 32 KB, shown as UTF-8 (plain ASCII) or as Windows-1252 (the same text with
 // one byte that is no UTF-8, which the control holds as UTF-8 and counts through). Nothing in
 // the engine may depend on the document's size, so both sizes should cost the same.
-#include "editor/core/dialog_service.h"
+#include "bench/quiet_dialogs.h"
 #include "editor/core/input_queue.h"
 #include "editor/core/key_handlers.h"
 #include "editor/core/session.h"
@@ -20,12 +20,6 @@
 namespace {
 
 using namespace quillbox;
-
-class NoDialogs : public DialogService {
-public:
-    MsgResult ShowMessageBox(const MessageRequest&) override { return MsgResult::OK; }
-    std::optional<std::string> PromptForText(const PromptRequest&) override { return std::nullopt; }
-};
 
 class PostedInput : public InputQueue {
 public:
@@ -92,7 +86,7 @@ void BM_TypedCharacter(benchmark::State& bench) {
     settings.WrdWrapOn = true;
     Session session;
     TypingState typing;
-    NoDialogs dialogs;
+    QuietDialogs dialogs;
     QsciTextControl control;
     PostedInput input(control);
     TypingEngine engine(control, settings, session, typing, dialogs, input);
