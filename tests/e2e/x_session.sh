@@ -74,13 +74,20 @@ start_window_manager() {
     *) fail "unknown window manager: $E2E_WINDOW_MANAGER" ;;
     esac
     mkdir -p "$work/wm"
-    XDG_CONFIG_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" XDG_DATA_HOME="$work/wm" \
-        openbox --sm-disable > "$work/wm/log" 2>&1 &
-    wm_pid=$!
-    for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id" && return 0
-        kill -0 "$wm_pid" 2> /dev/null || break
-        sleep 0.05
+    # While many servers start and stop at once, a first connection can still meet the
+    # server that held the display number before; openbox then ends at once and is
+    # started again.
+    for _ in 1 2 3; do
+        XDG_CONFIG_HOME="$work/wm" XDG_CACHE_HOME="$work/wm" XDG_DATA_HOME="$work/wm" \
+            openbox --sm-disable > "$work/wm/log" 2>&1 &
+        wm_pid=$!
+        for _ in $(seq 200); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id" && return 0
+            kill -0 "$wm_pid" 2> /dev/null || break
+            sleep 0.05
+        done
+        kill -0 "$wm_pid" 2> /dev/null && break
+        sleep 0.2
     done
     fail "openbox did not start: $(cat "$work/wm/log")"
 }
