@@ -15,14 +15,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec {dfd}>"$work/display"
-Xvfb -displayfd "$dfd" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -1 "$work/display")"
-export QT_QPA_PLATFORM=xcb # the real window system, whatever the test run set
+start_xvfb 800x600x24
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
-start_window_manager
 ini="$XDG_CONFIG_HOME/quillbox/GAUGIT.INI"
 
 key() { tr -d '\r' <"$ini" | sed -n "s/^$1=//p"; }
