@@ -9,7 +9,10 @@ namespace quillbox {
 
 Frame::Frame(FrameOptions options, FrameView& view, DialogService& dialogs)
     : options_(std::move(options)), view_(view), dialogs_(dialogs),
-      boilerplates_(settings_, dialogs), rescue_(options_.rescueFolder) {}
+      boilerplates_(settings_, dialogs), rescue_(options_.rescueFolder),
+      tools_(settings_, session_, dialogs,
+             options_.starter ? *options_.starter : static_cast<ProgramStarter&>(systemStarter_),
+             options_.programFolder) {}
 
 void Frame::FirstActivation() {
     if (!firstActivation_) return;

@@ -1,8 +1,8 @@
 // The frame's rules, apart from its window: it owns the settings, the session and what else
 // every editor window shares for the whole run; loads the settings on its first activation
 // and opens the command line's files; opens files from the open dialog (one, with retries,
-// or several); keeps the open history; renumbers the editors; and on closing asks every
-// editor and writes the settings.
+// or several); keeps the open history; renumbers the editors; runs the tools; and on closing
+// asks every editor and writes the settings.
 #pragma once
 
 #include "editor/core/session.h"
@@ -14,6 +14,8 @@
 #include "editor/markup/boilerplates.h"
 #include "editor/shell/open_files.h"
 #include "editor/shell/settings.h"
+#include "editor/shell/system_program_starter.h"
+#include "editor/shell/tools.h"
 
 #include <optional>
 #include <string>
@@ -27,6 +29,8 @@ struct FrameOptions {
     std::string settingsPath;            // QUILLBOX.SET
     std::string rescueFolder;            // the rescue store; empty for none
     std::vector<std::string> parameters; // the command line after the program name
+    std::string programFolder{};         // the running editor's folder, with its companions
+    ProgramStarter* starter = nullptr;   // outlives the frame; none: the system's own
 };
 
 // What the frame's rules ask of its window.
@@ -55,6 +59,7 @@ public:
     OpenDialogState& OpenFileDialog() { return openDialog_; }
     RescueStore& Rescue() { return rescue_; }
     RecoveryWriter& Recovery() { return recovery_; }
+    quillbox::Tools& Tools() { return tools_; }
 
     // Whether the first activation is still to come.
     bool FirstActivationPending() const { return firstActivation_; }
@@ -101,6 +106,8 @@ private:
     RescueStore rescue_;
     RecoveryWriter recovery_{rescue_}; // stops before the store goes
     bool firstActivation_ = true;
+    SystemProgramStarter systemStarter_;
+    quillbox::Tools tools_;
 };
 
 } // namespace quillbox
