@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
             return std::string(value ? value : "");
         });
     options.rescueFolder = quillbox::DefaultRescueFolder();
+    options.programFolder = QCoreApplication::applicationDirPath().toStdString();
     for (int i = 1; i < toolkitArgc; ++i)
         options.parameters.emplace_back(argv[i]); // the bytes as given: names keep their case
     for (const std::string& name : line.afterOptions)

@@ -15,7 +15,6 @@
 #include "editor/shell/qt/help_viewer.h"
 #include "editor/shell/qt/quillbox_application.h"
 #include "editor/shell/qt/quillbox_icon.h"
-#include "editor/shell/qt/window_keys.h"
 #include "editor/shell/shell_texts.h"
 #include "win_services/profile_file.h"
 
@@ -107,34 +106,38 @@ void FrameWindow::HookApplication() {
     }
 }
 
+QAction* FrameWindow::MenuItem(QMenu* menu, const char* caption, const char* shortcut,
+                               std::function<void()> handler) {
+    QAction* a = menu->addAction(Latin(caption));
+    if (shortcut) a->setShortcut(QKeySequence(Latin(shortcut)));
+    // A command that fails is reported here and goes no further.
+    connect(a, &QAction::triggered, this,
+            [this, handler = std::move(handler)] { RunReported(*this, handler); });
+    return a;
+}
+
 void FrameWindow::BuildMenus() {
     using namespace shell_text;
     using namespace file_menu_text;
-    auto item = [this](QMenu* menu, const char* caption, const char* shortcut, auto handler) {
-        QAction* a = menu->addAction(Latin(caption));
-        if (shortcut) a->setShortcut(QKeySequence(Latin(shortcut)));
-        // A command that fails is reported here and goes no further.
-        connect(a, &QAction::triggered, this, [this, handler] { RunReported(*this, handler); });
-        return a;
-    };
     fileMenu = new QMenu(Latin(kFileMenu), this);
-    newAction = item(fileMenu, kNewItem, kNewShortcut, [this] { NewChild(); });
-    openAction = item(fileMenu, kOpenItem, kOpenShortcut, [this] { OpenChild(); });
+    newAction = MenuItem(fileMenu, kNewItem, kNewShortcut, [this] { NewChild(); });
+    openAction = MenuItem(fileMenu, kOpenItem, kOpenShortcut, [this] { OpenChild(); });
     fileMenu->addSeparator();
-    exitAction = item(fileMenu, kExitItem, nullptr, [this] { Exit(); });
+    exitAction = MenuItem(fileMenu, kExitItem, nullptr, [this] { Exit(); });
 
     windowMenu = new QMenu(Latin(kWindowMenu), this);
-    tileAction = item(windowMenu, kTileItem, nullptr, [this] { Tile(); });
-    cascadeAction = item(windowMenu, kCascadeItem, nullptr, [this] { Cascade(); });
-    arrangeIconsAction = item(windowMenu, kArrangeIconsItem, nullptr, [this] { ArrangeIcons(); });
+    tileAction = MenuItem(windowMenu, kTileItem, nullptr, [this] { Tile(); });
+    cascadeAction = MenuItem(windowMenu, kCascadeItem, nullptr, [this] { Cascade(); });
+    arrangeIconsAction =
+        MenuItem(windowMenu, kArrangeIconsItem, nullptr, [this] { ArrangeIcons(); });
     connect(windowMenu, &QMenu::aboutToShow, this, [this] { FillWindowMenu(); });
 
     helpMenu = new QMenu(Latin(kHelpMenu), this);
-    contentsAction = item(helpMenu, kContentsItem, nullptr, [this] { ShowHelpContents(*help_); });
-    searchHelpAction = item(helpMenu, kSearchHelpItem, nullptr, [this] { SearchHelp(*help_); });
-    aboutAction = item(helpMenu, kAboutItem, nullptr, [this] { ShowAbout(); });
-    // The Tools menu, with the hidden window keys Alt+1..9.
-    tools_ = InstallWindowKeys(*this, *mdi_, *dialogs_, input_, *this);
+    contentsAction =
+        MenuItem(helpMenu, kContentsItem, nullptr, [this] { ShowHelpContents(*help_); });
+    searchHelpAction = MenuItem(helpMenu, kSearchHelpItem, nullptr, [this] { SearchHelp(*help_); });
+    aboutAction = MenuItem(helpMenu, kAboutItem, nullptr, [this] { ShowAbout(); });
+    BuildToolsMenu();
     MergeMenus();
 }
 

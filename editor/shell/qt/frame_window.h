@@ -29,6 +29,7 @@ class InputQueue;
 class EditorWindow;
 class ErrorWindow;
 class HelpViewer;
+class ToolBoxDialog;
 
 class FrameWindow : public QMainWindow, public FrameCommands, private FrameView {
     Q_OBJECT
@@ -44,6 +45,7 @@ public:
     const TypingState& Typing() { return frame_.Typing(); }
     DialogService& Dialogs() { return *dialogs_; }
     HelpViewer& Help() { return *help_; }
+    ToolBoxDialog& ToolBoxWindow() { return *toolBox_; }
     ToolBoxLists& ToolBox() { return frame_.CurrentSettings().ToolBox; }
     QMdiArea* MdiArea() const { return mdi_; }
     // The editors in the window system's child order (front to back).
@@ -89,6 +91,20 @@ public:
     QAction* contentsAction = nullptr;
     QAction* searchHelpAction = nullptr;
     QAction* aboutAction = nullptr;
+    // The Tools menu's visible items, in menu order.
+    QAction* toolBoxAction = nullptr;
+    QAction* lastUseAction = nullptr;
+    QAction* next2LastUseAction = nullptr;
+    QAction* textPagerAction = nullptr;
+    QAction* clipboardAction = nullptr;
+    QAction* htmlTestAction = nullptr;
+    QAction* mailerAction = nullptr;
+    QAction* wordCounterAction = nullptr;
+    QAction* directoryPagerAction = nullptr;
+    QAction* clockAction = nullptr;
+
+    // "&ToolBox...": the Tool Box, modally.
+    void ShowToolBox();
 
     // FrameCommands.
     void NewChild() override;
@@ -116,6 +132,10 @@ protected:
 private:
     void HookApplication();
     void BuildMenus();
+    // The Tools menu's items around the hidden window keys (frame_tools.cpp).
+    void BuildToolsMenu();
+    QAction* MenuItem(QMenu* menu, const char* caption, const char* shortcut,
+                      std::function<void()> handler);
     void MergeMenus();
     void FillWindowMenu();
     EditorWindow* NewEditorWindow();
@@ -136,6 +156,7 @@ private:
     QMenu* tools_ = nullptr;
     ErrorWindow* errorWindow_ = nullptr;
     HelpViewer* help_ = nullptr;
+    ToolBoxDialog* toolBox_ = nullptr;
     // The normal place of a frame restored maximised, until it has shown maximised and left it.
     std::optional<QRect> restoredNormalPlace_;
     bool restoredShownMaximized_ = false;

@@ -2,7 +2,6 @@
 
 #include "editor/core/error_reporter.h"
 #include "editor/document/qt/editor_window.h"
-#include "editor/shell/shell_texts.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -38,11 +37,9 @@ QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools,
     return items;
 }
 
-QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, DialogService& dialogs,
-                         InputQueue& input, ErrorReporter& errors) {
-    auto* tools = new QMenu(QString::fromLatin1(shell_text::kToolsMenu), &frame);
-    tools->setObjectName(QStringLiteral("ToolsMenu"));
-    AddWindowKeys(frame, *tools, [&area, &dialogs, &input, &errors](int n) {
+void InstallWindowKeys(QMainWindow& frame, QMenu& tools, QMdiArea& area, DialogService& dialogs,
+                       InputQueue& input, ErrorReporter& errors) {
+    AddWindowKeys(frame, tools, [&area, &dialogs, &input, &errors](int n) {
         RunReported(errors, [&] {
             MdiWindowSwitcher windows(area, [](QMdiSubWindow* w) {
                 auto* editor = qobject_cast<EditorWindow*>(w);
@@ -51,7 +48,6 @@ QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, DialogService& dial
             BringEditorToFront(n, windows, dialogs, input);
         });
     });
-    return tools;
 }
 
 int MdiWindowSwitcher::EditorCount() const {

@@ -29,10 +29,10 @@ inline constexpr int kWindowKeys = 9;
 QList<QAction*> AddWindowKeys(QMainWindow& frame, QMenu& tools,
                               std::function<void(int)> onWindowKey);
 
-// Makes the frame's Tools menu with the window keys: Alt+n runs BringEditorToFront over the
-// editors of `area`.
-QMenu* InstallWindowKeys(QMainWindow& frame, QMdiArea& area, DialogService& dialogs,
-                         InputQueue& input, ErrorReporter& errors);
+// Adds the window keys to the frame's Tools menu where it stands: Alt+n runs
+// BringEditorToFront over the editors of `area`.
+void InstallWindowKeys(QMainWindow& frame, QMenu& tools, QMdiArea& area, DialogService& dialogs,
+                       InputQueue& input, ErrorReporter& errors);
 
 // The MDI area's editor windows, numbered by numberOf (0: not an editor).
 class MdiWindowSwitcher final : public WindowSwitcher {

@@ -1,0 +1,51 @@
+// The frame's Tools menu: its items in menu order around the hidden window keys, each
+// running one of the tools, and the Tool Box shown modally.
+#include "editor/core/error_reporter.h"
+#include "editor/shell/qt/frame_window.h"
+#include "editor/shell/qt/tool_box_dialog.h"
+#include "editor/shell/qt/window_keys.h"
+#include "editor/shell/shell_texts.h"
+#include "editor/shell/tool_texts.h"
+
+#include <QMenu>
+
+namespace quillbox {
+
+void FrameWindow::BuildToolsMenu() {
+    using namespace tool_text;
+    Tools& tools = frame_.Tools();
+    tools_ = new QMenu(QString::fromLatin1(shell_text::kToolsMenu), this);
+    tools_->setObjectName(QStringLiteral("ToolsMenu"));
+    toolBoxAction = MenuItem(tools_, kToolBoxItem, kToolBoxShortcut, [this] { ShowToolBox(); });
+    lastUseAction =
+        MenuItem(tools_, kLastUseItem, kLastUseShortcut, [&tools] { tools.RepeatLastUse(); });
+    next2LastUseAction = MenuItem(tools_, kNext2LastUseItem, kNext2LastUseShortcut,
+                                  [&tools] { tools.RepeatNext2LastUse(); });
+    textPagerAction = MenuItem(tools_, kTextPagerItem, kTextPagerShortcut,
+                               [&tools] { tools.RunCompanion(Companion::TextPager); });
+    clipboardAction =
+        MenuItem(tools_, kClipboardItem, kClipboardShortcut, [&tools] { tools.ShowClipboard(); });
+    htmlTestAction = MenuItem(tools_, kHtmlTestItem, kHtmlTestShortcut,
+                              [this, &tools] { tools.TestHtml(ActiveEditor() != nullptr); });
+    mailerAction = MenuItem(tools_, kMailerItem, kMailerShortcut, [&tools] { tools.RunMailer(); });
+    InstallWindowKeys(*this, *tools_, *mdi_, *dialogs_, input_, *this);
+    wordCounterAction = MenuItem(tools_, kWordCounterItem, kWordCounterShortcut,
+                                 [&tools] { tools.RunCompanion(Companion::WordCounter); });
+    directoryPagerAction = MenuItem(tools_, kDirectoryPagerItem, kDirectoryPagerShortcut,
+                                    [&tools] { tools.RunCompanion(Companion::DirectoryPager); });
+    clockAction = MenuItem(tools_, kClockItem, kClockShortcut, [&tools] { tools.ShowClock(); });
+
+    toolBox_ = new ToolBoxDialog(
+        frame_.CurrentSettings().ToolBox,
+        [this](const std::string& directory) {
+            RunReported(*this, [this, &directory] { frame_.Tools().UseToolBox(directory); });
+        },
+        this);
+}
+
+void FrameWindow::ShowToolBox() {
+    toolBox_->ShowModal();
+    GiveKeyboardToActiveEditor();
+}
+
+} // namespace quillbox
