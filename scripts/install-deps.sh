@@ -11,7 +11,7 @@ packages=(
   libncurses-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
-  xvfb xdotool x11-apps x11-xkb-utils xterm x11-utils tmux openbox
+  xvfb xdotool x11-apps x11-xkb-utils xterm x11-utils tmux openbox xdg-utils
   poppler-utils hyperfine imagemagick time python3
   tidy unrtf
   libx11-dev libxtst6
