@@ -109,7 +109,10 @@ void Tools::RunCompanion(Companion companion) {
     remembered = *answer; // kept also when the start fails
     const auto program = winsvc::FindProgramFile(programFolder_, look.programFile);
     if (!program) return ReportFailure(look.failure);
-    const auto start = InTerminal(*program, FileArgument(*answer));
+    // After "--" the answer is a name even when it starts with "--" like an option.
+    std::vector<std::string> arguments;
+    if (!answer->empty()) arguments = {"--", *answer};
+    const auto start = InTerminal(*program, arguments);
     if (!start) return ReportFailure(look.failure);
     StartOrReport(*start, look.failure);
 }

@@ -246,7 +246,7 @@ TEST_P(Companions, AskRememberAndStartInAnXtermThroughTheConsoleStarter) {
     EXPECT_EQ(starter.starts[0],
               (ProgramStart{"/usr/bin/xterm",
                             {"-geometry", "80x25", "-e", folder / "quillbox-console",
-                             folder / c.programFile, "/home/ann/my book.txt"},
+                             folder / c.programFile, "--", "/home/ann/my book.txt"},
                             ""}));
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
