@@ -216,5 +216,21 @@ TEST_F(ToolBoxTest, ClosingHidesItAndEverythingStaysForTheNextShowing) {
     EXPECT_TRUE(starter.starts.empty());
 }
 
+TEST_F(ToolBoxTest, HtmlTestProposesTheActiveEditorsPage) {
+    frame->CurrentSettings().HTMLFile = "/old/test.htm";
+    for (bool withEditor : {false, true}) {
+        if (withEditor) frame->NewChild();
+        test::DrainEvents();
+        frame->CurrentSession().CurrentFileName = "/web/PAGE.HTM"; // as its activation sets it
+        dialogs.AnswerPrompt("/usr/bin/browser");
+        dialogs.CancelPrompt();
+        frame->htmlTestAction->trigger();
+    }
+    ASSERT_EQ(dialogs.Prompts().size(), 4u);
+    EXPECT_EQ(dialogs.Prompts()[1].value, "/old/test.htm");
+    EXPECT_EQ(dialogs.Prompts()[3].value, "/web/PAGE.HTM");
+    EXPECT_TRUE(starter.starts.empty());
+}
+
 } // namespace
 } // namespace quillbox
