@@ -10,10 +10,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -144,6 +146,20 @@ TEST_F(ProgramStartTest, FailuresStartNothing) {
     }
     EXPECT_FALSE(fs::exists(record));
     EXPECT_TRUE(NoChildLeft());
+}
+
+TEST_F(ProgramStartTest, TheProgramInheritsNoDescriptorButTheStandardOnes) {
+    const int inherited = ::open("/dev/null", O_RDONLY); // not close-on-exec
+    ASSERT_GE(inherited, 3);
+    const std::string lister = dir / "lister";
+    WriteExecutable(lister, "#!/bin/sh\nexec /bin/ls /proc/self/fd > \"$RECORD\"\n");
+    const winsvc::StartResult result = winsvc::OpenFile(lister, {}, "");
+    ::close(inherited);
+    ASSERT_TRUE(result.Started()) << result.failure;
+    for (int i = 0; i < 500 && ReadFile(record).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // ls sees 0, 1, 2 and the one it opened to read the folder.
+    EXPECT_EQ(ReadFile(record), "0\n1\n2\n3\n");
 }
 
 TEST(FindOnPath, FindsExecutableFilesInPathOrder) {
