@@ -32,6 +32,7 @@ RANKS = {
     "text_pager": 2,
     "directory_pager": 2,
     "resource_monitor": 2,
+    "console_starter": 2,
 }
 # The program each area belongs to; services belong to none and serve all.
 PROGRAM = {
@@ -43,12 +44,14 @@ PROGRAM = {
     "text_pager": "sheafer",
     "directory_pager": "fs",
     "resource_monitor": "gaugit",
+    "console_starter": "quillbox-console",
 }
 MAINS = {
     "editor/main.cpp",
     "text_pager/main.cpp",
     "directory_pager/fs_main.cpp",
     "resource_monitor/main.cpp",
+    "console_starter/main.cpp",
 }
 TERMINAL_FILES = {"dos_services/screen_ncurses", "dos_services/terminal_console"}
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl"}
