@@ -138,6 +138,44 @@ template <int kWidth>
     return count;
 }
 
+template <int kWidth>
+[[gnu::always_inline]] inline LineAndWordCounts CountLinesAndWordsIn(const char* p, const char* end,
+                                                                     char before) {
+    LineAndWordCounts counts;
+    auto countOne = [&counts](char byte, char previous) {
+        counts.lineEnds += byte == '\r' || (byte == '\n' && previous != '\r');
+        counts.wordStarts += !IsWordBlank(byte) && IsWordBlank(previous);
+    };
+    if (p == end) return counts;
+    // The first byte on its own: from then on the byte before every step is in the text.
+    countOne(*p, before);
+    ++p;
+    // Per lane, as in CountLineEndsIn: the line ends, and 1 for a byte of a word whose byte
+    // before is a blank.
+    using Lanes = typename Vector<kWidth>::Lanes;
+    constexpr std::ptrdiff_t kStep = kWidth;
+    while (end - p >= kStep) {
+        Lanes ends{};
+        Lanes starts{};
+        for (int step = 0; step < 127 && end - p >= kStep; ++step, p += kStep) {
+            Lanes bytes, previous;
+            std::memcpy(&bytes, p, kStep);
+            std::memcpy(&previous, p - 1, kStep);
+            ends -= (bytes == '\r') | ((bytes == '\n') & ~(previous == '\r'));
+            const Lanes blank =
+                (bytes == ' ') | (bytes == '\t') | (bytes == '\r') | (bytes == '\n');
+            const Lanes blankBefore =
+                (previous == ' ') | (previous == '\t') | (previous == '\r') | (previous == '\n');
+            starts -= ~blank & blankBefore;
+        }
+        counts.lineEnds += LaneSum<kWidth>(ends);
+        counts.wordStarts += LaneSum<kWidth>(starts);
+    }
+    for (; p != end; ++p)
+        countOne(*p, p[-1]);
+    return counts;
+}
+
 #if defined(__x86_64__)
 bool HasWideLanes() {
     static const bool wide = __builtin_cpu_supports("avx2");
@@ -152,6 +190,11 @@ SkipCrLfLinesWide(const char* p, const char* end, std::uint64_t maxLines, std::u
 [[gnu::target("avx2")]] std::uint64_t CountLineEndsWide(const char* p, const char* end,
                                                         bool afterCR) {
     return CountLineEndsIn<32>(p, end, afterCR);
+}
+
+[[gnu::target("avx2")]] LineAndWordCounts CountLinesAndWordsWide(const char* p, const char* end,
+                                                                 char before) {
+    return CountLinesAndWordsIn<32>(p, end, before);
 }
 #endif
 
@@ -170,6 +213,13 @@ std::uint64_t CountLineEnds(const char* p, const char* end, bool afterCR) {
     if (HasWideLanes()) return CountLineEndsWide(p, end, afterCR);
 #endif
     return CountLineEndsIn<16>(p, end, afterCR);
+}
+
+LineAndWordCounts CountLinesAndWords(const char* p, const char* end, char before) {
+#if defined(__x86_64__)
+    if (HasWideLanes()) return CountLinesAndWordsWide(p, end, before);
+#endif
+    return CountLinesAndWordsIn<16>(p, end, before);
 }
 
 } // namespace dossvc

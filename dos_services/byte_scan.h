@@ -1,5 +1,5 @@
-// Fast scans for the line-rule bytes (CR, LF, Ctrl-Z) over large texts, a vector of 16 or
-// 32 bytes a step, as wide as the processor allows.
+// Fast scans for the line-rule bytes (CR, LF, Ctrl-Z) and the blanks between words over
+// large texts, a vector of 16 or 32 bytes a step, as wide as the processor allows.
 #pragma once
 
 #include <cstddef>
@@ -19,5 +19,21 @@ const char* SkipCrLfLines(const char* p, const char* end, std::uint64_t maxLines
 // Line ends in [p, end): every CR, and every LF not directly after a CR. afterCR tells
 // whether the byte before p was a CR (a CR LF split across two blocks counts once).
 std::uint64_t CountLineEnds(const char* p, const char* end, bool afterCR);
+
+// Blanks separate words: space, tab, CR and LF. Every other byte (NUL, control bytes,
+// bytes from 128 up) belongs to a word.
+constexpr bool IsWordBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+struct LineAndWordCounts {
+    std::uint64_t lineEnds = 0;   // as CountLineEnds counts them
+    std::uint64_t wordStarts = 0; // bytes of a word after a blank (or after before)
+};
+
+// Line ends and word starts in [p, end) in one pass. before is the byte before p (a CR LF
+// or a word split across two blocks counts once); at the start of a text, give a blank
+// that is no CR, such as ' '.
+LineAndWordCounts CountLinesAndWords(const char* p, const char* end, char before);
 
 } // namespace dossvc

@@ -10,6 +10,7 @@
 namespace {
 
 using dossvc::CountLineEnds;
+using dossvc::CountLinesAndWords;
 using dossvc::SkipCrLfLines;
 
 // The scans byte by byte: the reference for the wide steps.
@@ -103,6 +104,42 @@ TEST(ByteScan, CountsLineEndsWhereverTheBlockStarts) {
             ASSERT_EQ(CountLineEnds(text.data(), text.data() + text.size(), afterCR),
                       ReferenceCount(text, afterCR))
                 << ::testing::PrintToString(text.substr(0, 100)) << " after a CR: " << afterCR;
+}
+
+// The word starts byte by byte: a byte of a word after a blank (space, tab, CR, LF).
+std::uint64_t ReferenceWordStarts(const std::string& text, char before) {
+    std::uint64_t count = 0;
+    for (char c : text) {
+        count += !dossvc::IsWordBlank(c) && dossvc::IsWordBlank(before);
+        before = c;
+    }
+    return count;
+}
+
+TEST(ByteScan, CountsLinesAndWordsWhereverTheBlockStarts) {
+    std::mt19937 random(13);
+    const char bytes[] = {'a', ' ', '\t', '\r', '\n', '\0', '\xff', '\x0c'};
+    std::vector<std::string> texts = {
+        "", " ", "a", "\r\n", std::string(20000, 'w'), std::string(20000, '\n')};
+    std::string everyOther;
+    while (everyOther.size() < 20000)
+        everyOther += "a ";
+    texts.push_back(everyOther);
+    for (int round = 0; round < 300; ++round) {
+        std::string text(random() % 5000, 'a');
+        for (char& c : text)
+            c = bytes[random() % sizeof bytes];
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts)
+        for (char before : {' ', 'x', '\r'}) {
+            const dossvc::LineAndWordCounts counts =
+                CountLinesAndWords(text.data(), text.data() + text.size(), before);
+            ASSERT_EQ(counts.lineEnds, ReferenceCount(text, before == '\r'))
+                << ::testing::PrintToString(text.substr(0, 100)) << " before: " << int(before);
+            ASSERT_EQ(counts.wordStarts, ReferenceWordStarts(text, before))
+                << ::testing::PrintToString(text.substr(0, 100)) << " before: " << int(before);
+        }
 }
 
 } // namespace
