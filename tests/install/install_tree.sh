@@ -20,14 +20,14 @@ fail() {
     { cat "$work/install.log" >&2; echo "FAIL: cmake --install" >&2; exit 1; }
 
 # The programs. Debian's AFS client owns /usr/bin/fs, so FS is installed as foliscan.
-for program in quillbox gaugit sheafer foliscan quillbox-console; do
+for program in quillbox gaugit sheafer foliscan tl quillbox-console; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
 [ ! -e "$prefix/bin/fs" ] || fail "FS is installed as bin/fs, not bin/foliscan"
 
 # Without a display or a platform plugin: a program that started Qt would abort here.
 without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-for program in quillbox gaugit sheafer foliscan quillbox-console; do
+for program in quillbox gaugit sheafer foliscan tl quillbox-console; do
     out=$("${without_display[@]}" "$prefix/bin/$program" --version 2> "$work/err") ||
         fail "$program --version: exit $?, $(cat "$work/err")"
     [ "$out" = "$program $version" ] || fail "$program --version printed '$out'"

@@ -32,6 +32,7 @@ RANKS = {
     "text_pager": 2,
     "directory_pager": 2,
     "resource_monitor": 2,
+    "word_counter": 2,
     "console_starter": 2,
 }
 # The program each area belongs to; services belong to none and serve all.
@@ -44,6 +45,7 @@ PROGRAM = {
     "text_pager": "sheafer",
     "directory_pager": "fs",
     "resource_monitor": "gaugit",
+    "word_counter": "tl",
     "console_starter": "quillbox-console",
 }
 MAINS = {
@@ -51,6 +53,7 @@ MAINS = {
     "text_pager/main.cpp",
     "directory_pager/fs_main.cpp",
     "resource_monitor/main.cpp",
+    "word_counter/main.cpp",
     "console_starter/main.cpp",
 }
 TERMINAL_FILES = {"dos_services/screen_ncurses", "dos_services/terminal_console"}

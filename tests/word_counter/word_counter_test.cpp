@@ -1,0 +1,108 @@
+// tl on a scripted console: the counts shown and the key wait, --no-wait, the usage, and
+// the failures reported in one line with the error's number.
+#include "word_counter/word_counter.h"
+
+#include "dos_services/memory_console.h"
+#include "tests/support/case_name.h"
+#include "tests/support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include "quillbox_version.h"
+
+namespace {
+
+using dossvc::MemoryConsole;
+using wordcount::RunWordCounter;
+using Arguments = std::vector<std::string>;
+
+constexpr const char* kTwoKeys = "xy";
+
+class WordCounterRun : public ::testing::Test {
+protected:
+    int Run(const Arguments& arguments, std::string input = kTwoKeys) {
+        console_ = std::make_unique<MemoryConsole>(std::move(input));
+        return RunWordCounter(*console_, arguments);
+    }
+    const std::string& Out() const { return console_->Output(); }
+    const std::string& Errors() const { return console_->Errors(); }
+
+    testsupport::TempDir dir_;
+    std::unique_ptr<MemoryConsole> console_;
+};
+
+TEST_F(WordCounterRun, ShowsTheCountsAndWaitsForOneKey) {
+    const std::string file = dir_ / "book.txt";
+    testsupport::WriteFile(file, "It was a dark\r\nand stormy\nnight.\r");
+    EXPECT_EQ(Run({file}), 0);
+    EXPECT_EQ(Out(), "Word count of " + file +
+                         "\n\n"
+                         "Lines:      3\n"
+                         "Words:      7\n"
+                         "Characters: 33\n"
+                         "\n"
+                         "Press any key...\n");
+    EXPECT_EQ(Errors(), "");
+    EXPECT_EQ(console_->InputLeft(), 1u);
+}
+
+TEST_F(WordCounterRun, ExtendedKeyIsOneKey) {
+    testsupport::WriteFile(dir_ / "a", "a");
+    EXPECT_EQ(Run({dir_ / "a"}, std::string("\0Hz", 3)), 0);
+    EXPECT_EQ(console_->InputLeft(), 1u);
+}
+
+TEST_F(WordCounterRun, NoWaitShowsTheCountsOnly) {
+    testsupport::WriteFile(dir_ / "--help", "one\n");
+    EXPECT_EQ(Run({"--no-wait", "--", dir_ / "--help"}), 0);
+    EXPECT_EQ(Out(), "Word count of " + dir_ / "--help" +
+                         "\n\nLines:      1\nWords:      1\nCharacters: 4\n");
+    EXPECT_EQ(console_->InputLeft(), 2u);
+}
+
+TEST_F(WordCounterRun, WithoutAFileShowsHowToCallIt) {
+    const std::string usage =
+        "To count the lines, words and characters of a file, enter \"tl path/filename\".\n";
+    EXPECT_EQ(Run({}), 1);
+    EXPECT_EQ(Out(), usage + "\nPress any key...\n");
+    EXPECT_EQ(console_->InputLeft(), 1u);
+    EXPECT_EQ(Run({"--no-wait"}), 1);
+    EXPECT_EQ(Out(), usage);
+}
+
+// A failing file operation: one line on the error stream, its number the exit code, no
+// counts and no wait.
+TEST_F(WordCounterRun, FileFailures) {
+    testsupport::WriteFile(dir_ / "plain", "x");
+    struct Case {
+        std::string path;
+        int exitCode;
+        std::string report;
+    };
+    const Case cases[] = {
+        {dir_ / "missing.txt", 2, "Error 2 (No such file or directory) opening "},
+        {dir_.Path(), 21, "Error 21 (Is a directory) reading "},
+        {dir_ / "plain/inside", 20, "Error 20 (Not a directory) opening "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Run({c.path}), c.exitCode) << c.path;
+        EXPECT_EQ(Errors(), c.report + c.path + "\n");
+        EXPECT_EQ(Out(), "");
+        EXPECT_EQ(console_->InputLeft(), 2u);
+    }
+}
+
+TEST_F(WordCounterRun, CommandLine) {
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(Out(), "tl " + std::string(QUILLBOX_VERSION) + "\n");
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_TRUE(Out().starts_with("Usage: tl [--no-wait] FILE\n")) << Out();
+    EXPECT_EQ(Run({"a", "b"}), 1);
+    EXPECT_EQ(Errors(), "tl: one FILE only\nTry 'tl --help' for more.\n");
+    EXPECT_EQ(Run({"--wait", "a"}), 1);
+    EXPECT_EQ(Errors(), "tl: unknown option --wait\nTry 'tl --help' for more.\n");
+    EXPECT_EQ(Out(), "");
+    EXPECT_EQ(console_->InputLeft(), 2u);
+}
+
+} // namespace

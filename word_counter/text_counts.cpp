@@ -1,0 +1,42 @@
+#include "word_counter/text_counts.h"
+
+#include "dos_services/byte_scan.h"
+#include "dos_services/line_rules.h"
+#include "dos_services/text_file.h"
+
+#include <cstring>
+
+namespace wordcount {
+
+void TextCounter::Feed(std::string_view block) {
+    if (textEnded_ || block.empty()) return;
+    if (const void* z = std::memchr(block.data(), dossvc::kCtrlZ, block.size())) {
+        block =
+            block.substr(0, static_cast<std::size_t>(static_cast<const char*>(z) - block.data()));
+        textEnded_ = true;
+    }
+    if (block.empty()) return;
+    const dossvc::LineAndWordCounts counts =
+        dossvc::CountLinesAndWords(block.data(), block.data() + block.size(), last_);
+    lineEnds_ += counts.lineEnds;
+    words_ += counts.wordStarts;
+    characters_ += block.size();
+    last_ = block.back();
+}
+
+TextCounts TextCounter::Counts() const {
+    const bool openLine = characters_ > 0 && last_ != dossvc::kCR && last_ != dossvc::kLF;
+    return {lineEnds_ + (openLine ? 1 : 0), words_, characters_};
+}
+
+TextCounts CountFile(const std::string& path) {
+    dossvc::RawReader file(path);
+    TextCounter counter;
+    for (std::string_view part;
+         !counter.TextEnded() && !(part = file.ReadView(dossvc::FileBytes::kWindowBytes)).empty();)
+        counter.Feed(part);
+    file.Close();
+    return counter.Counts();
+}
+
+} // namespace wordcount

@@ -1,0 +1,54 @@
+#include "word_counter/word_counter.h"
+
+#include "dos_services/command_line.h"
+#include "dos_services/exit_codes.h"
+#include "dos_services/program.h"
+#include "word_counter/text_counts.h"
+#include "word_counter/tl_texts.h"
+
+namespace wordcount {
+namespace {
+
+constexpr dossvc::OptionRule kOptions[] = {{kNoWaitOption, 0}};
+constexpr dossvc::ProgramTexts kTexts{kProgramName, kVersion, kHelp};
+
+void CloseAfterKey(dossvc::Console& console, bool waits) {
+    if (!waits) return;
+    console.WriteLine();
+    console.WriteText(kPressAnyKey);
+    dossvc::WaitForAnyKey(console);
+    console.WriteLine();
+}
+
+int Count(dossvc::Console& console, const std::vector<std::string>& arguments) {
+    const dossvc::ParsedCommandLine parsed = dossvc::ParseCommandLine(arguments, kOptions);
+    if (std::optional<int> answered = dossvc::AnswerCommonOptions(parsed, kTexts, console))
+        return *answered;
+    const dossvc::CommandLine& line = *parsed.line;
+    if (line.plainArguments.size() > 1)
+        return *dossvc::AnswerCommonOptions({std::nullopt, std::string(kOneFileOnly)}, kTexts,
+                                            console);
+    const bool waits = !line.Find(kNoWaitOption);
+    if (line.plainArguments.empty()) {
+        console.WriteLine(kUsage);
+        CloseAfterKey(console, waits);
+        return dossvc::kExitFailure;
+    }
+    const std::string& file = line.plainArguments.front();
+    const TextCounts counts = CountFile(file);
+    console.WriteLine(std::string(kCountsOf) + file);
+    console.WriteLine();
+    console.WriteLine(std::string(kLines) + std::to_string(counts.lines));
+    console.WriteLine(std::string(kWords) + std::to_string(counts.words));
+    console.WriteLine(std::string(kCharacters) + std::to_string(counts.characters));
+    CloseAfterKey(console, waits);
+    return dossvc::kExitDone;
+}
+
+} // namespace
+
+int RunWordCounter(dossvc::Console& console, const std::vector<std::string>& arguments) {
+    return dossvc::RunDosProgram(console, [&] { return Count(console, arguments); });
+}
+
+} // namespace wordcount
