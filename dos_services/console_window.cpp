@@ -26,9 +26,15 @@ constexpr int kPassedOn[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
 std::atomic<pid_t> gChild{0};
 std::atomic<int> gEndRequest{0};
 
-extern "C" void PassOn(int signal) {
+// The terminal's Ctrl+C and Ctrl+backslash go to its whole foreground process group, the
+// child included: a SIGINT or SIGQUIT the kernel sent is not passed on, so the child never
+// gets one key's signal twice. A hang-up reaches only the session's leader (under xterm -e,
+// this process), and a SIGTERM is meant for this process: those are always passed on.
+extern "C" void PassOn(int signal, siginfo_t* info, void*) {
     const int savedErrno = errno;
-    if (const pid_t child = gChild.load(); child > 0) ::kill(child, signal);
+    const bool fromTheTerminal =
+        (signal == SIGINT || signal == SIGQUIT) && info != nullptr && info->si_code > 0;
+    if (const pid_t child = gChild.load(); child > 0 && !fromTheTerminal) ::kill(child, signal);
     if (signal == SIGTERM || signal == SIGHUP) {
         int none = 0;
         gEndRequest.compare_exchange_strong(none, signal);
@@ -52,7 +58,8 @@ public:
         gChild.store(child);
         gEndRequest.store(0);
         struct sigaction action {};
-        action.sa_handler = PassOn;
+        action.sa_sigaction = PassOn;
+        action.sa_flags = SA_SIGINFO;
         action.sa_mask = PassedOnSet();
         for (std::size_t i = 0; i < std::size(kPassedOn); ++i) {
             ::sigaction(kPassedOn[i], nullptr, &previous_[i]);

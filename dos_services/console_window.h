@@ -5,10 +5,10 @@
 // could not be started or ended with another status does a line say so and a key wait keep
 // the window open until it is read.
 //
-// While the program runs, SIGINT, SIGQUIT, SIGTERM and SIGHUP are passed on to it (those of
-// the terminal reach it anyway: it is in the terminal's foreground too). After a SIGTERM or
-// SIGHUP, which ask the window itself to end, the starter waits for the program and then
-// dies by that signal, without a key wait.
+// While the program runs, SIGINT, SIGQUIT, SIGTERM and SIGHUP are passed on to it, except
+// the terminal's own Ctrl+C and Ctrl+backslash, which reach it directly (it is in the
+// terminal's foreground too). After a SIGTERM or SIGHUP, which ask the window itself to
+// end, the starter waits for the program and then dies by that signal, without a key wait.
 #pragma once
 
 #include "dos_services/console.h"
