@@ -11,6 +11,7 @@
 #include <iterator>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <unistd.h>
 
 extern char** environ;
@@ -100,6 +101,24 @@ private:
     bool released_ = false;
 };
 
+// SIGCHLD at its default while it lives: where it was ignored (a parent may leave it so),
+// an ended child would be reaped at once and its status lost.
+class ChildStatusKept {
+public:
+    ChildStatusKept() {
+        struct sigaction fallback {};
+        fallback.sa_handler = SIG_DFL;
+        sigemptyset(&fallback.sa_mask);
+        ::sigaction(SIGCHLD, &fallback, &previous_);
+    }
+    ~ChildStatusKept() { ::sigaction(SIGCHLD, &previous_, nullptr); }
+    ChildStatusKept(const ChildStatusKept&) = delete;
+    ChildStatusKept& operator=(const ChildStatusKept&) = delete;
+
+private:
+    struct sigaction previous_ {};
+};
+
 // Starts the program; its error number when it could not be.
 int Spawn(const std::vector<std::string>& command, const sigset_t& childMask, pid_t& child) {
     std::vector<char*> argv;
@@ -121,9 +140,8 @@ int Spawn(const std::vector<std::string>& command, const sigset_t& childMask, pi
 // cannot name another process, so passing a signal on stays safe.
 siginfo_t WaitForEnd(pid_t child) {
     siginfo_t info{};
-    while (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) != 0 &&
-           errno == EINTR) {
-    }
+    while (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT) != 0)
+        if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "waitid");
     return info;
 }
 
@@ -149,6 +167,7 @@ std::string FailureLine(const std::string& program, const ProgramEnd& end) {
 } // namespace
 
 ProgramEnd RunProgramAndWait(const std::vector<std::string>& command) {
+    ChildStatusKept statusKept;
     SignalsHeld held; // no signal between the start and the handlers that pass it on
     pid_t child = 0;
     if (int error = Spawn(command, held.Previous(), child))

@@ -97,6 +97,20 @@ TEST(ConsoleWindow, ArgumentsArriveAsTheyAre) {
     EXPECT_FALSE(std::filesystem::exists(dir / "shell"));
 }
 
+// A parent may leave SIGCHLD ignored, which would have the child reaped unseen: its status
+// is still the starter's.
+TEST(ConsoleWindow, StatusKeptWhereChildEndsWereIgnored) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    ::sigaction(SIGCHLD, &ignore, &before);
+    MemoryConsole console;
+    EXPECT_EQ(RunConsoleWindow(console, {"sh", "-c", "exit 3"}), 3);
+    struct sigaction after {};
+    ::sigaction(SIGCHLD, &before, &after);
+    EXPECT_EQ(after.sa_handler, SIG_IGN) << "the disposition found is put back";
+}
+
 // A file that is no program is refused, never handed to a shell (which would run its text).
 TEST(ConsoleWindow, FileThatIsNoProgramIsNotStarted) {
     testsupport::TempDir dir;
