@@ -9,6 +9,13 @@ void WaitForAnyKey(Console& console) {
     if (key && *key == 0) console.GetKey(); // the scan code of an extended key
 }
 
+void CloseAfterAnyKey(Console& console) {
+    console.WriteLine();
+    console.WriteText(kPressAnyKey);
+    WaitForAnyKey(console);
+    console.WriteLine();
+}
+
 int GetAnswerKey(Console& console) {
     std::optional<int> key = console.GetKey();
     if (!key) {

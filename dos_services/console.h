@@ -53,6 +53,11 @@ inline constexpr std::string_view kInputEndedMessage = "Input ended before an an
 // and also when input has ended.
 void WaitForAnyKey(Console& console);
 
+// The closing wait of the word counter and the console-window starter: an empty line,
+// kPressAnyKey, the wait, and the end of that row.
+inline constexpr std::string_view kPressAnyKey = "Press any key...";
+void CloseAfterAnyKey(Console& console);
+
 // A key that must be answered: at the end of input writes kInputEndedMessage and stops
 // the program with exit code 1 (StopProgram).
 int GetAnswerKey(Console& console);

@@ -220,10 +220,7 @@ int RunConsoleWindow(Console& console, const std::vector<std::string>& arguments
         if (end.endRequest != 0) ::raise(end.endRequest);
         if (end.how == ProgramEnd::How::Exited && end.number == 0) return kExitDone;
         console.WriteError(FailureLine(command.front(), end));
-        console.WriteLine();
-        console.WriteText(kPressAnyKeyToGoOn);
-        WaitForAnyKey(console);
-        console.WriteLine();
+        CloseAfterAnyKey(console);
         return ExitCodeOf(end);
     });
 }

@@ -43,7 +43,6 @@ inline constexpr std::string_view kNoProgramGiven = "no program given";
 inline constexpr std::string_view kCannotStart = ": cannot start ";
 inline constexpr std::string_view kEndedWithStatus = " ended with exit code ";
 inline constexpr std::string_view kEndedBySignal = " was ended by signal ";
-inline constexpr std::string_view kPressAnyKeyToGoOn = "Press any key...";
 
 // How a started program ended.
 struct ProgramEnd {

@@ -35,6 +35,5 @@ inline constexpr std::string_view kCountsOf = "Word count of ";
 inline constexpr std::string_view kLines = "Lines:      ";
 inline constexpr std::string_view kWords = "Words:      ";
 inline constexpr std::string_view kCharacters = "Characters: ";
-inline constexpr std::string_view kPressAnyKey = "Press any key...";
 
 } // namespace wordcount

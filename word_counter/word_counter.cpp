@@ -12,14 +12,6 @@ namespace {
 constexpr dossvc::OptionRule kOptions[] = {{kNoWaitOption, 0}};
 constexpr dossvc::ProgramTexts kTexts{kProgramName, kVersion, kHelp};
 
-void CloseAfterKey(dossvc::Console& console, bool waits) {
-    if (!waits) return;
-    console.WriteLine();
-    console.WriteText(kPressAnyKey);
-    dossvc::WaitForAnyKey(console);
-    console.WriteLine();
-}
-
 int Count(dossvc::Console& console, const std::vector<std::string>& arguments) {
     const dossvc::ParsedCommandLine parsed = dossvc::ParseCommandLine(arguments, kOptions);
     if (std::optional<int> answered = dossvc::AnswerCommonOptions(parsed, kTexts, console))
@@ -31,7 +23,7 @@ int Count(dossvc::Console& console, const std::vector<std::string>& arguments) {
     const bool waits = !line.Find(kNoWaitOption);
     if (line.plainArguments.empty()) {
         console.WriteLine(kUsage);
-        CloseAfterKey(console, waits);
+        if (waits) dossvc::CloseAfterAnyKey(console);
         return dossvc::kExitFailure;
     }
     const std::string& file = line.plainArguments.front();
@@ -41,7 +33,7 @@ int Count(dossvc::Console& console, const std::vector<std::string>& arguments) {
     console.WriteLine(std::string(kLines) + std::to_string(counts.lines));
     console.WriteLine(std::string(kWords) + std::to_string(counts.words));
     console.WriteLine(std::string(kCharacters) + std::to_string(counts.characters));
-    CloseAfterKey(console, waits);
+    if (waits) dossvc::CloseAfterAnyKey(console);
     return dossvc::kExitDone;
 }
 
