@@ -3,8 +3,8 @@
 # UndefinedBehaviorSanitizer on) in their own build directory and runs one of them.
 #
 # Usage: scripts/fuzz.sh TARGET [SECONDS] [libFuzzer options...]
-#   TARGET   profile_file, document_load, text_encoding, line_reader, mask_and_entry or
-#            help_file (tests/fuzz/)
+#   TARGET   profile_file, document_load, text_encoding, line_reader, mask_and_entry,
+#            help_file or text_counts (tests/fuzz/)
 #   SECONDS  how long to run, 60 by default
 #
 # The run starts from tests/fuzz/corpus/TARGET and regressions/TARGET and keeps the new

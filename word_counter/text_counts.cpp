@@ -4,15 +4,12 @@
 #include "dos_services/line_rules.h"
 #include "dos_services/text_file.h"
 
-#include <cstring>
-
 namespace wordcount {
 
 void TextCounter::Feed(std::string_view block) {
     if (textEnded_ || block.empty()) return;
-    if (const void* z = std::memchr(block.data(), dossvc::kCtrlZ, block.size())) {
-        block =
-            block.substr(0, static_cast<std::size_t>(static_cast<const char*>(z) - block.data()));
+    if (const std::size_t z = block.find(dossvc::kCtrlZ); z != std::string_view::npos) {
+        block = block.substr(0, z);
         textEnded_ = true;
     }
     if (block.empty()) return;
