@@ -35,10 +35,12 @@ extern "C" void PassOn(int signal, siginfo_t* info, void*) {
     const int savedErrno = errno;
     const bool fromTheTerminal =
         (signal == SIGINT || signal == SIGQUIT) && info != nullptr && info->si_code > 0;
-    if (const pid_t child = gChild.load(); child > 0 && !fromTheTerminal) ::kill(child, signal);
+    const pid_t child = gChild.load();
+    if (child > 0 && !fromTheTerminal) ::kill(child, signal);
     if (signal == SIGTERM || signal == SIGHUP) {
         int none = 0;
         gEndRequest.compare_exchange_strong(none, signal);
+        if (child > 0) ::kill(child, SIGCONT); // a stopped child must be able to end
     }
     errno = savedErrno;
 }

@@ -8,7 +8,8 @@
 // While the program runs, SIGINT, SIGQUIT, SIGTERM and SIGHUP are passed on to it, except
 // the terminal's own Ctrl+C and Ctrl+backslash, which reach it directly (it is in the
 // terminal's foreground too). After a SIGTERM or SIGHUP, which ask the window itself to
-// end, the starter waits for the program and then dies by that signal, without a key wait.
+// end, the starter continues the program if it was stopped, waits for it and then dies by
+// that signal, without a key wait.
 #pragma once
 
 #include "dos_services/console.h"

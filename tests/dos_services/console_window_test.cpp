@@ -164,12 +164,34 @@ TEST(ConsoleWindow, CommonOptions) {
         << console.Output();
 }
 
+// The program's number, once it has written it into the file (by a rename, so whole).
+pid_t ProgramPid(const std::string& file) {
+    for (int i = 0; i < 400 && !std::filesystem::exists(file); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    const std::string text = testsupport::ReadFile(file);
+    return text.empty() ? 0 : static_cast<pid_t>(std::stol(text));
+}
+
+// The first command of a program that writes its number into the file.
+std::string WritesItsPid(const std::string& file) {
+    return "echo $$ > '" + file + ".new' && mv '" + file + ".new' '" + file + "'; ";
+}
+
+// The state letter of /proc/PID/stat ('T' for stopped).
+char StateOf(pid_t pid) {
+    const std::string stat = testsupport::ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t close = stat.rfind(')');
+    return close == std::string::npos || close + 2 >= stat.size() ? '?' : stat[close + 2];
+}
+
 // The starter in a process of its own, signalled while its program runs: the program gets
 // the signal; a SIGTERM or SIGHUP ends the starter by it once the program has ended (no key
-// wait), a SIGINT leaves the program's status to decide.
+// wait), a SIGINT leaves the program's status to decide. A program stopped by SIGSTOP is
+// continued by a SIGTERM or SIGHUP, so that it can end.
 struct SignalCase {
     const char* what;
     int signal;
+    bool stoppedFirst;
     bool starterDiesBySignal;
     int exitCode; // when it does not
 };
@@ -187,20 +209,35 @@ TEST_P(PassedOn, ToTheProgram) {
     const std::string caught = dir / "caught";
     // The program writes which signal it caught, then ends with 6.
     const std::string script = "for s in INT TERM HUP; do trap \"echo $s > '" + caught +
-                               "'; exit 6\" $s; done; : > '" + ready +
-                               "'; while :; do sleep 0.05; done";
+                               "'; exit 6\" $s; done; " + WritesItsPid(ready) +
+                               "while :; do sleep 0.05; done";
     const pid_t starter = ::fork();
     ASSERT_GE(starter, 0);
     if (starter == 0) {
         MemoryConsole console;
         ::_exit(RunConsoleWindow(console, {"sh", "-c", script}));
     }
-    for (int i = 0; i < 400 && !std::filesystem::exists(ready); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    ASSERT_TRUE(std::filesystem::exists(ready));
+    const pid_t program = ProgramPid(ready);
+    ASSERT_GT(program, 0);
+    if (c.stoppedFirst) {
+        ::kill(program, SIGSTOP);
+        for (int i = 0; i < 400 && StateOf(program) != 'T'; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        ASSERT_EQ(StateOf(program), 'T');
+    }
     ::kill(starter, c.signal);
     int status = 0;
-    ASSERT_EQ(::waitpid(starter, &status, 0), starter);
+    pid_t ended = 0;
+    for (int i = 0; i < 800 && ended == 0; ++i) {
+        ended = ::waitpid(starter, &status, WNOHANG);
+        if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    if (ended != starter) {
+        ::kill(program, SIGKILL);
+        ::kill(starter, SIGKILL);
+        ::waitpid(starter, &status, 0);
+        FAIL() << "the starter did not end";
+    }
     const char* name = c.signal == SIGINT ? "INT" : c.signal == SIGTERM ? "TERM" : "HUP";
     EXPECT_EQ(testsupport::ReadFile(caught), std::string(name) + "\n");
     if (c.starterDiesBySignal) {
@@ -212,10 +249,13 @@ TEST_P(PassedOn, ToTheProgram) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ConsoleWindow, PassedOn,
-                         ::testing::Values(SignalCase{"SIGTERM", SIGTERM, true, 0},
-                                           SignalCase{"SIGHUP", SIGHUP, true, 0},
-                                           SignalCase{"SIGINT", SIGINT, false, 6}),
-                         [](const auto& info) { return testsupport::CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(
+    ConsoleWindow, PassedOn,
+    ::testing::Values(SignalCase{"SIGTERM", SIGTERM, false, true, 0},
+                      SignalCase{"SIGHUP", SIGHUP, false, true, 0},
+                      SignalCase{"SIGINT", SIGINT, false, false, 6},
+                      SignalCase{"SIGTERM to a stopped program", SIGTERM, true, true, 0},
+                      SignalCase{"SIGHUP to a stopped program", SIGHUP, true, true, 0}),
+    [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
 } // namespace
