@@ -1,6 +1,8 @@
 // Captions, menu items and messages of the frame window, each written once.
 #pragma once
 
+#include "editor/core/whole_number.h"
+
 namespace quillbox::shell_text {
 
 inline constexpr const char* kAppTitle = "Quillbox";
@@ -39,6 +41,6 @@ inline constexpr const char* kOpenDialogTitle = "Open Disk File";
 inline constexpr const char* kFileNotFound = "%s\nFile not found. Check the name and try again.";
 
 // Messages.
-inline constexpr const char* kNotAnInteger = "'%s' is not a valid integer value";
+inline constexpr const char* kNotAnInteger = kNotAnIntegerText;
 
 } // namespace quillbox::shell_text

@@ -1,0 +1,22 @@
+// Reading a whole number typed by the user, the way the editor's prompts always have: blanks
+// before it, a sign, then decimal digits or "$" and hexadecimal digits, nothing after; a
+// value that fits 32 bits. Anything else is the conversion error.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quillbox {
+
+// The conversion error's message; %s is the text.
+inline constexpr const char* kNotAnIntegerText = "'%s' is not a valid integer value";
+
+// Thrown for a text that is no whole number; its message is kNotAnIntegerText filled in.
+class NotAnInteger : public std::runtime_error {
+public:
+    explicit NotAnInteger(const std::string& text);
+};
+
+int WholeNumberFromText(const std::string& text);
+
+} // namespace quillbox
