@@ -1,0 +1,67 @@
+// What the Search menu and the Find and Replace dialogs do, apart from the dialogs: each
+// button reads the dialog's fields (given here as a FindRequest or ReplaceRequest), keeps
+// the texts in the settings for every editor, searches the text control and reports
+// through the message box. The texts are as typed (UTF-8); they are searched for in the
+// document's bytes of its display encoding.
+#pragma once
+
+#include <string>
+
+#include "editor/core/dialog_service.h"
+#include "editor/core/input_queue.h"
+#include "editor/core/settings_state.h"
+#include "editor/core/text_control.h"
+#include "editor/document/search.h"
+#include "editor/document/text_encoding.h"
+
+namespace quillbox {
+
+struct SearchContext {
+    TextControl& control;
+    Settings& settings;
+    DialogService& dialogs;
+    InputQueue& input;
+    DisplayEncoding encoding;
+};
+
+// The Find dialog's fields when its Find Next is pressed (or Find Again runs).
+struct FindRequest {
+    std::string findText;
+    SearchOptions options;
+};
+
+enum class ReplaceButton { FindNext, Replace, ReplaceAll };
+
+// The Replace dialog's fields when one of its buttons is pressed.
+struct ReplaceRequest {
+    std::string findText;
+    std::string replaceText;
+    SearchOptions options;
+    ReplaceButton button = ReplaceButton::FindNext;
+};
+
+// The bytes a typed text stands for in a document of this display encoding.
+std::string DocumentBytes(const std::string& typed, DisplayEncoding encoding);
+
+// The Find dialog's search: the text becomes the one Find Again repeats; the match is
+// selected, or the "Search Failure" box says it cannot be found. True when found.
+bool FindFromDialog(const SearchContext& s, const FindRequest& request);
+
+// What one of the Replace dialog's buttons does. Replace and Replace All first replace the
+// selection when it holds the find text in any capitals; then the next match is selected
+// (Find Next, Replace) or every match from the caret on is replaced (Replace All), as one
+// undo step shown once. A Replace All that the size limit stops keeps what it replaced,
+// beeps once and says how many were replaced.
+void ReplaceFromDialog(const SearchContext& s, const ReplaceRequest& request);
+
+// Go To Line: asks for a line number and puts the caret at that line's start. False when
+// the prompt was cancelled. A number past the line count, or negative, means the last line;
+// one that is no number, or 0, fails (the exception's message is for the error window).
+bool GoToLine(TextControl& control, DialogService& dialogs);
+
+// The line Go To Line goes to for the number typed, of count lines; 0 throws "Integer
+// overflow". The number is taken as an unsigned 16-bit value first, and what is still no
+// line of the text then goes to the last line.
+int LineToGoTo(int typed, int count);
+
+} // namespace quillbox

@@ -1,0 +1,228 @@
+// The Search commands on a text in memory with scripted message boxes and prompts: Find's
+// report, Replace's selection rule, Replace All down and up (a replacement holding the
+// find text is never searched again), its final box, the size limit's stop, and Go To
+// Line's numbers on a 10-line text.
+#include "editor/document/search_commands.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/document/document_file.h"
+#include "tests/editor/support/memory_text_control.h"
+#include "tests/editor/support/scripted_dialogs.h"
+#include "tests/support/case_name.h"
+
+namespace quillbox::testing {
+namespace {
+
+class CountedBeeps : public InputQueue {
+public:
+    void PressKey(int, bool) override {}
+    void Beep() override { ++beeps; }
+    int beeps = 0;
+};
+
+class SearchCommandsTest : public ::testing::Test {
+protected:
+    SearchContext Context() {
+        return {control, settings, dialogs, input, DisplayEncoding::Windows1252};
+    }
+    // The one box shown, as "caption: text".
+    std::string OnlyBox() const {
+        if (dialogs.Boxes().size() != 1) return "boxes: " + std::to_string(dialogs.Boxes().size());
+        const ShownBox& b = dialogs.Boxes().front();
+        EXPECT_EQ(b.kind, MsgKind::Warning);
+        EXPECT_EQ(b.buttons, mbOK);
+        EXPECT_TRUE(b.plainButtons);
+        return b.caption + ": " + b.text;
+    }
+
+    MemoryTextControl control;
+    Settings settings;
+    ScriptedDialogs dialogs;
+    CountedBeeps input;
+};
+
+TEST_F(SearchCommandsTest, FindKeepsTheTextForFindAgainAndSelectsTheMatch) {
+    control.LoadShown("|one two");
+    EXPECT_TRUE(FindFromDialog(Context(), {"TWO", {}}));
+    EXPECT_EQ(control.Shown(), "one [two]");
+    EXPECT_EQ(settings.FindAgain, "TWO");
+    EXPECT_TRUE(dialogs.Boxes().empty());
+}
+
+TEST_F(SearchCommandsTest, FindThatFailsSaysSoAndLeavesTheSelection) {
+    control.LoadShown("o[ne] two");
+    EXPECT_FALSE(FindFromDialog(Context(), {"three", {}}));
+    EXPECT_EQ(control.Shown(), "o[ne] two");
+    EXPECT_EQ(OnlyBox(), "Search Failure: Cannot find \"three\".");
+    EXPECT_EQ(settings.FindAgain, "three");
+}
+
+TEST_F(SearchCommandsTest, TypedTextIsSearchedForInTheDocumentsEncoding) {
+    control.LoadShown("|caf\xE9");
+    EXPECT_TRUE(FindFromDialog(Context(), {"CAF\xC3\x89", {}})); // "CAFÉ" as typed
+    EXPECT_EQ(control.Shown(), "[caf\xE9]");
+}
+
+struct ReplaceCase {
+    const char* what;
+    const char* document;
+    const char* find;
+    const char* replacement;
+    SearchOptions options;
+    ReplaceButton button;
+    const char* after;
+    const char* box; // "" for none
+};
+void PrintTo(const ReplaceCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+constexpr SearchOptions kDown{};
+constexpr SearchOptions kDownCase{.matchCase = true};
+constexpr SearchOptions kUp{.down = false};
+constexpr SearchOptions kDownWord{.wholeWord = true};
+constexpr auto kNext = ReplaceButton::FindNext;
+constexpr auto kReplace = ReplaceButton::Replace;
+constexpr auto kAll = ReplaceButton::ReplaceAll;
+
+class ReplaceCases : public SearchCommandsTest,
+                     public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(ReplaceCases, ChangeTheTextAndReport) {
+    const ReplaceCase& c = GetParam();
+    control.LoadShown(c.document);
+    ReplaceFromDialog(Context(), {c.find, c.replacement, c.options, c.button});
+    EXPECT_EQ(control.Shown(), c.after);
+    if (*c.box)
+        EXPECT_EQ(OnlyBox(), c.box);
+    else
+        EXPECT_TRUE(dialogs.Boxes().empty());
+    EXPECT_EQ(settings.Find4Replace, c.find);
+    EXPECT_EQ(settings.ReplaceText, c.replacement);
+    EXPECT_EQ(control.undoSteps, c.button == kAll ? 1 : 0);
+    EXPECT_EQ(control.suspended, 0);
+    EXPECT_EQ(input.beeps, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReplaceCases,
+    ::testing::Values(
+        ReplaceCase{"find next selects without replacing", "[word] word", "word", "x", kDown, kNext,
+                    "word [word]", ""},
+        ReplaceCase{"replace: the selection in other capitals, match case on", "[WORD] word",
+                    "word", "x", kDownCase, kReplace, "x [word]", ""},
+        ReplaceCase{"replace: a selection that is not the find text stays", "[wor]d word", "word",
+                    "x", kDown, kReplace, "word [word]", ""},
+        ReplaceCase{"replace: the last one, then cannot find", "a [word]", "word", "x", kDown,
+                    kReplace, "a x|", "Search Failure: Cannot find \"word\"."},
+        ReplaceCase{"replace up goes on before the replacement", "word [word]", "word", "a word",
+                    kUp, kReplace, "[word] a word", ""},
+        ReplaceCase{"replace all down from the caret, the replacement holds the find text",
+                    "word |word Word", "word", "words", kDown, kAll, "word words words|",
+                    "Search Failure: All \"word\" replaced."},
+        ReplaceCase{"replace all up from the end, the replacement holds the find text",
+                    "x word word|", "word", "wordword", kUp, kAll, "x |wordword wordword",
+                    "Search Failure: All \"word\" replaced."},
+        ReplaceCase{"replace all up with the find text selected", "word [word]", "word", "word!",
+                    kUp, kAll, "|word! word!", "Search Failure: All \"word\" replaced."},
+        ReplaceCase{"replace all whole words", "|word words word", "word", "x", kDownWord, kAll,
+                    "word words x|", "Search Failure: All \"word\" replaced."},
+        ReplaceCase{"replace all with nothing to replace", "|abc", "word", "x", kDown, kAll, "|abc",
+                    "Search Failure: All \"word\" replaced."},
+        ReplaceCase{"replace all with an empty find text", "|abc", "", "x", kDown, kAll, "|abc",
+                    "Search Failure: All \"\" replaced."},
+        ReplaceCase{"replace all with an empty replacement", "|a-b-c", "-", "", kDown, kAll, "ab|c",
+                    "Search Failure: All \"-\" replaced."}),
+    [](const auto& info) { return testsupport::CaseName(info.param.what); });
+
+TEST_F(SearchCommandsTest, ReplaceAllStopsAtTheSizeLimitKeepingWhatItReplacedAsOneStep) {
+    // Room for one more replacement of "ab" by "abcd", not two.
+    const std::string filler(kMaxDocumentSize - 3 - 8, '.');
+    control.Load("ab ab ab" + filler);
+    ReplaceFromDialog(Context(), {"ab", "abcd", kDown, kAll});
+    EXPECT_EQ(control.Text(), "abcd ab ab" + filler);
+    EXPECT_EQ(control.GetSelStart(), 4);
+    EXPECT_EQ(input.beeps, 1);
+    EXPECT_EQ(OnlyBox(), "Search Failure: 1 of \"ab\" replaced. The rest was not: the text would "
+                         "pass 32,758 bytes.");
+    EXPECT_EQ(control.undoSteps, 1);
+}
+
+TEST_F(SearchCommandsTest, ReplaceAllWhoseSelectionTheControlRefusesStopsThere) {
+    const std::string filler(kMaxDocumentSize - 5, '.');
+    control.Load("ab ab" + filler, 0, 2);
+    ReplaceFromDialog(Context(), {"ab", "abcd", kDown, kAll});
+    EXPECT_EQ(control.Text(), "ab ab" + filler);
+    EXPECT_EQ(control.refusals, 1); // the control beeps for its refusal
+    EXPECT_EQ(input.beeps, 0);
+    EXPECT_EQ(OnlyBox(), "Search Failure: 0 of \"ab\" replaced. The rest was not: the text would "
+                         "pass 32,758 bytes.");
+}
+
+TEST_F(SearchCommandsTest, ReplaceAllOfAShorterTextIsNeverStopped) {
+    const std::string filler(kMaxDocumentSize - 5, '.');
+    control.Load("ab ab" + filler);
+    ReplaceFromDialog(Context(), {"ab", "a", kDown, kAll});
+    EXPECT_EQ(control.Text(), "a a" + filler);
+    EXPECT_EQ(OnlyBox(), "Search Failure: All \"ab\" replaced.");
+}
+
+struct GoToCase {
+    const char* answer;
+    int line; // 1-based line whose start the caret is at
+};
+
+TEST_F(SearchCommandsTest, GoToLineOnATenLineText) {
+    std::string text;
+    for (int i = 1; i <= 10; ++i)
+        text += (i > 1 ? "\r\nline " : "line ") + std::to_string(i);
+    const GoToCase cases[] = {{"1", 1},      {"3", 3},       {" 7", 7},      {"10", 10},
+                              {"11", 10},    {"999999", 10}, {"-1", 10},     {"-99999", 10},
+                              {"65536", 10}, {"65537", 10},  {"-65535", 10}, {"$A", 10},
+                              {"$2", 2}};
+    for (const GoToCase& c : cases) {
+        control.Load(text, 5);
+        dialogs.AnswerPrompt(c.answer);
+        EXPECT_TRUE(GoToLine(control, dialogs)) << c.answer;
+        EXPECT_EQ(control.GetSelStart(), control.LineIndex(c.line - 1)) << c.answer;
+        EXPECT_EQ(control.GetSelLength(), 0);
+    }
+    const ShownPrompt& p = dialogs.Prompts().front();
+    EXPECT_EQ(p.caption, "Go To Line");
+    EXPECT_EQ(p.prompt, "Enter valid Line # (no comma)");
+    EXPECT_EQ(p.value, "1");
+    EXPECT_EQ(p.maxLength, 6);
+    EXPECT_TRUE(p.plainButtons);
+}
+
+TEST_F(SearchCommandsTest, GoToLineFailsForZeroAndForWhatIsNoNumberWithoutMoving) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "Integer overflow"},
+        {"-0", "Integer overflow"},
+        {"a", "'a' is not a valid integer value"},
+        {"", "'' is not a valid integer value"},
+        {"1,000", "'1,000' is not a valid integer value"},
+    };
+    for (const auto& [answer, message] : cases) {
+        control.Load("one\r\ntwo", 5);
+        dialogs.AnswerPrompt(answer);
+        try {
+            GoToLine(control, dialogs);
+            ADD_FAILURE() << "no failure for " << answer;
+        } catch (const std::exception& e) {
+            EXPECT_STREQ(e.what(), message);
+        }
+        EXPECT_EQ(control.GetSelStart(), 5);
+    }
+}
+
+TEST_F(SearchCommandsTest, GoToLineCancelledDoesNothing) {
+    control.Load("one\r\ntwo", 5);
+    dialogs.CancelPrompt();
+    EXPECT_FALSE(GoToLine(control, dialogs));
+    EXPECT_EQ(control.GetSelStart(), 5);
+}
+
+} // namespace
+} // namespace quillbox::testing
