@@ -21,6 +21,7 @@
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/recovery_hook.h"
 #include "editor/document/qt/save_dialog.h"
+#include "editor/document/qt/search_dialog.h"
 #include "editor/document/qt/status_bar.h"
 #include "editor/document/status_line.h"
 #include "editor/document/typing_engine.h"
@@ -117,6 +118,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
 
     BuildMenus();
     BuildPopUpMenu();
+    BuildSearchDialogs();
     textControl->viewport()->installEventFilter(this);
     onClick(statusBar->tabs, [this] { AskTabInterval(); });
     onClick(statusBar->wordWrap, [this] { AskWrapColumn(); });
@@ -136,6 +138,7 @@ EditorWindow::~EditorWindow() {
     textControl->SetKeyHandlers(nullptr);
     delete fileMenu_;
     delete editMenu_;
+    delete searchMenu_;
     delete formatMenu_;
     delete popUpMenu;
     qDeleteAll(addedMenus_);
@@ -264,6 +267,9 @@ void EditorWindow::OnActivated() {
         statusBar->wordWrap->SetCaption(WordWrapCaption(
             context_.settings.WrdWrapOn, context_.settings.LineEndColumn, NumberField::FirstTwo));
         ShowDirtySpaces();
+        // Find Again repeats the last search made in any editor.
+        findDialog->SetFindText(context_.settings.FindAgain);
+        findAgainAction->setEnabled(true);
         for (const auto& step : activationSteps_)
             step();
     }

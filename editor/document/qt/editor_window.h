@@ -17,6 +17,7 @@
 #include "editor/core/virtual_keys.h"
 #include "editor/document/document.h"
 #include "editor/document/editor_context.h"
+#include "editor/document/search_commands.h"
 
 class QAction;
 class QMenu;
@@ -26,6 +27,7 @@ namespace quillbox {
 class KeyHandlers;
 class QsciTextControl;
 class RecoveryHook;
+class SearchDialog;
 class StatusBar;
 
 class EditorWindow : public QMdiSubWindow, private DocumentView {
@@ -61,7 +63,7 @@ public:
     // Shows the window maximised in its area; until then it is no editor of the frame's.
     void Reveal() override;
 
-    // The editor's menus, in menu-bar order: File, Edit, the added menus, Format.
+    // The editor's menus, in menu-bar order: File, Edit, the added menus, Search, Format.
     QList<QMenu*> EditorMenus() const;
 
     // What a higher area (the markup commands) adds to this window: menus that stand after
@@ -126,12 +128,27 @@ public:
     void StartTabInsert(); // Edit > Tab Insert (F8; Ctrl+Tab arrives as F8)
     void DeleteCaretLine();
 
+    // Search menu (and the pop-up menu's Find): the Find dialog, its Find Next (also run by
+    // Find Again, with the dialog's text and options, without showing it), the Replace
+    // dialog and its buttons, Go To Line.
+    void ShowFindDialog();
+    void FindFromDialog();
+    void FindAgain();
+    void ShowReplaceDialog();
+    void ReplaceFromDialog(ReplaceButton button);
+    void GoToLine();
+    // The window's own two dialogs, made with it.
+    SearchDialog* findDialog = nullptr;
+    SearchDialog* replaceDialog = nullptr;
+
     // The menu items whose check marks follow the session and the settings.
     QAction* autoBackupAction = nullptr;
     QAction* dangerAction = nullptr;
     QAction* tabInsertAction = nullptr;
     QAction* dirtySpacesAction = nullptr;
     QAction* wordWrapAction = nullptr;
+    // Enabled by Find and by every activation.
+    QAction* findAgainAction = nullptr;
     // The items whose enabling follows the text and the clipboard.
     QAction* undoAction = nullptr;
     QAction* cutAction = nullptr;
@@ -145,6 +162,7 @@ public:
     QAction* popUpCopyAction = nullptr;
     QAction* popUpCopyAllAction = nullptr;
     QAction* popUpPasteAction = nullptr;
+    QAction* popUpFindAction = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -166,6 +184,8 @@ private:
     void EnableEditShortcuts();
     void ShowInsertMode();
     void ShowDirtySpaces();
+    void BuildSearchDialogs();
+    SearchContext SearchContextNow();
 
     EditorContext context_;
     Document document_;
@@ -174,6 +194,7 @@ private:
     PrintSetupDialog printSetupDialog_;
     QMenu* fileMenu_ = nullptr;
     QMenu* editMenu_ = nullptr;
+    QMenu* searchMenu_ = nullptr;
     QMenu* formatMenu_ = nullptr;
     QList<QMenu*> addedMenus_;
     QAction* addedEditItemsPlace_ = nullptr; // the separator after "&Delete Line"

@@ -1,4 +1,4 @@
-// An editor window's menus: File, Edit and Format for the frame's menu bar, and the
+// An editor window's menus: File, Edit, Search and Format for the frame's menu bar, and the
 // text's pop-up menu; the enabling of their editing items.
 #include "editor/document/qt/editor_window.h"
 
@@ -12,6 +12,7 @@
 #include "editor/document/edit_items.h"
 #include "editor/document/qt/editor_window_texts.h"
 #include "editor/document/qt/qsci_text_control.h"
+#include "editor/document/search_texts.h"
 
 namespace quillbox {
 
@@ -68,6 +69,17 @@ void EditorWindow::BuildMenus() {
     connect(editMenu_, &QMenu::aboutToShow, this, [this] { EnableEditItems(); });
     connect(editMenu_, &QMenu::aboutToHide, this, [this] { EnableEditShortcuts(); });
 
+    searchMenu_ = new QMenu(QString::fromLatin1(search_text::kSearchMenu));
+    item(searchMenu_, search_text::kFindItem, search_text::kFindShortcut,
+         [this] { ShowFindDialog(); });
+    findAgainAction = item(searchMenu_, search_text::kFindAgainItem,
+                           search_text::kFindAgainShortcut, [this] { FindAgain(); });
+    findAgainAction->setEnabled(false);
+    item(searchMenu_, search_text::kReplaceItem, search_text::kReplaceShortcut,
+         [this] { ShowReplaceDialog(); });
+    item(searchMenu_, search_text::kGoToLineItem, search_text::kGoToLineShortcut,
+         [this] { GoToLine(); });
+
     formatMenu_ = new QMenu(QString::fromLatin1(kFormatMenu));
     wordWrapAction = item(formatMenu_, kWordWrapItem, nullptr, [this] { ToggleWordWrap(); });
     wordWrapAction->setCheckable(true);
@@ -92,6 +104,8 @@ void EditorWindow::BuildPopUpMenu() {
     popUpPasteAction = item(kPopUpPasteItem, [this] { Paste(); });
     popUpMenu->addSeparator();
     item(kPopUpPrintItem, [this] { Print(); });
+    popUpMenu->addSeparator();
+    popUpFindAction = item(search_text::kPopUpFindItem, [this] { ShowFindDialog(); });
     connect(popUpMenu, &QMenu::aboutToShow, this, [this] { EnableEditItems(); });
     connect(popUpMenu, &QMenu::aboutToHide, this, [this] { EnableEditShortcuts(); });
 }
@@ -121,7 +135,8 @@ void EditorWindow::EnableEditShortcuts() {
 }
 
 QList<QMenu*> EditorWindow::EditorMenus() const {
-    return QList<QMenu*>{fileMenu_, editMenu_} + addedMenus_ + QList<QMenu*>{formatMenu_};
+    return QList<QMenu*>{fileMenu_, editMenu_} + addedMenus_ +
+           QList<QMenu*>{searchMenu_, formatMenu_};
 }
 
 void EditorWindow::AddMenus(const QList<QMenu*>& menus) {

@@ -87,10 +87,11 @@ TEST_F(EditorWindowTest, ANewWindowIsUntitledWithTheInitialCaptions) {
 
 TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
     QList<QMenu*> menus = form->EditorMenus();
-    ASSERT_EQ(menus.size(), 3);
+    ASSERT_EQ(menus.size(), 4);
     EXPECT_EQ(menus[0]->title(), "&File");
     EXPECT_EQ(menus[1]->title(), "&Edit");
-    EXPECT_EQ(menus[2]->title(), "F&ormat");
+    EXPECT_EQ(menus[2]->title(), "&Search");
+    EXPECT_EQ(menus[3]->title(), "F&ormat");
     const auto items = [](QMenu* menu) {
         QStringList list;
         for (QAction* a : menu->actions())
@@ -108,10 +109,12 @@ TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
                            "&Insert Line|Ctrl+Space", "&Delete Line|Ctrl+Backspace", "-",
                            "Select &All|", "-", "Danger (codes directly into text)|", "-",
                            "Dirt&y Spaces (leave spaces at EOL)|"}));
-    EXPECT_EQ(items(menus[2]),
+    EXPECT_EQ(items(menus[2]), (QStringList{"&Find...|Shift+F5", "Find &Again|F5",
+                                            "&Replace...|Alt+F5", "&GoTo Line |Ctrl+F5"}));
+    EXPECT_EQ(items(menus[3]),
               (QStringList{"&WordWrap|", "&Set WordWrap...|Shift+F9", "-", "&Font...|"}));
     EXPECT_EQ(items(form->popUpMenu),
-              (QStringList{"Cut|", "Copy|", "Copy All|", "Paste|", "-", "Print|"}));
+              (QStringList{"Cut|", "Copy|", "Copy All|", "Paste|", "-", "Print|", "-", "Find|"}));
 }
 
 TEST_F(EditorWindowTest, OpenLoadsTheFileAndSetsTheWindowUp) {

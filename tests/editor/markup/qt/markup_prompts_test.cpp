@@ -26,7 +26,8 @@ TEST_F(MarkupMenuTest, TheMenusStandAfterEditWithTheirItemsAndShortcuts) {
     QStringList titles;
     for (QMenu* m : editor->EditorMenus())
         titles << m->title();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "HT&ML", "Txt &Keys", "&RTF", "F&ormat"}));
+    EXPECT_EQ(titles,
+              (QStringList{"&File", "&Edit", "HT&ML", "Txt &Keys", "&RTF", "&Search", "F&ormat"}));
     EXPECT_EQ(ItemsOf(menus->htmlMenu), (QStringList{"C&omment",
                                                      "HTML Blo&ck",
                                                      "Hea&d Block",

@@ -163,9 +163,9 @@ TEST_F(FrameTest, ActiveEditorsMenusStandBeforeWindowAndHelp) {
     QApplication::processEvents();
     EditorWindow* editor = f.ActiveEditor();
     ASSERT_NE(editor, nullptr);
-    // The frame gave the editor its markup menus, between Edit and Format.
+    // The frame gave the editor its markup menus, between Edit and Search.
     EXPECT_EQ(MenuBarTitles(f), (QStringList{"&File", "&Edit", "HT&ML", "Txt &Keys", "&RTF",
-                                             "F&ormat", "&Window", "&Tools", "&Help"}));
+                                             "&Search", "F&ormat", "&Window", "&Tools", "&Help"}));
     EXPECT_EQ(editor->WindowNumber(), 1);
     EXPECT_TRUE(editor->isMaximized());
 

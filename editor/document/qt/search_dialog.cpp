@@ -1,0 +1,129 @@
+#include "editor/document/qt/search_dialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "editor/core/qt/qt_text.h"
+#include "editor/document/search_texts.h"
+
+namespace quillbox {
+
+namespace {
+
+QString Text(const char* s) {
+    return QString::fromLatin1(s);
+}
+
+} // namespace
+
+SearchDialog::SearchDialog(Kind kind, QWidget* parent) : QDialog(parent) {
+    using namespace search_text;
+    const bool replacing = kind == Kind::Replace;
+    setWindowTitle(Text(replacing ? kReplaceCaption : kFindCaption));
+    setModal(false);
+
+    auto* fields = new QGridLayout;
+    const auto field = [&](const char* caption, int row) {
+        auto* edit = new QLineEdit;
+        edit->setMaxLength(static_cast<int>(kMaxSearchText));
+        auto* label = new QLabel(Text(caption));
+        label->setBuddy(edit);
+        fields->addWidget(label, row, 0);
+        fields->addWidget(edit, row, 1);
+        return edit;
+    };
+    findEdit = field(kFindWhatLabel, 0);
+    if (replacing) replaceEdit = field(kReplaceWithLabel, 1);
+
+    matchCaseBox = new QCheckBox(Text(kMatchCaseBox));
+    wholeWordBox = new QCheckBox(Text(kWholeWordBox));
+    auto* boxes = new QVBoxLayout;
+    boxes->addWidget(wholeWordBox);
+    boxes->addWidget(matchCaseBox);
+    auto* direction = new QGroupBox(Text(kDirectionGroup));
+    upButton = new QRadioButton(Text(kUpButton));
+    downButton = new QRadioButton(Text(kDownButton));
+    downButton->setChecked(true);
+    auto* directions = new QHBoxLayout(direction);
+    directions->addWidget(upButton);
+    directions->addWidget(downButton);
+    auto* options = new QHBoxLayout;
+    options->addLayout(boxes);
+    options->addWidget(direction);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(fields);
+    left->addLayout(options);
+    left->addStretch();
+
+    auto* buttons = new QVBoxLayout;
+    const auto button = [&](const char* caption, ReplaceButton pressed) {
+        auto* b = new QPushButton(Text(caption));
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, pressed] {
+            if (onButton) onButton(pressed);
+        });
+        return b;
+    };
+    findNextButton = button(kFindNextButton, ReplaceButton::FindNext);
+    findNextButton->setDefault(true);
+    if (replacing) {
+        replaceButton = button(kReplaceButton, ReplaceButton::Replace);
+        replaceAllButton = button(kReplaceAllButton, ReplaceButton::ReplaceAll);
+    }
+    cancelButton = new QPushButton(Text(kCancelButton));
+    buttons->addWidget(cancelButton);
+    buttons->addStretch();
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* whole = new QHBoxLayout(this);
+    whole->addLayout(left, 1);
+    whole->addLayout(buttons);
+    connect(findEdit, &QLineEdit::textChanged, this, [this] { EnableSearchButtons(); });
+    EnableSearchButtons();
+}
+
+std::string SearchDialog::FindText() const {
+    return ToPath(findEdit->text());
+}
+
+void SearchDialog::SetFindText(const std::string& text) {
+    findEdit->setText(DisplayText(text));
+}
+
+std::string SearchDialog::ReplaceText() const {
+    return replaceEdit ? ToPath(replaceEdit->text()) : std::string();
+}
+
+void SearchDialog::SetReplaceText(const std::string& text) {
+    if (replaceEdit) replaceEdit->setText(DisplayText(text));
+}
+
+SearchOptions SearchDialog::Options() const {
+    return {.down = downButton->isChecked(),
+            .matchCase = matchCaseBox->isChecked(),
+            .wholeWord = wholeWordBox->isChecked()};
+}
+
+void SearchDialog::ShowModeless() {
+    show();
+    raise();
+    activateWindow();
+    findEdit->setFocus();
+    findEdit->selectAll();
+}
+
+void SearchDialog::EnableSearchButtons() {
+    const bool any = !findEdit->text().isEmpty();
+    for (QPushButton* b : {findNextButton, replaceButton, replaceAllButton})
+        if (b) b->setEnabled(any);
+}
+
+} // namespace quillbox
