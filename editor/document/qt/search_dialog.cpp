@@ -45,8 +45,8 @@ SearchDialog::SearchDialog(Kind kind, QWidget* parent) : QDialog(parent) {
     matchCaseBox = new QCheckBox(Text(kMatchCaseBox));
     wholeWordBox = new QCheckBox(Text(kWholeWordBox));
     auto* boxes = new QVBoxLayout;
-    boxes->addWidget(wholeWordBox);
     boxes->addWidget(matchCaseBox);
+    boxes->addWidget(wholeWordBox);
     auto* direction = new QGroupBox(Text(kDirectionGroup));
     upButton = new QRadioButton(Text(kUpButton));
     downButton = new QRadioButton(Text(kDownButton));
@@ -86,6 +86,7 @@ SearchDialog::SearchDialog(Kind kind, QWidget* parent) : QDialog(parent) {
     auto* whole = new QHBoxLayout(this);
     whole->addLayout(left, 1);
     whole->addLayout(buttons);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
     connect(findEdit, &QLineEdit::textChanged, this, [this] { EnableSearchButtons(); });
     EnableSearchButtons();
 }
