@@ -94,9 +94,15 @@ std::string DocumentBytes(const std::string& typed, DisplayEncoding encoding) {
     return typed;
 }
 
+std::string SearchedBytes(const std::string& typed, DisplayEncoding encoding) {
+    std::string bytes = DocumentBytes(typed, encoding);
+    if (bytes != typed && Windows1252ToUtf8(bytes) != typed) return {};
+    return bytes;
+}
+
 bool FindFromDialog(const SearchContext& s, const FindRequest& request) {
     s.settings.FindAgain = request.findText;
-    const bool found = FindInText(s.control, DocumentBytes(request.findText, s.encoding),
+    const bool found = FindInText(s.control, SearchedBytes(request.findText, s.encoding),
                                   request.options, UpperCaseMap(s.encoding));
     if (!found) ShowFailure(s.dialogs, search_text::kCannotFindText, request.findText);
     return found;
@@ -105,7 +111,7 @@ bool FindFromDialog(const SearchContext& s, const FindRequest& request) {
 void ReplaceFromDialog(const SearchContext& s, const ReplaceRequest& request) {
     s.settings.Find4Replace = request.findText;
     s.settings.ReplaceText = request.replaceText;
-    const std::string find = Cut(DocumentBytes(request.findText, s.encoding));
+    const std::string find = Cut(SearchedBytes(request.findText, s.encoding));
     const std::string replacement = DocumentBytes(request.replaceText, s.encoding);
     const CaseMap& upperCase = UpperCaseMap(s.encoding);
     const bool all = request.button == ReplaceButton::ReplaceAll;

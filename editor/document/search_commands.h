@@ -40,8 +40,12 @@ struct ReplaceRequest {
     ReplaceButton button = ReplaceButton::FindNext;
 };
 
-// The bytes a typed text stands for in a document of this display encoding.
+// The bytes a typed text stands for in a document of this display encoding; a character
+// that a Windows-1252 document cannot hold becomes "?".
 std::string DocumentBytes(const std::string& typed, DisplayEncoding encoding);
+// What a typed find text is searched for as: its bytes, or nothing (which matches nowhere)
+// when the document's encoding cannot hold one of its characters.
+std::string SearchedBytes(const std::string& typed, DisplayEncoding encoding);
 
 // The Find dialog's search: the text becomes the one Find Again repeats; the match is
 // selected, or the "Search Failure" box says it cannot be found. True when found.

@@ -64,6 +64,16 @@ TEST_F(SearchCommandsTest, TypedTextIsSearchedForInTheDocumentsEncoding) {
     EXPECT_EQ(control.Shown(), "[caf\xE9]");
 }
 
+TEST_F(SearchCommandsTest, ACharacterTheDocumentCannotHoldIsFoundNowhere) {
+    control.LoadShown("|a?b \xC4");                            // Windows-1252: "?" and "Ä"
+    EXPECT_FALSE(FindFromDialog(Context(), {"\xC4\x80", {}})); // "Ā" is not in the code page
+    EXPECT_TRUE(FindFromDialog(Context(), {"\xC3\x84", {}}));  // "Ä" is
+    EXPECT_EQ(control.Shown(), "a?b [\xC4]");
+    control.LoadShown("[?]");
+    ReplaceFromDialog(Context(), {"\xC4\x80", "x", {}, ReplaceButton::Replace});
+    EXPECT_EQ(control.Shown(), "[?]");
+}
+
 struct ReplaceCase {
     const char* what;
     const char* document;
