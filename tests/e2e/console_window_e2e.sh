@@ -6,31 +6,7 @@
 # Usage: console_window_e2e.sh QUILLBOX_CONSOLE
 set -euo pipefail
 starter=$1
-work=$(mktemp -d /tmp/qbXXXX) # short, and apart from where the repository is
-socket="console-e2e-$$"
-cleanup() {
-    tmux -L "$socket" kill-server 2>/dev/null || true
-    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket" # the server leaves its socket behind
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-session=""
-fail() { echo "FAIL: $*"; echo "--- screen:"; tmux -L "$socket" capture-pane -p -t "$session" 2>/dev/null || true; exit 1; }
-wait_for() {
-  for _ in $(seq 1 300); do
-    tmux -L "$socket" capture-pane -p -J -t "$session" | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "screen never showed: $1"
-}
-runs=0
-start() { # start COMMAND: in a fresh 80x25 terminal, its exit code shown after it
-  runs=$((runs + 1))
-  session="run$runs"
-  tmux -L "$socket" new-session -d -s "$session" -x 80 -y 25 \
-    "cd '$work' && $1; echo \"exit code \$?\"; sleep 600"
-}
+. "$(dirname "$0")/tmux_session.sh"
 
 # The program counts the signal it gets, goes on a moment (a second copy would arrive
 # meanwhile), writes the count and ends with it as its status.

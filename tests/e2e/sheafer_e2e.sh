@@ -4,39 +4,11 @@
 # Usage: sheafer_e2e.sh SHEAFER
 set -euo pipefail
 sheafer=$1
-work=$(mktemp -d /tmp/qbXXXX) # short, and apart from where the repository is
-socket="sheafer-e2e-$$"
-cleanup() {
-    tmux -L "$socket" kill-server 2>/dev/null || true
-    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket" # the server leaves its socket behind
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-session=""
-fail() { echo "FAIL: $*"; echo "--- screen:"; tmux -L "$socket" capture-pane -p -t "$session" 2>/dev/null || true; exit 1; }
-
-# Waits until the screen shows the text (the program answers within moments; the long
-# deadline only keeps a hung run from hanging the test suite).
-wait_for() {
-  for _ in $(seq 1 300); do
-    tmux -L "$socket" capture-pane -p -J -t "$session" | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "screen never showed: $1"
-}
-
-runs=0
-start() { # start ARGUMENT: sheafer in a fresh 80x25 terminal, its exit code shown after it
-  runs=$((runs + 1))
-  session="run$runs"
-  tmux -L "$socket" new-session -d -s "$session" -x 80 -y 25 \
-    "cd '$work' && '$sheafer' $1; echo \"exit code \$?\"; sleep 600"
-}
+. "$(dirname "$0")/tmux_session.sh"
 
 printf 'one\r\ntwo\nthree\rfour\r\nfive\r\nsix\r\nseven\r\neight\r\nnine\r\nten' > "$work/book.txt"
 
-start book.txt
+start "'$sheafer' book.txt"
 wait_for "file again? Type s for split, j for join:"
 tmux -L "$socket" send-keys -t "$session" S
 sleep 0.2
@@ -58,7 +30,7 @@ grep -qF "writing $work/book.PT4..." <<<"$screen" || fail "no fourth page writte
 [ ! -e "$work/book.PT5" ] || fail "a fifth page"
 
 mv "$work/book.txt" "$work/original.txt"
-start book.txt
+start "'$sheafer' book.txt"
 wait_for "file again? Type s for split, j for join:"
 tmux -L "$socket" send-keys -t "$session" j
 wait_for "book.txt is restored."
@@ -97,7 +69,7 @@ wait_for "Press any key to close"
 tmux -L "$socket" send-keys -t "$session" x
 [ -e "$work/book.PT1" ] && [ ! -e "$work/book.PT2" ] || fail "the split after fg did not take 10"
 
-start ""
+start "'$sheafer'"
 wait_for 'To use enter "Sheafer path\filename" at dos prompt.'
 tmux -L "$socket" send-keys -t "$session" Enter
 wait_for "exit code 1"

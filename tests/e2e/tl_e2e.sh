@@ -4,36 +4,7 @@
 # Usage: tl_e2e.sh TL QUILLBOX_CONSOLE
 set -euo pipefail
 tl=$1 starter=$2
-work=$(mktemp -d /tmp/qbXXXX) # short, and apart from where the repository is
-socket="tl-e2e-$$"
-cleanup() {
-    tmux -L "$socket" kill-server 2>/dev/null || true
-    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$socket" # the server leaves its socket behind
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-session=""
-fail() { echo "FAIL: $*"; echo "--- screen:"; tmux -L "$socket" capture-pane -p -t "$session" 2>/dev/null || true; exit 1; }
-
-# Waits until the screen shows the text (the long deadline only keeps a hung run from
-# hanging the test suite).
-wait_for() {
-  for _ in $(seq 1 300); do
-    tmux -L "$socket" capture-pane -p -J -t "$session" | grep -qF -- "$1" && return 0
-    sleep 0.1
-  done
-  fail "screen never showed: $1"
-}
-
-runs=0
-start() { # start COMMAND: in a fresh 80x25 terminal, its exit code shown after it
-  runs=$((runs + 1))
-  session="run$runs"
-  tmux -L "$socket" new-session -d -s "$session" -x 80 -y 25 \
-    "cd '$work' && $1; echo \"exit code \$?\"; sleep 600"
-}
-screen() { tmux -L "$socket" capture-pane -p -J -t "$session"; }
+. "$(dirname "$0")/tmux_session.sh"
 
 # 4 lines (CR LF, LF, CR, none at the end), 8 words, 46 bytes; a tab, a run of blanks, a
 # NUL and a byte above 127 inside words; after the Ctrl-Z nothing counts.
