@@ -2,8 +2,6 @@
 // written once. The menu items are in markup_menu_texts.h.
 #pragma once
 
-#include "editor/core/whole_number.h"
-
 namespace quillbox::markup_text {
 
 // Boilerplates.
@@ -52,7 +50,5 @@ inline constexpr const char* kImageAlignPreset = "ALIGN=\"";
 inline constexpr const char* kSpaceCaption = "Space Chars in Text";
 inline constexpr const char* kSpacePrompt = "Enter number-of-spaces";
 inline constexpr const char* kSpacePreset = "5";
-// The conversion error of an answer that is not a whole number; %s is the answer.
-inline constexpr const char* kNotAnIntegerFormat = kNotAnIntegerText;
 
 } // namespace quillbox::markup_text

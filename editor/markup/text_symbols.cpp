@@ -6,24 +6,16 @@
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/core/text_control.h"
+#include "editor/core/whole_number.h"
 #include "editor/document/document_file.h"
 #include "editor/markup/markup_texts.h"
 #include "editor/markup/primitives.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdio>
-#include <stdexcept>
 #include <string>
 
 namespace quillbox {
 namespace {
-
-[[noreturn]] void ThrowNotAnInteger(const std::string& answer) {
-    const std::string format = markup_text::kNotAnIntegerFormat;
-    const auto at = format.find("%s");
-    throw std::runtime_error(format.substr(0, at) + answer + format.substr(at + 2));
-}
 
 // Gives WrdWrapOn its value back when the command ends, however it ends.
 class WordWrapSuspended {
@@ -71,32 +63,13 @@ void TypeGeneralReference(TextControl& control) {
     StepLeft(control);
 }
 
-int ParseWholeNumber(const std::string& answer) {
-    std::size_t i = 0;
-    while (i < answer.size() && answer[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < answer.size() && (answer[i] == '-' || answer[i] == '+')) negative = answer[i++] == '-';
-    if (i == answer.size()) ThrowNotAnInteger(answer);
-    long long value = 0;
-    for (; i < answer.size(); ++i) {
-        const char c = answer[i];
-        if (c < '0' || c > '9') ThrowNotAnInteger(answer);
-        value = value * 10 + (c - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1) ThrowNotAnInteger(answer);
-    }
-    if (negative) value = -value;
-    if (value > INT_MAX || value < INT_MIN) ThrowNotAnInteger(answer);
-    return static_cast<int>(value);
-}
-
 void TypeNoBreakSpaces(const MarkupContext& m) {
     const auto answer = m.dialogs.PromptForText({.caption = markup_text::kSpaceCaption,
                                                  .prompt = markup_text::kSpacePrompt,
                                                  .value = markup_text::kSpacePreset,
                                                  .plainButtons = true});
     if (!answer || answer->empty()) return;
-    const int count = ParseWholeNumber(*answer);
+    const int count = WholeNumberFromText(*answer);
     if (count <= 0) return;
 
     const std::string_view space = reference::kNoBreakSpace;

@@ -45,8 +45,4 @@ void TypeGeneralReference(TextControl& control);
 // error. When the document cannot take another reference it stops and beeps once.
 void TypeNoBreakSpaces(const MarkupContext& m);
 
-// The answer as a whole number: optional leading blanks, a sign, digits, in 32 bits;
-// anything else throws the conversion error naming the answer.
-int ParseWholeNumber(const std::string& answer);
-
 } // namespace quillbox

@@ -68,9 +68,6 @@ std::string EntryOrEmpty(const std::vector<std::string>& list, std::size_t i) {
 
 } // namespace
 
-ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error(FillIn(shell_text::kNotAnInteger, text)) {}
-
 bool ParseInteger(const std::string& text, int& value) {
     std::size_t i = 0, end = text.size();
     while (i < end && (text[i] == ' ' || text[i] == '\t'))

@@ -4,9 +4,9 @@
 
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
+#include "editor/core/whole_number.h"
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -35,10 +35,7 @@ public:
 };
 
 // A settings value that should be a whole number and is not.
-class ConversionError : public std::runtime_error {
-public:
-    explicit ConversionError(const std::string& text);
-};
+using ConversionError = NotAnInteger;
 
 // Decimal text with an optional minus sign, blanks around allowed, within 16 bits.
 bool ParseInteger(const std::string& text, int& value);

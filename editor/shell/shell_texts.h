@@ -1,8 +1,6 @@
 // Captions, menu items and messages of the frame window, each written once.
 #pragma once
 
-#include "editor/core/whole_number.h"
-
 namespace quillbox::shell_text {
 
 inline constexpr const char* kAppTitle = "Quillbox";
@@ -39,8 +37,5 @@ inline constexpr const char* kAboutItem = "&About ";
 // The open dialog; its filters are in editor/core/file_filters.h.
 inline constexpr const char* kOpenDialogTitle = "Open Disk File";
 inline constexpr const char* kFileNotFound = "%s\nFile not found. Check the name and try again.";
-
-// Messages.
-inline constexpr const char* kNotAnInteger = kNotAnIntegerText;
 
 } // namespace quillbox::shell_text
