@@ -6,6 +6,7 @@
 // input itself (so that line ends and words fall across blocks), and read from a memory
 // file as tl reads it.
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/word_counter/counting_model.h"
 #include "word_counter/text_counts.h"
 
 #include <sys/mman.h>
@@ -15,22 +16,7 @@ namespace {
 
 using wordcount::TextCounter;
 using wordcount::TextCounts;
-
-TextCounts Model(std::string_view text) {
-    text = text.substr(0, text.find('\x1a'));
-    TextCounts counts;
-    counts.characters = text.size();
-    bool inWord = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
-        if (!blank && !inWord) ++counts.words;
-        inWord = !blank;
-        if (c == '\r' || (c == '\n' && (i == 0 || text[i - 1] != '\r'))) ++counts.lines;
-    }
-    if (!text.empty() && text.back() != '\r' && text.back() != '\n') ++counts.lines;
-    return counts;
-}
+using wordcount::testing::CountByRules;
 
 TextCounts FromMemoryFile(std::string_view bytes) {
     const int fd = ::memfd_create("text", MFD_CLOEXEC);
@@ -49,7 +35,7 @@ TextCounts FromMemoryFile(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = fuzzsupport::Bytes(data, size);
-    const TextCounts model = Model(bytes);
+    const TextCounts model = CountByRules(bytes);
 
     TextCounter whole;
     whole.Feed(bytes);

@@ -6,6 +6,7 @@
 #include "dos_services/line_rules.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
+#include "tests/word_counter/counting_model.h"
 
 #include <gtest/gtest.h>
 
@@ -18,30 +19,12 @@ namespace {
 using wordcount::CountFile;
 using wordcount::TextCounter;
 using wordcount::TextCounts;
+using wordcount::testing::CountByRules;
 
 TextCounts CountWhole(std::string_view text) {
     TextCounter counter;
     counter.Feed(text);
     return counter.Counts();
-}
-
-// The rules byte by byte: lines end at CR LF, a lone CR or a lone LF, a last line without
-// an end counts; words are runs of bytes other than space, tab, CR and LF; a Ctrl-Z ends
-// the text.
-TextCounts Model(std::string_view text) {
-    text = text.substr(0, text.find('\x1a'));
-    TextCounts counts;
-    counts.characters = text.size();
-    bool inWord = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool blank = c == ' ' || c == '\t' || c == '\r' || c == '\n';
-        if (!blank && !inWord) ++counts.words;
-        inWord = !blank;
-        if (c == '\r' || (c == '\n' && (i == 0 || text[i - 1] != '\r'))) ++counts.lines;
-    }
-    if (!text.empty() && text.back() != '\r' && text.back() != '\n') ++counts.lines;
-    return counts;
 }
 
 std::string Times(const std::string& text, int n) {
@@ -66,7 +49,7 @@ class Counting : public ::testing::TestWithParam<CountCase> {};
 TEST_P(Counting, LinesWordsCharacters) {
     const CountCase& c = GetParam();
     EXPECT_EQ(CountWhole(c.text), c.counts);
-    EXPECT_EQ(Model(c.text), c.counts) << "the model agrees";
+    EXPECT_EQ(CountByRules(c.text), c.counts) << "the model agrees";
     dossvc::LineCounter lines;
     lines.Feed(c.text);
     EXPECT_EQ(lines.Lines(), c.counts.lines) << "the lines as Sheafer counts them";
@@ -110,8 +93,8 @@ TEST(TextCounts, SameCountsInAnyBlocks) {
             counter.Feed(std::string_view(text).substr(at, n));
             at += n;
         }
-        ASSERT_EQ(counter.Counts(), Model(text)) << "round " << round;
-        ASSERT_EQ(CountWhole(text), Model(text)) << "round " << round;
+        ASSERT_EQ(counter.Counts(), CountByRules(text)) << "round " << round;
+        ASSERT_EQ(CountWhole(text), CountByRules(text)) << "round " << round;
     }
 }
 
@@ -128,7 +111,7 @@ TEST(TextCounts, FileAcrossMappingWindows) {
     text.back() = '\n';
     testsupport::WriteFile(dir / "big.txt", text);
     const TextCounts counts = CountFile(dir / "big.txt");
-    EXPECT_EQ(counts, Model(text));
+    EXPECT_EQ(counts, CountByRules(text));
     EXPECT_EQ(counts.characters, text.size());
     EXPECT_EQ(counts.lines, 2u);
 }

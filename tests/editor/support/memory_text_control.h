@@ -9,6 +9,7 @@
 
 #include "editor/core/text_control.h"
 #include "editor/document/document_file.h"
+#include "tests/editor/support/shown_text.h"
 
 namespace quillbox::testing {
 
@@ -24,27 +25,10 @@ public:
     // The text written with "|" for the caret or "[...]" around the selection, as the
     // widget tests write documents.
     void LoadShown(const std::string& shown) {
-        std::string text = shown;
-        int from = 0, to = 0;
-        if (auto open = text.find('['); open != std::string::npos) {
-            text.erase(open, 1);
-            const auto close = text.find(']');
-            text.erase(close, 1);
-            from = static_cast<int>(open);
-            to = static_cast<int>(close);
-        } else if (auto caret = text.find('|'); caret != std::string::npos) {
-            text.erase(caret, 1);
-            from = to = static_cast<int>(caret);
-        }
-        Load(text, from, to - from);
+        ShownText document = FromShown(shown);
+        Load(std::move(document.text), document.selStart, document.selLength);
     }
-    std::string Shown() const {
-        std::string text = text_;
-        const auto start = static_cast<std::size_t>(start_);
-        if (length_ == 0) return text.insert(start, "|");
-        text.insert(start + static_cast<std::size_t>(length_), "]");
-        return text.insert(start, "[");
-    }
+    std::string Shown() const { return AsShown(text_, start_, length_); }
 
     int GetSelStart() const override { return start_; }
     int GetSelLength() const override { return length_; }

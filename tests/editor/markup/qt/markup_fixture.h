@@ -10,6 +10,7 @@
 #include "editor/shell/qt/application_key_filter.h"
 #include "editor/shell/qt/qt_input_queue.h"
 #include "tests/editor/support/editor_parts.h"
+#include "tests/editor/support/shown_text.h"
 #include "tests/editor/support/type_keys.h"
 
 #include <QAction>
@@ -55,28 +56,12 @@ protected:
     }
 
     void Load(const std::string& shown) {
-        std::string text = shown;
-        int from = -1, to = -1;
-        if (auto open = text.find('['); open != std::string::npos) {
-            text.erase(open, 1);
-            const auto close = text.find(']');
-            text.erase(close, 1);
-            from = static_cast<int>(open);
-            to = static_cast<int>(close);
-        } else if (auto caret = text.find('|'); caret != std::string::npos) {
-            text.erase(caret, 1);
-            from = to = static_cast<int>(caret);
-        }
-        control->LoadText(text);
-        control->SetSelection(from < 0 ? 0 : from, to < 0 ? 0 : to);
+        const ShownText document = FromShown(shown);
+        control->LoadText(document.text);
+        control->SetSelection(document.selStart, document.selStart + document.selLength);
     }
     std::string Shown() const {
-        std::string text = control->GetTextBuffer();
-        const auto start = static_cast<std::size_t>(control->GetSelStart());
-        const auto length = static_cast<std::size_t>(control->GetSelLength());
-        if (length == 0) return text.insert(start, "|");
-        text.insert(start + length, "]");
-        return text.insert(start, "[");
+        return AsShown(control->GetTextBuffer(), control->GetSelStart(), control->GetSelLength());
     }
     // The item with this caption in any of the editor's menus.
     QAction* Item(const std::string& caption) const {
