@@ -1,8 +1,9 @@
 // The Tools menu's commands over scripted dialogs and a recording starter: the Tool Box
 // history rules, the repeats, the companions in their terminal window, the accessories,
-// HTML Test and Mailer, with their cancels and failures.
+// HTML Test and Mailer, with their cancels and failures; one use through the system's starter.
 #include "editor/shell/tools.h"
 
+#include "editor/shell/system_program_starter.h"
 #include "tests/editor/support/recording_starter.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/support/case_name.h"
@@ -10,9 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quillbox {
@@ -397,6 +400,33 @@ TEST_F(ToolsTest, MailerAsksRemembersAndStartsInItsFolder) {
     EXPECT_EQ(settings.Mailer, "mail");
     EXPECT_EQ(starter.starts.size(), 2u);
     ExpectFailureBoxes({"Can't run the mailer"});
+}
+
+// The whole way with the system's starter: a Tool Box use reaches a real program with its
+// parameters as plain arguments, in the working folder; a missing program is the box.
+TEST_F(ToolsTest, TheSystemStarterRunsTheUseAndReportsAMissingProgram) {
+    SystemProgramStarter system;
+    Tools real{settings, session, dialogs, system, folder.Path()};
+    const std::string recorder = folder.Path() + "/record";
+    testsupport::WriteFile(recorder, "#!/bin/sh\npwd > args.tmp; for a; do printf '<%s>' \"$a\" "
+                                     ">> args.tmp; done; mv args.tmp args\n");
+    std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
+    const std::string work = folder.Path() + "/work";
+    std::filesystem::create_directory(work);
+
+    settings.ToolBox.CommandText = recorder;
+    settings.ToolBox.ParamsText = R"p('a; b' "$(touch x)" | *.txt \$HOME)p";
+    real.UseToolBox(work);
+    const std::string args = work + "/args";
+    for (int i = 0; i < 500 && !std::filesystem::exists(args); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(testsupport::ReadFile(args), work + "\n<a; b><$(touch x)><|><*.txt><$HOME>");
+    EXPECT_FALSE(std::filesystem::exists(work + "/x"));
+
+    settings.ToolBox.CommandText = folder.Path() + "/no such program";
+    settings.ToolBox.ParamsText = "";
+    real.UseToolBox("");
+    ExpectFailureBoxes({"Failed with " + folder.Path() + "/no such program"});
 }
 
 } // namespace
