@@ -33,12 +33,17 @@ struct MessageRequest {
     int helpContext = 0;
 };
 
+// What a prompt's text is made of: a text for a document, one byte per character, or a file
+// name in UTF-8, as the file system holds it.
+enum class PromptText { Bytes, FileName };
+
 struct PromptRequest {
     std::string caption{};
     std::string prompt{};
     std::string value{}; // the text the edit box starts with
     int maxLength = 255;
     bool plainButtons = false;
+    PromptText text = PromptText::Bytes;
 };
 
 class DialogService {

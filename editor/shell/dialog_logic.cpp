@@ -134,9 +134,14 @@ std::string ShownMessageText(const std::string& text) {
     return shown;
 }
 
-std::string PromptAnswer(const std::string& edited, int maxLength) {
+std::string PromptAnswer(const std::string& edited, int maxLength, PromptText text) {
     if (maxLength < 0) maxLength = 0;
-    return edited.substr(0, std::min<std::size_t>(edited.size(), maxLength));
+    std::size_t end = std::min<std::size_t>(edited.size(), maxLength);
+    // A file name is cut before a character, never inside one.
+    if (text == PromptText::FileName)
+        while (end > 0 && end < edited.size() && (edited[end] & 0xC0) == 0x80)
+            --end;
+    return edited.substr(0, end);
 }
 
 } // namespace quillbox

@@ -86,6 +86,7 @@ inline constexpr int kPromptHeight = 160;
 inline constexpr int kPromptMaxInput = 255;
 
 // The prompt's answer on OK: the edited text cut to maxLength.
-std::string PromptAnswer(const std::string& edited, int maxLength);
+std::string PromptAnswer(const std::string& edited, int maxLength,
+                         PromptText text = PromptText::Bytes);
 
 } // namespace quillbox

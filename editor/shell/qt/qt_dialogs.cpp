@@ -179,7 +179,7 @@ void MessageBoxWindow::reject() {
 }
 
 PromptWindow::PromptWindow(const std::string& caption, const std::string& prompt,
-                           const std::string& value, bool plainButtons, QWidget* parent)
+                           const QString& value, bool plainButtons, QWidget* parent)
     : QDialog(parent, kDialogWindowFlags) {
     setFont(DialogFont());
     setWindowTitle(DisplayText(caption));
@@ -191,7 +191,7 @@ PromptWindow::PromptWindow(const std::string& caption, const std::string& prompt
     label_->resize(label_->sizeHint());
 
     edit_->setMaxLength(kPromptMaxInput);
-    edit_->setText(FromLatin1(value));
+    edit_->setText(value);
     edit_->selectAll();
     edit_->setGeometry(10, label_->geometry().bottom() + 1 + 5, kPromptWidth - 20,
                        edit_->sizeHint().height());
@@ -219,10 +219,14 @@ MsgResult QtDialogs::ShowMessageBox(const MessageRequest& request) {
 }
 
 std::optional<std::string> QtDialogs::PromptForText(const PromptRequest& request) {
-    PromptWindow window(request.caption, request.prompt, request.value, request.plainButtons,
-                        parent_);
+    const bool fileName = request.text == PromptText::FileName;
+    PromptWindow window(request.caption, request.prompt,
+                        fileName ? FromPath(request.value) : FromLatin1(request.value),
+                        request.plainButtons, parent_);
     if (window.exec() != QDialog::Accepted) return std::nullopt;
-    return PromptAnswer(ToLatin1(window.Edit()->text()), request.maxLength);
+    const QString edited = window.Edit()->text();
+    return PromptAnswer(fileName ? ToPath(edited) : ToLatin1(edited), request.maxLength,
+                        request.text);
 }
 
 std::string ProgramFileName() {

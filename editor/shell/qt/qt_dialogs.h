@@ -52,7 +52,7 @@ private:
 class PromptWindow : public QDialog {
     Q_OBJECT
 public:
-    PromptWindow(const std::string& caption, const std::string& prompt, const std::string& value,
+    PromptWindow(const std::string& caption, const std::string& prompt, const QString& value,
                  bool plainButtons, QWidget* parent = nullptr);
 
     QLabel* PromptLabel() const { return label_; }

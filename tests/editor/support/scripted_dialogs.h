@@ -31,6 +31,7 @@ struct ShownPrompt {
     std::string value; // the value the prompt was opened with
     int maxLength = 0;
     bool plainButtons = false;
+    PromptText text = PromptText::Bytes;
 };
 
 class ScriptedDialogs : public DialogService {

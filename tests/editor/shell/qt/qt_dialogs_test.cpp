@@ -204,6 +204,32 @@ TEST(Prompt, AnswerIsCutToMaxLength) {
               "1");
 }
 
+// A file name shows and comes back in UTF-8; a document's text is one byte per character.
+TEST(Prompt, AFileNameIsUtf8AndADocumentTextIsBytes) {
+    QtDialogs dialogs;
+    WhenModal([](QWidget* w) {
+        auto* prompt = qobject_cast<PromptWindow*>(w);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->Edit()->text(), QString::fromUtf8("caf\xc3\xa9.txt"));
+        QTest::keyClick(prompt->Edit(), Qt::Key_End);
+        prompt->Edit()->insert(QString::fromUtf8("\xc3\xa9")); // as a typed character goes in
+        Press(prompt->Edit(), Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogs.PromptForText({.caption = "File",
+                                     .prompt = "Path:",
+                                     .value = "caf\xc3\xa9.txt",
+                                     .text = PromptText::FileName}),
+              "caf\xc3\xa9.txt\xc3\xa9");
+    WhenModal([](QWidget* w) {
+        auto* prompt = qobject_cast<PromptWindow*>(w);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->Edit()->text(), QString::fromUtf8("caf\xc3\xa9"));
+        Press(prompt->Edit(), Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogs.PromptForText({.caption = "Anchor", .prompt = "Name:", .value = "caf\xe9"}),
+              "caf\xe9");
+}
+
 // Plain buttons are the caller's choice for its own prompt only.
 TEST(Prompt, ButtonsHavePicturesUnlessTheRequestAsksForPlainOnes) {
     QtDialogs dialogs;
