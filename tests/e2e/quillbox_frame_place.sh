@@ -7,9 +7,8 @@
 # Usage: quillbox_frame_place.sh PATH_TO_QUILLBOX
 set -euo pipefail
 quillbox=$1
-work=$(mktemp -d /tmp/qbXXXX)
 . "$(dirname "$0")/x_session.sh"
-trap 'stop_x_session; rm -rf "$work"' EXIT
+begin_x_run
 
 screen_width=1280 screen_height=1024
 start_xvfb "${screen_width}x${screen_height}x24"

@@ -8,9 +8,8 @@
 # Usage: quillbox_help.sh PATH_TO_QUILLBOX
 set -euo pipefail
 quillbox=$1
-work=$(mktemp -d /tmp/qbXXXX)
 . "$(dirname "$0")/x_session.sh"
-trap 'stop_x_session; rm -rf "$work"' EXIT
+begin_x_run
 
 built_help="$(dirname "$quillbox")/QUILLBOX.HLP"
 [ -f "$built_help" ] || fail "the build put no QUILLBOX.HLP beside $quillbox"
@@ -19,12 +18,6 @@ mkdir -p "$work/share/quillbox"
 cp "$built_help" "$work/share/quillbox/QUILLBOX.HLP"
 doc="$work/notes.txt"
 printf 'Hello\r\n' > "$doc"
-
-# The visible window with exactly this title (bounded wait), or a failure naming it.
-window_titled() {
-    timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1 ||
-        fail "no window titled \"$1\"; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
-}
 
 start_xvfb
 start_quillbox "$doc"

@@ -6,9 +6,8 @@
 # Usage: quillbox_installed.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1 build=$2
-work=$(mktemp -d /tmp/qbXXXX)
 . "$(dirname "$0")/x_session.sh"
-trap 'stop_x_session; rm -rf "$work"' EXIT
+begin_x_run
 
 # The prefix is $work itself, so that start_quillbox runs the installed $work/bin/quillbox.
 "$cmake" --install "$build" --prefix "$work" > "$work/install.log" 2>&1 ||

@@ -9,8 +9,8 @@
 # Usage: quillbox_recovery.sh PATH_TO_QUILLBOX
 set -euo pipefail
 quillbox=$1
-work=$(mktemp -d /tmp/qbXXXX)
 . "$(dirname "$0")/x_session.sh"
+begin_x_run
 trap 'stop_x_session; [ -n "${beside_pid:-}" ] && kill "$beside_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
 copy_quillbox "$quillbox"

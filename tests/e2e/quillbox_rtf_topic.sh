@@ -5,9 +5,8 @@
 # Usage: quillbox_rtf_topic.sh PATH_TO_QUILLBOX
 set -euo pipefail
 quillbox=$1
-work=$(mktemp -d /tmp/qbXXXX)
 . "$(dirname "$0")/x_session.sh"
-trap 'stop_x_session; rm -rf "$work"' EXIT
+begin_x_run
 
 copy_quillbox "$quillbox"
 doc="$work/topic.rtf"

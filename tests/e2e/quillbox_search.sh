@@ -7,29 +7,19 @@
 # Usage: quillbox_search.sh PATH_TO_QUILLBOX
 set -euo pipefail
 quillbox=$1
-work=$(mktemp -d /tmp/qbXXXX)
 . "$(dirname "$0")/x_session.sh"
-trap 'stop_x_session; rm -rf "$work"' EXIT
+begin_x_run
 
 copy_quillbox "$quillbox"
 doc="$work/animals.txt"
 printf 'the cat sat on the mat\r\nthe CAT ran\r\nline three\r\n' > "$doc"
 
-# Waits for the program's visible window titled exactly this and gives it the focus (a
-# search by name also lists windows whose other names match).
+# Gives the program's window titled exactly this the focus.
 focus_named() {
     local win
-    for _ in $(seq 100); do
-        for win in $(xdotool search --onlyvisible --pid "$app_pid" --name "^$1\$" 2> /dev/null); do
-            if [ "$(xdotool getwindowname "$win")" = "$1" ]; then
-                focus_window "$win"
-                sleep 0.2
-                return
-            fi
-        done
-        sleep 0.1
-    done
-    fail "no window \"$1\""
+    win=$(window_titled "$1")
+    focus_window "$win"
+    sleep 0.2
 }
 
 start_xvfb

@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
 # End-to-end: F12 in the real quillbox under Xvfb asks for a file; Sheafer, found beside the
-# program, starts on it in an xterm (through quillbox-console when the build has it); the
-# test answers Sheafer's questions in that window and finds the pages it wrote, and the
-# answer remembered in the settings file.
-# Usage: quillbox_text_pager.sh PATH_TO_QUILLBOX PATH_TO_SHEAFER
+# program, starts on it in an xterm through quillbox-console; the test answers Sheafer's
+# questions in that window and finds the pages it wrote, and the answer remembered in the
+# settings file.
+# Usage: quillbox_text_pager.sh PATH_TO_QUILLBOX PATH_TO_SHEAFER PATH_TO_QUILLBOX_CONSOLE
 set -euo pipefail
 quillbox=$1
 sheafer=$2
-work=$(mktemp -d /tmp/qbXXXX)
+starter=$3
 . "$(dirname "$0")/x_session.sh"
-trap 'stop_x_session; rm -rf "$work"' EXIT
+begin_x_run
 
 # The companions beside the copy of the program, as a build or an install puts them.
 copy_quillbox "$quillbox"
 cp "$sheafer" "$work/bin/sheafer"
-starter="$(dirname "$quillbox")/quillbox-console"
-[ -x "$starter" ] && cp "$starter" "$work/bin/quillbox-console"
+cp "$starter" "$work/bin/quillbox-console"
 book="$work/my book.txt" # a blank: the answer reaches Sheafer as one argument
 printf 'one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nsix\r\nseven\r\neight\r\nnine\r\nten\r\n' > "$book"
 

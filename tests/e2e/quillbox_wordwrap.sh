@@ -5,9 +5,8 @@
 # Usage: quillbox_wordwrap.sh PATH_TO_QUILLBOX
 set -euo pipefail
 quillbox=$1
-work=$(mktemp -d /tmp/qbXXXX)
 . "$(dirname "$0")/x_session.sh"
-trap 'stop_x_session; rm -rf "$work"' EXIT
+begin_x_run
 
 # A copy of the program with word wrap on in the settings file beside it.
 copy_quillbox "$quillbox" '[Quillbox]\r\nWrdWrapOn=1\r\nLineEndColumn=72\r\n'

@@ -1,5 +1,7 @@
-# Shared by the end-to-end runs and benchmarks of the GUI programs; source it after
-# setting `work` (a scratch directory the caller removes).
+# Shared by the end-to-end runs and benchmarks of the GUI programs; source it, then call
+# begin_x_run, or set `work` (a scratch directory the caller removes) yourself.
+#   begin_x_run          makes $work, a short scratch folder of the run's own, and an EXIT
+#                        trap that ends the X session and removes $work
 #   copy_quillbox PROGRAM [SETTINGS]
 #                        copies PROGRAM to $work/bin/quillbox with a QUILLBOX.SET beside it
 #                        holding SETTINGS (printf escapes such as \r\n; empty by default)
@@ -9,6 +11,8 @@
 #                        is empty) on $DISPLAY and waits until it manages windows
 #   focus_window WIN     gives WIN the focus: activated through the window manager when
 #                        there is one, focused directly when there is none
+#   window_titled TITLE  the program's visible window titled exactly TITLE (a bounded
+#                        wait), or a failure naming the windows there are
 #   start_quillbox ARGS  starts $work/bin/quillbox (a copy the caller made, with its
 #                        QUILLBOX.SET beside it) with ARGS and focuses its window; its
 #                        rescue store is $work/state/quillbox, never the user's
@@ -28,6 +32,11 @@ wm_pid=""
 fail() {
     echo "FAIL: $*" >&2
     exit 1
+}
+
+begin_x_run() {
+    work=$(mktemp -d /tmp/qbXXXX) # short, and apart from where the repository is
+    trap 'stop_x_session; rm -rf "$work"' EXIT
 }
 
 stop_x_session() {
@@ -98,6 +107,18 @@ focus_window() {
     else
         xdotool windowfocus --sync "$1"
     fi
+}
+
+window_titled() {
+    local win
+    for _ in $(seq 100); do
+        # A search by name also lists windows whose other names match.
+        for win in $(xdotool search --onlyvisible --pid "$app_pid" --name "^$1\$" 2> /dev/null); do
+            [ "$(xdotool getwindowname "$win")" = "$1" ] && echo "$win" && return
+        done
+        sleep 0.1
+    done
+    fail "no window titled \"$1\"; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
 }
 
 start_quillbox() {
