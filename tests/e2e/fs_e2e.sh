@@ -26,6 +26,18 @@ fail() {
 }
 screen() { tmuxs capture-pane -p -t fs; }
 row() { screen | sed -n "${1}p"; }
+# Resizes the terminal and waits until its tty has that size, so that a program started
+# next sees it from its start (tmux tells the tty a moment after it has resized the pane).
+resize_to() {
+    local tty
+    tty=$(tmuxs display-message -p -t fs '#{pane_tty}')
+    tmuxs resize-window -t fs -x "$1" -y "$2" 2>/dev/null || tmuxs resize-pane -t fs -x "$1" -y "$2"
+    for _ in $(seq 100); do
+        [ "$(stty -F "$tty" size)" = "$2 $1" ] && return 0
+        sleep 0.1
+    done
+    fail "the terminal never became $1 x $2"
+}
 # Waits (up to about 10 s) until the screen shows the text.
 wait_for() {
     for _ in $(seq 100); do
@@ -84,12 +96,12 @@ wait_for "LONG-EXIT=0"
 # the run has ended: a stopped job would end a list of commands.)
 tmuxs send-keys -t fs "clear; $fs_bin $work/dir" Enter
 wait_for "For Next Page, type / :"
-tmuxs resize-window -t fs -x 60 -y 20
+resize_to 60 20
 wait_for "The terminal is 60 x 20 characters; 80 x 25 are needed."
 screen | grep -qF "Foliscan" && fail "the panel stayed on the small terminal"
 tmuxs send-keys -t fs -l "/"
 sleep 0.3
-tmuxs resize-window -t fs -x 80 -y 25
+resize_to 80 25
 wait_for "For Next Page, type / :"
 [[ "$(row 3)" == *"Page: 1 "* ]] || fail "the panel did not come back on page 1: $(row 3)"
 [[ "$(row 4)" == *"1:         .    subdirec"* ]] || fail "row 4 after the resize: $(row 4)"
@@ -136,7 +148,7 @@ wait_for "TYPED-BACK"
 [ "$(screen | grep -c 'TYPED-BACK')" -ge 2 ] || fail "typed text is not echoed after SIGTERM"
 
 # A terminal that is too small.
-tmuxs resize-window -t fs -x 60 -y 20 2>/dev/null || tmuxs resize-pane -t fs -x 60 -y 20
+resize_to 60 20
 tmuxs send-keys -t fs "clear; $fs_bin $work/dir; echo SMALL-EXIT=\$?" Enter
 wait_for "SMALL-EXIT="
 screen | grep -qF "80 x 25 are needed" || fail "no message for the small terminal"
