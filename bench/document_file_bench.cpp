@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and safely saving a full-size (32 KB) document, and putting it into the real
 // text control (offscreen).
 #include <benchmark/benchmark.h>

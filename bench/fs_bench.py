@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Foliscan against `ls -l` on one large directory, as ratios.
 
   plain listing    fs DIR >/dev/null            (every entry, plain text)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one paint: the real readings of this machine, and the paint sequence itself
 // on a canvas that draws nothing.
 #include "resource_monitor/linux_readings.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-program figures for gaugit under Xvfb: time from start to the first paint being on
 # the screen (the program quits right after it, GAUGIT_QUIT_AFTER_FIRST_PAINT), and the
 # peak resident memory of one copy that has painted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What F1 costs: the shipped help file read and parsed, the keyword search of one letter,
 // and the whole request on the real help viewer offscreen (find the file, read, parse,
 // lay the keyboard map out in the page).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every benchmark that needs Qt's widgets: an application on the offscreen
 // platform (unless QT_QPA_PLATFORM names another), then the registered benchmarks.
 #include <QApplication>

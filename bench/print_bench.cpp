@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing a document of about 32 KB into a PDF file, as Print does: the page layout over
 // the real text control and the QPrinter channel, from the job's start to the closed
 // file. Lines of 70 characters, so that no question stops it. Aim: at most 300 ms.

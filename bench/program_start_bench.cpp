@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the editor's thread waits for one detached start (double fork, exec reported
 // back through the pipe) of /bin/true, with the caller holding 0, 256 or 1024 MiB of
 // touched memory: fork copies the page tables, so a large caller waits longer.

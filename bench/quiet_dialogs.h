@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog service that answers OK to every box and cancels every prompt, for benchmarks
 // whose commands must never stop for a question.
 #pragma once

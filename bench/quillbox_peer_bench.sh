@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quillbox beside a peer editor (FeatherPad), whole programs under Xvfb, on the same 30 KB
 # CR LF file (room for the 2,000 typed keys under the 32,758-byte limit). Each measure runs
 # the two in alternating pairs (the order swaps every pair), each run a fresh start, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quillbox start-up with a 32 KB file on the command line.
 #  - Xvfb: time from the start of the real program until its window is mapped with the
 #    file loaded (the maximised editor puts the file's name in the frame's title), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quillbox's start-up as the program does it (application, frame, error window, first
 // activation with the settings and the command-line file), offscreen, ending as soon as
 // the first activation is done. bench/quillbox_startup.sh times the whole process.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Typing lag of the real quillbox under Xvfb, word wrap on: xdotool sends 2,000 keys with
 # no delay between them, then F2; the lag is the time from the last key sent to the saved
 # file holding every typed word. Runs ROUNDS rounds in one session and prints each lag and

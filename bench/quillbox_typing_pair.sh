@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two quillbox builds side by side under Xvfb (say, with and without a change), in
 # alternated pairs: each run a fresh start on the same empty file, word wrap on; xdotool
 # sends 2,000 keys with no delay between them, then F2. Per run: the time xdotool takes to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping an unsaved 32 KB text for recovery. The snapshot is what the editor's thread
 // pays each time a copy is due (aim: at most 0.2 ms): the text out of the real text control
 // (offscreen), just after an edit in its middle, and the request handed to the writer. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find and Replace All on the real text control (shown offscreen) over a document of the
 // full 32,758 bytes, shown as UTF-8 or as Windows-1252. Find: one search that scans the
 // whole text (its only match is at the end), plain or whole word. Replace All: 2,000

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sheafer against the standard tools, as paired ratios in one run:
 #   split:      `sheafer FILE` answered "s50000"          vs  `split -l 50000 FILE`
 #   join (new): `sheafer FILE` answered "j", FILE absent   vs  `cat PAGES > FILE`

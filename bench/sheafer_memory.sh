@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sheafer's peak memory with one very long line: a file of MIB mebibytes without a line
 # end is split into one page and joined back, each run's peak resident size (VmHWM, as
 # GNU time's %M reports it) printed. The answers come through standard input, so any build

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tl against wc on one large text file: `tl --no-wait FILE` vs `wc FILE` (lines, words and
 # bytes), both in the C locale (wc's fastest; in a UTF-8 locale it decodes characters and is
 # slower) and wc once more in a UTF-8 locale. The commands take turns in every round (the

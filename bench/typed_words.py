@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The text the typing benchmarks send: 2,000 keysyms of words of 3 to 9 letters, a space
 after each, always the same (a fixed seed), so that every run and every editor types the
 same keys."""

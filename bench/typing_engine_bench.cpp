@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one typed character through the typing engine and the real text control, with
 // word wrap on, at the end and in the middle of long wrapped paragraphs, in documents of
 // about 1 KB and 32 KB, shown as UTF-8 (plain ASCII) or as Windows-1252 (the same text with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a program's start from the X server's own events, not by polling: it listens to
 // the root window before starting the program, follows every top-level window created,
 // and reports when the first one is mapped and when a mapped one first carries a caption

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quillbox_install_window_program(<target> <icon_dir>)
 # Installs a window program the way a Debian desktop finds it: the program in bin, its
 # <target>.desktop entry in applications, its man page (<target>.1.in, given the project's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The listing search of one run: the search mask made from the argument, the first and
 // following entries with the inner "*" rule, and the numbered listing lines.

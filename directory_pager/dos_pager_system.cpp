@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "directory_pager/dos_pager_system.h"
 
 #include <algorithm>

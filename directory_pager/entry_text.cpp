@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "directory_pager/entry_text.h"
 
 #include "directory_pager/pager_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fs: Foliscan, the directory pager (installed as foliscan). "fs [PATH-AND-MASK]".
 //
 // On a terminal the listing shows in a panel of the 80 x 25 screen, page by page; when

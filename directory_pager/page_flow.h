@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The run of Foliscan on the screen: pages of 20 listing lines, each full page shown
 // until "/" is typed, nine pages kept for review, and the start screen put back at the

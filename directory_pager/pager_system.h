@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What Foliscan asks of the system besides the screen and the keys: paths, the
 // directory search, the date and the disk and memory figures. The real one sits on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The header rows 1 to 3 and the information row 24 of the panel.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Foliscan's screen: the live screen, the page image being built, and the screen as it
 // was at start, which every way out puts back.

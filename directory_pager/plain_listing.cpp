@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "directory_pager/plain_listing.h"
 
 #include "directory_pager/directory_listing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Foliscan when standard output is not a terminal: the header line, every listing line
 // and the disk line as plain text, with no paging and no keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "directory_pager/plain_output.h"
 
 #include "dos_services/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the plain listing's text goes. A write that fails is never passed over: it ends
 // the run with the file error (errno, "writing", the output's name), as any other failing

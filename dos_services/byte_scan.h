@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fast scans for the line-rule bytes (CR, LF, Ctrl-Z) and the blanks between words over
 // large texts, a vector of 16 or 32 bytes a step, as wide as the processor allows.
 #pragma once

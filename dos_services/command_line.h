@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-line convention of the console programs.
 //
 // Arguments that begin with "--" are options until the first that does not (or until

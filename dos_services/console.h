@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console of the DOS programs: text output, single keys and typed lines.
 //
 // Keys are characters 0-255; an extended key (arrows, function keys) is reported as 0

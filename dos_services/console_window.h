@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillbox-console: what runs inside a terminal window that the editor opens for a
 // console companion. It starts the program it is given (a path, or a bare name looked up on
 // PATH; never through a shell), waits for it, and ends with its status. A companion ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Directory search with DOS masks and attributes.
 //
 // FirstMatch takes a snapshot of the directory; entries come in directory order: "." and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paths, the date, the DOS version, disk space and memory, on Linux.
 #pragma once
 

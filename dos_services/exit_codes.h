@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one exit-code table of the console programs (Sheafer, FS, the word counter):
 //   0          the run is done
 //   errno      a file operation failed (its error number, 1 when that is 0)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of an open file in consecutive views, without a copy where the file can be
 // mapped (a regular file that is not empty). The mapping is a window of bounded size that
 // moves along the file, so the memory a reader holds (every touched page of a mapping

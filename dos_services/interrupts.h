@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an interrupted run leaves behind: nothing.
 //
 // While an InterruptHandling lives, SIGINT, SIGTERM and SIGHUP remove every file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line rules of the text files of the DOS programs.
 //
 // A line ends at CR LF, a lone CR or a lone LF; a Ctrl-Z (1Ah) ends the text; a last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A console for tests: keys and lines come from a script, output is captured.
 //
 // Keys and lines share one input script of bytes, as piped standard input does: GetKey

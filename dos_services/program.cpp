@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dos_services/program.h"
 
 #include "dos_services/exit_codes.h"

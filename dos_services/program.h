@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program-level services: the argument, stopping with an exit code, the one-line report
 // of a failing file operation, and the run that turns every ending into an exit code.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DOS scan codes of the keys that arrive as an extended key (0, then the code).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 80 x 25 text screen as a model of cells: one character and one attribute each.
 // Programs write cells; a display (ncurses on a terminal, nothing in tests) shows them.

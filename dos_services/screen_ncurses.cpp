@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dos_services/screen_ncurses.h"
 
 #include "dos_services/interrupts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows the 80 x 25 cell model on the terminal with ncurses (wide characters), in the
 // terminal's alternate screen. Colours come from the attribute byte: low nibble the

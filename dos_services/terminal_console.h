@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console on standard input and output.
 //
 // On a terminal, keys are read raw (termios, no echo, signals kept so Ctrl+C still ends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text and raw files of the DOS programs. Every failing operation throws FileError
 // (errno, the action, the path).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows of a file mapped in order ahead of their reader. Helper threads map the next
 // few windows and bring their pages in (the page faults happen there, not in the reader),
 // and unmap the windows the reader is done with, so the reader finds each window ready.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quillbox: the MDI text editor. Start-up order: the command line's own options (answered
 // before any window or display), the shared state (with the empty open history) comes with
 // the frame, then the frame, then the error window; the message loop runs until the frame

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the paint sequence draws on: text at a pixel position (the text's top-left corner)
 // in the current text colour, and the program icon.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting the running copies in GAUGIT.INI: "InstUsed" is the number of the most recently
 // started copy, "CurOpen" the number of copies running. A count is the character code of
 // the value's first character, so "9" + 1 is ":" and "0" - 1 is "/".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A running copy's place in GAUGIT.INI. Every running copy holds a shared lock on a
 // "running" file, so a starting copy that cannot lock it exclusively knows another copy
 // runs. Each count change is one read-change-replace of GAUGIT.INI under an exclusive lock

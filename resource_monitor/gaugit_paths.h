@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where GAUGIT.INI lives: $XDG_CONFIG_HOME/quillbox/, else ~/.config/quillbox/.
 #pragma once
 

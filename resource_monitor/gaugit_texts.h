@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text, name and key of the resource monitor, written once.
 #pragma once
 

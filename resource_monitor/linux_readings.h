@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readings of a Linux system: free memory is MemAvailable; the GDI share is the free
 // share of the shared-memory file system that graphical programs draw through (/dev/shm);
 // the USER share is the free share of the tasks the user may still start (the process

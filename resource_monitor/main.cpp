@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gaugit: free memory and resources, and how they changed since the last paint. --help and
 // --version are answered before the application object exists, so they need no display.
 #include "quillbox_version.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor's display: what one paint measures and draws, and the state kept between
 // paints.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system readings the monitor takes, and the two ways of turning them into the GDI and
 // USER percentages (ResourceQuery).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system calls a file replace makes, one virtual each, so that a test can fail any of
 // them or stop the process at a chosen moment. The real layer calls the system.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rewrite in place: keep the old content, mark, rewrite, then let go of the copy.
 #include "safe_replace/replace_steps.h"
 #include "safe_replace/temporary_names.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a rewrite in place keeps the old content while the file is cut, and the marker
 // that says so, so that a later run can offer the old content back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replacing a file's content so that no fault loses it. Every writer of the suite that
 // replaces a file goes through here.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps the two ways of replacing share; internal to the library.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one pattern of the temporary files a replace makes beside its target:
 // ".NAME.~PID-XXXXXX.tmp", hidden, and naming the process that made it, so that a later
 // replace of the same file can remove those left by a process that no longer runs.

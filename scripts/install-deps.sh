@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package the suite needs to build, run, test and benchmark.
 # Packages already present are skipped; works as root or through sudo.
 # Usage: scripts/install-deps.sh [--fuzz]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program icons' PNG sizes from their SVG drawings; the PNGs are committed, so
 # only whoever changes a drawing runs this (it needs rsvg-convert, from librsvg2-bin).
 # Usage: scripts/render-icons.sh

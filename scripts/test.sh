@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the suite and runs every test headless: once in a
 # normal build (with the end-to-end runs of the real programs), once more with
 # AddressSanitizer and UndefinedBehaviorSanitizer in a separate build directory.

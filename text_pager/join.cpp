@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The join: every page found, in directory order, into the main file.
 #include "dos_services/directory_search.h"
 #include "dos_services/program.h"

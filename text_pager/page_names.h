@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names and limits of the page files: BASE.PT1 ... BASE.PT9, then BASE.PTA ... BASE.PTZ.
 // One suffix character per page keeps the "*.pt?" filters finding every page, and the
 // directory order lists the pages in page order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sheafer: cuts a text file into page files of at most a chosen number of lines, and
 // joins such pages back into the whole file. Talks to the user through the console only.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text Sheafer shows, written once.
 #pragma once
 

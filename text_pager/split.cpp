@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The split: measure the main file, ask for the page size, write the pages.
 #include "dos_services/directory_search.h"
 #include "dos_services/interrupts.h"

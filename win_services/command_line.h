@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of a window program: --help and --version answer and end the run
 // before the toolkit starts (so they need no display), "--" ends the options, and an
 // unknown "--option" is refused. Everything else is left for the toolkit, which takes its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A parameter string split into a program's arguments by the quoting rules of a POSIX shell,
 // and nothing else of a shell: blanks (space, tab, newline) separate arguments; '...' is
 // literal; "..." is literal but for \" \\ \$ \` (the backslash goes, the character stays);

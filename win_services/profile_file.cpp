@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win_services/profile_file.h"
 
 #include "safe_replace/replace.h"

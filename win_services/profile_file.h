@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Initialization ("profile") files with the semantics of the Windows profile routines:
 // section and key names match without regard to case, the first of duplicate sections
 // or keys wins, a written key replaces its value where it stands or goes at the end of

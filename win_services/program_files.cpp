@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "win_services/program_files.h"
 
 #include <algorithm>

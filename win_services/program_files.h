@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's companions by the names the Windows programs gave them: a program file of
 // the editor's folder ("Sheafer.EXE", "FS.EXE", "TL.EXE") is found there by its base name
 // without regard to case and without ".EXE" (the executable "sheafer"), also under the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting another program, the way the Windows programs asked the system to "open" a file:
 // a program is started detached, with its arguments as they are (never through a shell), in
 // a working directory; a document is opened with the desktop's program for it (xdg-open).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dos_services/command_line.h"
 #include "dos_services/terminal_console.h"
 #include "word_counter/word_counter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "word_counter/text_counts.h"
 
 #include "dos_services/byte_scan.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counts the word counter shows: lines by the line rules of the console programs
 // (dos_services/line_rules.h: CR LF, a lone CR or a lone LF end a line, a last line without
 // an end counts, a Ctrl-Z ends the text), words (runs of bytes that are no blank: space,

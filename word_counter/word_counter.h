@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tl, the word counter: shows the lines, words and characters of a text file (text_counts.h)
 // on the console, then waits for a key.
 #pragma once

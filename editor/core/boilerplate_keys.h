@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Ctrl+1..Ctrl+8 reach in an editor window: the eight boilerplates. The markup
 // commands provide them; the key commands know only this interface.
 #pragma once

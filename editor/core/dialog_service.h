@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box and the one-line prompt as the editor's logic sees them. Each call
 // carries everything the dialog needs. The Qt implementation shows real dialogs; tests
 // script the answers and record what was shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scoped helpers over TextControl: held-back screen updates and one-step undo.
 #pragma once
 

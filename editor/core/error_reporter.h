@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The boundary between the editor's handlers and the window system: a failure a handler
 // does not trap ends that handler and is shown in the error window; it never travels on
 // into the event loop, which could not tell whose it was.

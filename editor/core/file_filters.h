@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file filters of the open and save dialogs, in the order the dialogs show them.
 #pragma once
 

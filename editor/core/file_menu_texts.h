@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The File menu's items that the frame and every editor window both show, written once.
 #pragma once
 

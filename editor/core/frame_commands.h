@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an editor window may ask of the frame that holds it, showing an untrapped error in
 // the frame's error window included. The frame implements it; editor windows never
 // include the frame itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help engine as the editor's commands see it: the help file's contents, its keyword
 // search, a topic by keyword. The frame's help viewer implements it; an editor window
 // reaches it through its context. Where the help file lies is the engine's business: each

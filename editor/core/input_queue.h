@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's input queue as the editor's logic sees it: keystrokes put behind the
 // running handler, and the keyboard state table that queued keys are read under. The
 // queue owns the table; every key path of the program reads and updates this one.

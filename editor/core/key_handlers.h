@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three handlers every keystroke of an editor's text control passes through, in
 // this order: key-down (key commands), key-press (typing engine), key-up. A handler may
 // change the key or character, or set it to 0 to swallow it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard as the editor reads it, apart from any window system: the keys of a US
 // keyboard and the characters they type, the key at each X key code, the rules by which a
 // key-down becomes a character, and the keyboard state table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling a message: the first "%s" of a fixed text takes a value (a file name, a setting).
 #pragma once
 

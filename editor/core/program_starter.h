@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting other programs as the editor's tools see it: a file opened with its arguments in
 // a working directory (a program started, a document opened with its program), and commands
 // looked up on the search path. The real one starts detached processes; tests record the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session: what lives for one run of the editor and is never stored (modes, the
 // current file, the print target, the caret mark, the last tool run). One instance, owned
 // by the frame.

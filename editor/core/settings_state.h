@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings: every value QUILLBOX.SET keeps, loaded when the frame first shows and
 // written when it closes. Field names are the file's key names. One instance, owned by the
 // frame for the whole run and handed by reference to whoever needs it.

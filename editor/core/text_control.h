@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operations the editor's logic performs on a document's text control. Text is
 // 8-bit bytes with CR LF line ends; offsets count CR LF as two; lines count from 0.
 #pragma once

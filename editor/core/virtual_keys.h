@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key codes inside the editor: the Windows virtual-key codes, a real key's code taken
 // from its position on a US keyboard.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a whole number typed by the user, the way the editor's prompts always have: blanks
 // before it, a sign, then decimal digits or "$" and hexadecimal digits, nothing after; a
 // value that fits 32 bits. Anything else is the conversion error.

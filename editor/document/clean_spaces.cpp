@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trailing-space cleaning, the Dirty Spaces and Danger switches, Insert and Delete Line.
 #include "editor/document/clean_spaces.h"
 

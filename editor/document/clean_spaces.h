@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trailing spaces, Danger mode and the line commands of an editor window.
 #pragma once
 

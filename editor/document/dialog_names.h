@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the name box of a file dialog names. The dialog's answer is what the box says, never
 // what happens to be selected in its file list: the list follows the box while a name is
 // typed, and a path typed letter by letter leaves folders selected on the way.

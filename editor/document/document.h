@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The life of one document in its editor window, apart from the window: opening with its
 // failure and retry rules, saving (Save As for a new or read-only file), the close query
 // and the renumbering of the other windows when it closes.

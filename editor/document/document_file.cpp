@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/document_file.h"
 
 #include "win_services/profile_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving one document's file. Documents are bytes with CR LF line ends; every
 // byte of a file is kept. A save goes through the safe replace, so it never leaves a
 // damaged file behind without a kept copy of the old content.

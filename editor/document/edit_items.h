@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which items of the Edit menu and the text's pop-up menu can act now. Both menus are
 // brought up to date by the same rule whenever either of them opens.
 #pragma once

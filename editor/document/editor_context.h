@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every editor window works with and none of them owns: the settings, the session,
 // the typing engine's shared state, the dialogs, the input queue, the boilerplates, the
 // frame, the rescue store, the writer of unsaved texts into it and the help engine. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard handlers of one editor window: key-downs to the key commands, typed
 // characters to the typing engine, key releases to the status bar.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/key_commands.h"
 
 #include "editor/core/boilerplate_keys.h"

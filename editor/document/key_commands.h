@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key-down handler of an editor's text control: the key commands that have no menu
 // item (insert/overwrite, Enter with indentation, typing aids, boilerplate keys) and the
 // trailing-space cleaning before the caret leaves a line.

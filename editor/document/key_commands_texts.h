@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the key commands and the window keys, each written once.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer as the print layout sees it: one job of pages, each a column of text lines
 // one line height apart from the left edge of the printable area, in the printer font
 // (the editor's font at 10 points). The Qt implementation prints through QPrinter; tests

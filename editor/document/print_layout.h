@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printout of a document: its text or the selected passage as plain lines on pages of
 // P lines, P being the page height in printer lines less 8, each page under a header with
 // the file name (and the page number when there are several pages), every line behind a

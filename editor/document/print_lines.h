@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which lines of a document a printout holds and what each of them prints: every line, or
 // the selected passage, whose first line is indented to the selection's column and whose
 // last line is cut where the selection ends. Lines are read as at most 255 characters.

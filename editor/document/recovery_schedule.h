@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a modified document's text is next copied for recovery: once typing pauses for
 // kPause, and no later than kLongest after the first change not yet copied, so that a
 // steady stream of keys still has its text copied; at once when the window loses focus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/recovery_writer.h"
 
 #include "safe_replace/kept_copies.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the editors' unsaved texts to their copies on a thread of its own, so that a slow
 // disk never holds up typing. Only the latest request per slot waits: a newer text takes
 // the place of an older one, and a drop the place of any text, so a removal after a save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rescue store: a folder (by default ~/.local/state/quillbox/) readable by the user
 // alone, with an entry of its own for each running Quillbox. A run holds a lock on its
 // entry while it runs; the lock dies with the process, so an entry whose lock is free

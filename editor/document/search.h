@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's one search routine: it scans a document's whole text for a search text,
 // down (towards the end) or up (towards the start) from the selection, with or without
 // regard to case, and for whole words only if asked. Word characters are the 62 of

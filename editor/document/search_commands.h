@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Search menu and the Find and Replace dialogs do, apart from the dialogs: each
 // button reads the dialog's fields (given here as a FindRequest or ReplaceRequest), keeps
 // the texts in the settings for every editor, searches the text control and reports

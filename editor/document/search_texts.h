@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Search menu, the Find and Replace dialogs, Go To Line and their messages, each
 // written once.
 #pragma once

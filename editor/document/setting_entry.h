@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule by which the Tab Stop Interval and Word Wrap Column dialogs read their entry.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar's texts and the line-and-column refresh of an editor window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a document's bytes are read as characters on screen. The document itself is bytes;
 // its display is chosen once, when its window opens it: UTF-8 when the bytes are valid
 // UTF-8 (an empty, new document too), otherwise Windows-1252, one character per byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typing engine, one character at a time; each step sees the character as the
 // earlier steps left it.
 #include "editor/document/typing_engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typing engine: every character typed into an editor's text control, or delivered
 // by a command with SendChar/PostChar, passes through KeyPress before the control
 // acts on it. It gives the plain control Danger mode, the 7-bit filter, word wrap at

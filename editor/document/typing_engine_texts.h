@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message texts of the typing engine, written once.
 #pragma once
 

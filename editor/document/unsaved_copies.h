@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the unsaved text of each modified document is kept while the run lasts, so that a
 // run that stops before the user saves can offer it back at the next start. Each editor
 // window keeps its text under a slot number of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/markup/boilerplates.h"
 
 #include "editor/core/dialog_service.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight boilerplate texts: typed with Ctrl+1..8, changed through a one-line prompt,
 // listed by the Boilerplates List.
 #pragma once

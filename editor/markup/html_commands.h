@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML structure commands: page blocks, comment, title, headings, rules, breaks,
 // paragraphs, list items, indentation and the Edit menu's two tag commands. Each leaves its
 // text change as one undo step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The HTML inline commands: strong and emphasised text around the selection or as an
 // empty pair to type into, the anchor and the image tag. Each leaves its text change as
 // one undo step; no selected text is ever cut.

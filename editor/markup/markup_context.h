@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a markup command works on: the active editor's text control, the dialogs, the input
 // queue, and the settings and session it may read or change. The caller owns them all.
 #pragma once

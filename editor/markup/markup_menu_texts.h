@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The markup menus' titles, item captions and shortcuts, each written once. A "|" in a
 // caption is part of it; the Edit-menu captions carry their key names as text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions, prompts and preset answers of the markup commands and the boilerplates, each
 // written once. The menu items are in markup_menu_texts.h.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/markup/primitives.h"
 
 #include "editor/core/input_queue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The insertion primitives every markup command is built from. They act on the active
 // editor's text control; typed characters pass the typing engine like keys of the user,
 // inserted text does not.

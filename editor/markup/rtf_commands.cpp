@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/markup/rtf_commands.h"
 
 #include "editor/core/edit_guards.h"

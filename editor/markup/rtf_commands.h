@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The RTF commands: the set-up toggle, braces, group skeletons, control words, the
 // footnote and the picture reference. Inserted text bypasses the typing engine; each
 // command's text change is one undo step.

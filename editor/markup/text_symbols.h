@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typing aids of the Edit menu (pairs and the hyphenator) and the HTML character
 // references of the Txt Keys menu. References are typed through the typing engine, so
 // word wrap, overwrite and Danger mode apply to them as to typed text.

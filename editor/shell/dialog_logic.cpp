@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/dialog_logic.h"
 
 #include "editor/shell/dialog_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the message box and the prompt decide before anything is drawn: the caption and
 // button look a request asks for, the buttons
 // of a request in their fixed order with their captions, results and keys, and where

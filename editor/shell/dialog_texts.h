@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The captions and texts of the message box, the prompt, the error window and the
 // About box. Each text is written here once.
 #pragma once

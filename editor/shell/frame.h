@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's rules, apart from its window: it owns the settings, the session and what else
 // every editor window shares for the whole run; loads the settings on its first activation
 // and opens the command line's files; opens files from the open dialog (one, with retries,

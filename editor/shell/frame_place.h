@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the frame goes back to: a remembered place that no screen shows any more (a
 // monitor removed, a smaller desktop) is moved onto a screen.
 #pragma once

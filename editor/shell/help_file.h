@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file QUILLBOX.HLP: its reader, its keyword index and where it lies. The format
 // (editor/shell/help/FORMAT.md has it in full): a text file of topics; "#" in the first
 // column starts a comment line; "@topic ID Title" starts a topic, "@keywords a; b" gives it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer's captions and messages, each written once. "%1" and "%2" stand for the
 // values the viewer puts in.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application-wide key hook and the window keys: Ctrl+Tab, Ctrl+[ and Ctrl+' become
 // other keystrokes for whatever window has the focus; Alt+1..9 bring an editor window to
 // the front.

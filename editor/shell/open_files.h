@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules behind opening files: the filter a name selects, the history of opened
 // files, and the files a command-line pattern names.
 #pragma once

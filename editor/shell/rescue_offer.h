@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // At start: what stopped runs left in the rescue store is offered back in one box, one line
 // per entry naming the file and what Yes does for it. Yes puts back the text a file held
 // before a save that was cut short, and reopens an unsaved text as a modified document;

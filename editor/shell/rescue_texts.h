@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the box that offers kept texts back at start, each written once.
 #pragma once
 

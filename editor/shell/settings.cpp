@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/settings.h"
 
 #include "editor/core/message_text.h"

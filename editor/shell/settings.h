@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the settings file: the settings record, the frame's place and the
 // open dialog's history.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sections, keys and defaults of the settings file QUILLBOX.SET, each written once.
 #pragma once
 

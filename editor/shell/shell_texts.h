@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions, menu items and messages of the frame window, each written once.
 #pragma once
 

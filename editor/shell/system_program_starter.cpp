@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/system_program_starter.h"
 
 #include "win_services/program_start.h"

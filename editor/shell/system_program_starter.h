@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program starter of the running editor: starts and opens through win_services.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tools menu's items, the Tool Box's labels and every prompt and failure text of the
 // tools, each written once.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/tools.h"
 
 #include "editor/shell/tool_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tools menu's commands: the Tool Box's "&USE" with its history rules, the two repeats,
 // the companions beside the editor (each in a terminal window of 80 x 25), the clipboard
 // viewer and the clock, HTML Test and Mailer. Every start goes through a ProgramStarter;

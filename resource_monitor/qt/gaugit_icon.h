@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program icon: a small dial with its needle, drawn in code.
 #pragma once
 

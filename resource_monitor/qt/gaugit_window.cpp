@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resource_monitor/qt/gaugit_window.h"
 
 #include "resource_monitor/gaugit_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor's main window: the display on every paint the window system asks for,
 // minimise on a left double-click, the About box on a right-button press.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resource_monitor/qt/qt_canvas.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paint sequence's canvas on a QPainter: positions are the text's top-left corner.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Foliscan's own directory search on a real folder: the same entries, in the same order
 // and with the same details, as the shared directory search gives.
 #include "directory_pager/dos_pager_system.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An in-memory directory tree for the Foliscan tests, and a console and display that
 // record what the screen showed at every key wait.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run of Foliscan on the cell model, with scripted keys.
 #include "directory_pager/page_flow.h"
 #include "fake_pager_system.h"

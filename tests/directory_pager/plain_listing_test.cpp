@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plain-text listing (standard output not a terminal), on the fake and on a real
 // directory.
 #include "directory_pager/dos_pager_system.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built fs program as a user runs it: exit codes and what goes to standard error.
 #include "quillbox_version.h"
 #include "tests/support/temp_dir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell model, safe screen text, the panel screen and the header rows.
 #include "directory_pager/panel_header.h"
 #include "directory_pager/panel_screen.h"

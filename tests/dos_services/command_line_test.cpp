@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dos_services/command_line.h"
 #include "dos_services/exit_codes.h"
 #include "dos_services/memory_console.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console-window starter with real programs started and a scripted console for the key
 // wait: which endings keep the window open, the exit codes, the arguments as they arrive,
 // and the signals passed on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dos_services/line_rules.h"
 #include "dos_services/text_file.h"
 #include "tests/support/temp_dir.h"

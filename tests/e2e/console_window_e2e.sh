@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # quillbox-console on a real terminal (tmux): the terminal's Ctrl+C reaches the program
 # once (the starter does not pass it on again), the starter keeps the failure on screen
 # until a key, and the hang-up of a closed terminal, which only the session's leader gets,

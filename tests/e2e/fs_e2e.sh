@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Foliscan on a real terminal (tmux): the panel rows, paging with "/", review, the start
 # screen coming back; a long folder path kept to row 2; a resize redrawing the panel (the
 # size message while too small); Ctrl+Z, a stop from outside and fg redrawing it; Ctrl+C

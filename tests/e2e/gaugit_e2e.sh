@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two real gaugit copies under Xvfb: their counts in GAUGIT.INI, the client area, the About
 # box, a repaint on uncovering, and the counts after each copy ends.
 # Usage: gaugit_e2e.sh GAUGIT_BINARY OUTPUT_DIR   (the screenshot goes to OUTPUT_DIR)

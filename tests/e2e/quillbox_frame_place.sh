@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the frame's place in QUILLBOX.SET survives start and exit. For each case the
 # real quillbox starts with a Location section and leaves by File > Exit, several times;
 # after each exit the section must hold the expected place (the one it started with, or for

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: F1 and Shift+F1 in an editor of the real quillbox under Xvfb. The copy of
 # the program lies in bin/ of an installed layout, its help file in share/quillbox/
 # (none beside it), the help file being the one the build put beside the built program.

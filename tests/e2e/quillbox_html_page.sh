@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: a small web page typed into the real quillbox under Xvfb with the HT&ML and
 # Txt &Keys menus (block pattern, title, heading, paragraph, references, list, anchor,
 # image) is saved with F2 and read by a real HTML checker: tidy reports no error (its

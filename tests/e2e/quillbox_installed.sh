@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: Quillbox installed into a prefix of its own (no QUILLBOX.SET beside it) under
 # Xvfb opens a file named "-x.txt" given after "--", takes typed text, saves it with F2 and
 # exits through its File menu. Its settings land in the user's configuration folder and

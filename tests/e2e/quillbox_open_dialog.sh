@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the real quillbox under Xvfb opens files through its open dialog (F3) by a
 # full path typed into the name box letter by letter, in the dialog's own folder and in
 # another, and by a name with "~"; each opened file takes a typed letter and F2 saves it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the real quillbox under Xvfb opens a file named on its command line, takes
 # typed text, saves it with F2 and exits through its File menu; the bytes on disk and the
 # settings file beside the program are checked.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: unsaved work survives a crash. The real quillbox under Xvfb takes typed text
 # in two documents (a file and a new window); a second quillbox started beside it finds
 # nothing to offer; the first is killed with SIGKILL; the next start offers both texts

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: a help-topic source typed into the real quillbox under Xvfb with the &RTF
 # menu (topic block, font table, colour table, footnote, \par) is saved with F2 and read by
 # a real RTF reader: unrtf shows the topic's text.

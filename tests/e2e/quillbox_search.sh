@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the Search menu of the real quillbox under Xvfb, on the keyboard. Replace All
 # (Alt+F5, the dialog's Alt keys) changes every "cat" in any capitals and says so; the
 # Find dialog (Shift+F5) finds "mat" upwards from there, which Edit > Delete (Ctrl+Del)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: F12 in the real quillbox under Xvfb asks for a file; Sheafer, found beside the
 # program, starts on it in an xterm through quillbox-console; the test answers Sheafer's
 # questions in that window and finds the pages it wrote, and the answer remembered in the

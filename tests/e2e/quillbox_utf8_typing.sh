@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the real quillbox under Xvfb takes characters beyond ASCII from the keyboard
 # (xdotool) in Danger mode and saves them as the bytes of the file's display: its UTF-8 bytes
 # in a UTF-8 file, the code page's one byte in a Windows-1252 file, where a character the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: with word wrap on, xdotool types a long paragraph into the real quillbox
 # under Xvfb; after F2 every line of the saved file ends at or before column 72, and the
 # words are all there in order (each break took the place of one space).

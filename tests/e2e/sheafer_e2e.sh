@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sheafer on a real terminal (tmux): a split answered key by key, with a refused key and
 # a refused page size, then a join of the pages; checks the screen, exit codes and files.
 # Usage: sheafer_e2e.sh SHEAFER

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sheafer interrupted: a real split and a real join, each killed with SIGINT, SIGTERM and
 # SIGHUP part-way through, from a shell with job control (so the background run keeps
 # SIGINT as a terminal's Ctrl+C would deliver it). Each run must die by its signal (the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tl on a real terminal (tmux), by itself and inside the console-window starter as the
 # editor runs it: the counts, the key waits, the failures and their exit codes.
 # Usage: tl_e2e.sh TL QUILLBOX_CONSOLE

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the terminal programs' end-to-end runs: a short scratch folder of the run's own
 # ($work), a tmux server of its own ($socket), both gone at exit, and the steps every run
 # takes on it:

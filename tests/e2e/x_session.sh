@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the end-to-end runs and benchmarks of the GUI programs; source it, then call
 # begin_x_run, or set `work` (a scratch directory the caller removes) yourself.
 #   begin_x_run          makes $work, a short scratch folder of the run's own, and an EXIT

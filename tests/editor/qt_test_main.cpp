@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs widget tests inside a real QApplication (offscreen in CI).
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's document loader against a plain model: every lone CR and every lone LF
 // becomes CR LF, every other byte is kept, and a file is refused as too large when its
 // bytes or its normalised text pass kMaxDocumentSize, with no text.

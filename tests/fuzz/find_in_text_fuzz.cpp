@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search routine against a model that says which positions may match rather than how
 // to walk to them. A match compares equal byte for byte after folding (unless case
 // matters). Down it starts at or after the selection's end, up it ends at or before the

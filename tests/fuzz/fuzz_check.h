@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every fuzz target shares: the entry point libFuzzer (or the replay) calls, and a
 // check that stops the run on a broken property, naming it, so that the fuzzer keeps the
 // input that broke it.

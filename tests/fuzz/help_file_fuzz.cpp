@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help file reader against a model of the format's line rules, and its keyword index
 // against a plain count.
 //

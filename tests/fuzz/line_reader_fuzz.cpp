@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sheafer's text reading against a model of the line rules: a line ends at CR LF, a lone
 // CR or a lone LF, a Ctrl-Z ends the text, a last line without a line end is a line too.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FS's mask matching and its entry lines.
 //
 // The input is a name, a NUL, a mask, a NUL and the entry's numbers (size: 8 bytes, date

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parameter-string splitter against a model: a character-by-character state machine of
 // the quoting rules (outside, in single quotes, in double quotes). Both must agree on the
 // arguments or on the unbalanced quote; and every split's arguments, each quoted again in

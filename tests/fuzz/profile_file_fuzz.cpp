@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profile files: the reader and one write.
 //
 // The input is the file's bytes followed by up to four NUL-separated fields, counted from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A main for a fuzz target without libFuzzer, so that the test suite runs it with its own
 // compiler: replays every file of the folders (or the files) named on the command line,
 // then a fixed number of mutations of them made from a fixed seed, the same on every run.

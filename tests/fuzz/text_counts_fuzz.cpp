@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word counter's counts against a model of its rules: lines end at CR LF, a lone CR or
 // a lone LF, a last line without an end counts; words are runs of bytes other than space,
 // tab, CR and LF; characters are the bytes; a Ctrl-Z ends the text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of a document's display and the conversions between Windows-1252 and UTF-8,
 // against a plain model of UTF-8: bytes are valid when they split into sequences, each
 // led by a byte that gives its length and followed by that many continuation bytes, whose

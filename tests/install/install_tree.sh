@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed tree: `cmake --install` into a temporary prefix puts the programs, the help
 # file, the desktop entries, their icons and the man pages where a Debian desktop looks for
 # them; the installed window programs answer --version and --help without a display; every

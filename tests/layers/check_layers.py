@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails when a source file includes across the layers the wrong way.
 
 Each folder of the tree is an area with a rank; an area may include its own headers and

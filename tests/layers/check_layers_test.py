@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The layer check on small trees of its own: each fault is found, a clean tree passes."""
 import pathlib
 import sys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resource_monitor/copy_count.h"
 #include "resource_monitor/copy_registration.h"
 #include "resource_monitor/gaugit_paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real gaugit copies ended by SIGTERM while they start and run: whenever the signal comes,
 // a copy that has counted itself into GAUGIT.INI counts itself out again. One copy (the
 // holder) runs throughout, so no later copy takes itself for the first and resets the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test doubles for the monitor: a canvas that records its calls and scripted readings.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "resource_monitor/paint_sequence.h"
 
 #include "gaugit_fakes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rewrite in place: a file with several names, another owner or a folder that may not
 // be written keeps its identity; its old content is kept and marked before it is cut, and
 // goes back when the rewrite fails.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rename path of the safe replace: links, refusals, permissions, flushes, backups,
 // streamed content and the temporary files' names.
 #include "safe_replace/replace.h"

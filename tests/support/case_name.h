@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name of one case of a parameterised test, made from the case's description, for
 // the name generator of INSTANTIATE_TEST_SUITE_P: "duplicate key: first wins" becomes
 // "duplicate_key_first_wins". GoogleTest takes only letters, digits and underscores in a

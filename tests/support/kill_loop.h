@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving under SIGKILL: a child process saves again and again until it is killed, at a
 // random moment (a fixed seed picks the delay) or by itself when a replace reaches a
 // chosen point. The parent then looks at what is on disk.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A file layer for tests: calls the system, except where a test makes a call fail, and
 // runs a test's action when a replace reaches a given point.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Split and join where the files are not what a plain run meets: a line longer than the
 // memory the run may take, pages of another file or in another spelling, page names that
 // are no readable file.

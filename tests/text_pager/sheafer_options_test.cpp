@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sheafer's command line: --help, --version, "--", and the runs without questions.
 #include "tests/text_pager/sheafer_run.h"
 #include "text_pager/sheafer_texts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixture of Sheafer's runs: a folder of its own, a scripted console, and the texts
 // the tests look for.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/text_pager/sheafer_run.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window programs' command line: what is answered before the toolkit starts, what the
 // toolkit sees, and what comes after "--"; then the answers themselves.
 #include "tests/support/case_name.h"

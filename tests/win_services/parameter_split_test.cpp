@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A parameter string split into arguments by shell-like quoting, and nothing else of a shell.
 #include "tests/support/case_name.h"
 #include "win_services/parameter_split.h"

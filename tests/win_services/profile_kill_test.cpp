@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file saved again and again while the saving process is killed: it always
 // holds the whole old or the whole new file, and the next save removes what the killed
 // saves left beside it.

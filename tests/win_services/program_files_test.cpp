@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the editor's companions by their Windows names in a folder of executables, the
 // build's (fs) and the installed one (foliscan) alike.
 #include "tests/support/case_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting programs for real: a recording script receives its arguments as they are, in its
 // working directory; documents go to a stub xdg-open on PATH; failures come back as results,
 // and nothing is left behind to reap.

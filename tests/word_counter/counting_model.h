@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word counter's rules byte by byte, for tests to check the counts against: lines end
 // at CR LF, a lone CR or a lone LF, and a last line without an end counts; words are runs
 // of bytes other than space, tab, CR and LF; characters are the bytes; a Ctrl-Z ends the

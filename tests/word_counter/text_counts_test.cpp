@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The counting rules on a table of texts, the same counts however a text is cut into
 // blocks (against a byte-by-byte model), and a file read across its mapping windows.
 #include "word_counter/text_counts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tl on a scripted console: the counts shown and the key wait, --no-wait, the usage, and
 // the failures reported in one line with the error's number.
 #include "word_counter/word_counter.h"

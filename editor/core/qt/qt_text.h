@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the editor's byte strings in and out of Qt. Documents and the texts typed into
 // them are 8-bit (Latin-1); file names and messages built from them are the system's
 // (UTF-8). A message shows as UTF-8 when it is valid UTF-8, else as Latin-1.

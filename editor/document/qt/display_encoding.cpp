@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/qt/display_encoding.h"
 
 namespace quillbox {

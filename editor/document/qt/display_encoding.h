@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where a document's bytes become the text the user sees and back: the
 // text control shows it, the clipboard carries it, and the printout draws it. A document
 // is shown as UTF-8 or as Windows-1252 (editor/document/text_encoding.h); the conversions

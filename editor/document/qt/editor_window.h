@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An editor window: one MDI child editing one file in its text control, with the status
 // bar under it and the editor's own menus (File, Edit, Format) that the frame shows in its
 // menu bar while this editor is active. The document's life is Document's; the window is

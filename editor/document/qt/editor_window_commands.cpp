@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An editor window's plain editing commands, its two setting dialogs, its font and its
 // printing.
 #include "editor/document/qt/editor_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An editor window's menus: File, Edit, Search and Format for the frame's menu bar, and the
 // text's pop-up menu; the enabling of their editing items.
 #include "editor/document/qt/editor_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An editor window's Search menu: its Find and Replace dialogs and Go To Line, over the
 // search commands (editor/document/search_commands).
 #include "editor/document/qt/editor_window.h"

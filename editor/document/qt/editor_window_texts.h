@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions and menu items of an editor window, each written once. The File-menu items it
 // shares with the frame are in editor/core/file_menu_texts.h.
 #pragma once

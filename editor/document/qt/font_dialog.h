@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font dialog of an editor window: fixed and proportional fonts that can show the
 // Latin (Windows-1252) characters, starting from the window's font.
 #pragma once

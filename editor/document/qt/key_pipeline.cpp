@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/qt/key_pipeline.h"
 
 #include "editor/document/qt/qsci_text_control.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The path of a keystroke into an editor's text control, on Qt. A key event reaches the
 // control after the menu shortcuts and the application-wide filter have seen it; here it
 // becomes a Windows virtual-key code, runs the key-down handler and the control's own key

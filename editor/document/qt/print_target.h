@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's print target (Session::Printing) on a QPrinter, and the print set-up dialog
 // that chooses it: a printer, or "Print to File (PDF)" with its file name, and the paper.
 #pragma once

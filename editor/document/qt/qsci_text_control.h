@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's text control: a QScintilla widget with CR LF line ends, offering the
 // text-control operations on raw bytes. Text always moves through SendScintilla with
 // explicit lengths, so every byte 0..255 survives. The document is shown in the display

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/qt/qt_printer_channel.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printer channel over a QPrinter: one QPainter job, a page break per page, lines
 // drawn from the printable area's left edge in the editor's font at 10 points, in the
 // document's display encoding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps an editor window's unsaved text in the rescue store while it is modified: the text
 // control's changes feed a RecoverySchedule, a timer takes the copy when it is due, and so
 // does the loss of the focus; the copy goes when the text is saved (or undone to what was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's save dialog, "Save File to Disk".
 #pragma once
 

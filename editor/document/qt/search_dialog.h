@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Find and Replace dialogs of an editor window: modeless, one of each per window for
 // as long as it lives, so that their options stay between uses. Find has Find what, Match
 // case, Whole word, Up/Down (Down at first), Find Next and Cancel; Replace adds Replace

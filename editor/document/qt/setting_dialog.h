@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tab Stop Interval and Word Wrap Column dialogs: a label, an entry of at most two
 // characters and OK and Cancel. Each is made for one use and gone when it closes. Enter
 // anywhere in it acts as OK and Esc as Cancel, read before its controls see the key.

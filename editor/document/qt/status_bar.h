@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar of an editor window: a row of lowered panels, most of them
 // buttons, showing line and column, tab interval, window number, word-wrap column,
 // insert/overwrite and dirty spaces, and the boilerplate button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/markup/qt/boilerplate_list_dialog.h"
 
 #include "editor/core/session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Boilerplates List (BoilerplateListDialog): the beginning of each of the eight boilerplates; a
 // click on one picks it for its change prompt.
 #pragma once

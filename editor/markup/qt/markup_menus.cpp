@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/markup/qt/markup_menus.h"
 
 #include "editor/core/error_reporter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The markup menus of one editor window: HT&ML, Txt &Keys and &RTF after its Edit menu,
 // and the Edit menu's pair and tag items after "&Delete Line". The frame installs them in
 // every editor window it makes; each item runs its command on that window's text control.

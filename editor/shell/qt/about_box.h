@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // AboutBox: the About box, built for each About command and freed when closed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/application_key_filter.h"
 
 #include "editor/core/input_queue.h"

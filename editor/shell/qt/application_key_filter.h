@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application-wide key hook on Qt: an event filter on the application object that
 // sees every key event before the widget it is meant for, keeps the keyboard state table
 // in step with the physical keys, and hands key-downs to RemapApplicationKey.

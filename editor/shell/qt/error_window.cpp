@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/error_window.h"
 
 #include "editor/core/qt/qt_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ErrorWindow: the window that reports errors no handler trapped. Created once at start,
 // shown without being modal, hidden (not freed) by its OK button.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's Tools menu: its items in menu order around the hidden window keys, each
 // running one of the tools, and the Tool Box shown modally.
 #include "editor/core/error_reporter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FrameWindow: the MDI frame window. It holds the editor windows and the frame's rules
 // (Frame: the shared state, opening files, the history, closing), runs the open dialog,
 // merges the active editor's menus into its menu bar, and turns activation and closing

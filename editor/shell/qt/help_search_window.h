@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HelpSearchWindow: the help viewer's keyword search. It lists the keywords that start with
 // the letters typed into its entry (without regard to case) and hands the topic of the one
 // chosen to the viewer. Non-modal; the viewer owns it for the whole run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/help_viewer.h"
 
 #include "editor/core/qt/qt_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HelpViewer: the help engine's window, one for the whole run, never modal. It shows a
 // topic of the help file at a time (the contents, a topic by keyword, the target of a
 // link), goes Back along the topics shown, and opens its keyword search. Each request

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/open_dialog.h"
 
 #include "editor/core/dialog_service.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // OpenFileDialog: the frame's file-open dialog ("Open Disk File"), shared by every open
 // command. It keeps the file name, the filter index and the history drop-down between
 // runs. Run shows a non-native QFileDialog whose file-name box is an editable drop-down

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/qt_dialogs.h"
 
 #include "editor/core/qt/qt_text.h"

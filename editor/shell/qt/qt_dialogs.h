@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message box and the one-line prompt on real Qt windows, laid out by the shared
 // dialog logic. ShowMessageBox and PromptForText build the window, run it modally and
 // free it; the window classes are public so that tests can look at them while they run.

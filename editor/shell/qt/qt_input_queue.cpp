@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/qt_input_queue.h"
 
 #include "editor/document/qt/key_pipeline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input queue on Qt: queued keystrokes are posted events that the focused widget
 // handles after the running handler, in order, like real keys.
 #pragma once

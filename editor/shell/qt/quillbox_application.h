@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object. Every exception that escapes an event or command handler is
 // caught here, handed to the exception hook and dropped: the failed operation is
 // abandoned and the program goes on. No exception ever crosses Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SIGTERM, SIGHUP and SIGINT (a session that ends, a closed terminal, Ctrl+C) end the
 // program, as they did before, but only once the unsaved texts are safe: the handler
 // runs in the event loop (a pipe written by the signal handler wakes it), and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/tool_box_dialog.h"
 
 #include "editor/core/qt/qt_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ToolBoxDialog: the Tool Box, one for the life of the program, owned by the frame. Its two
 // editable lists show the command and parameter histories of the settings (newest first);
 // "&USE" hands the fields to the tools' use, "&Close" and the close box hide it, and the

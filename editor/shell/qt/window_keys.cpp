@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/window_keys.h"
 
 #include "editor/core/error_reporter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window keys on Qt: the nine hidden Tools items with Alt+1 ..
 // Alt+9. A hidden QAction fires no shortcut, so each hidden item has a twin on the frame
 // window itself, visible (a window's own actions are drawn nowhere) and carrying the

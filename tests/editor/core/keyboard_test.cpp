@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard rules without a window system: US key characters, key positions, the
 // key-down character rules and the keyboard state table.
 #include "editor/core/keyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a typed whole number: blanks before, a sign, decimal or "$" hexadecimal digits,
 // 32 bits; everything else is the conversion error with the text in its message.
 #include "editor/core/whole_number.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/dialog_names.h"
 
 #include "tests/support/temp_dir.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/document_file.h"
 #include "editor/document/rescue_store.h"
 #include "tests/support/temp_dir.h"

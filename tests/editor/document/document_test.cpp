@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A document's life without a window: a recording view, a scripted frame and scripted
 // dialogs.
 #include "editor/document/document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printout's arithmetic: lines per page, the page plan, the header.
 #include "editor/document/print_layout.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/rescue_store.h"
 #include "tests/editor/support/stopped_run.h"
 #include "tests/support/temp_dir.h"

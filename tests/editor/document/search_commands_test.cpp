@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Search commands on a text in memory with scripted message boxes and prompts: Find's
 // report, Replace's selection rule, Replace All down and up (a replacement holding the
 // find text is never searched again), its final box, the size limit's stop, and Go To

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search routine on a text in memory: the direction's start and count, case, whole
 // words with each kind of delimiter, the first-position skip searching down, and the
 // upper-casing of each display encoding.

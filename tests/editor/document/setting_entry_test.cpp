@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The digit rule of the tab and word-wrap dialogs.
 #include "editor/document/setting_entry.h"
 

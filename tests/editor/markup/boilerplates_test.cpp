@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Boilerplate labels, picks and the queued keystroke of a pick.
 #include "editor/markup/boilerplates.h"
 

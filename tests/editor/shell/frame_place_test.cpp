@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's place: the Maximized key beside the four numbers, and a remembered place
 // that no screen shows brought back onto one.
 #include "editor/shell/frame_place.h"

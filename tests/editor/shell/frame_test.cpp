@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's rules without a window: a view that makes recording documents, scripted
 // dialogs and a settings file in a folder of the test's own.
 #include "editor/shell/frame.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/rescue_offer.h"
 
 #include "tests/editor/support/scripted_dialogs.h"

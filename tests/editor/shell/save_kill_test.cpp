@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents saved again and again while the saving process is killed, at random moments
 // and at the moments a replace names. After each kill the file holds the whole old or the
 // whole new text; on the rewrite in place it may be cut short, and then the next start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tools menu's commands over scripted dialogs and a recording starter: the Tool Box
 // history rules, the repeats, the companions in their terminal window, the accessories,
 // HTML Test and Mailer, with their cancels and failures; one use through the system's starter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an editor window works with, for tests that make one without a frame: the
 // settings, session and typing state, scripted dialogs and frame, a rescue store in a
 // folder of its own with its writer, an input queue (by default one that posts nothing and

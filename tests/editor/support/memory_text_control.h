@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A TextControl over a string in memory, for logic tests and fuzz targets that need no
 // widget: the selection, the whole-text operations and a refusal past the document size
 // limit as the real control does (nothing changes); line operations only as far as the

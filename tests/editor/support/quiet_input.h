@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An input queue that posts nothing and stays quiet, for tests whose editors take no queued
 // keys and whose beeps are not counted.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A help engine for tests of an editor window without a frame: it records what it is
 // asked and shows nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program starter for tests: it records every start, answers each with a scripted
 // outcome (started when none is left), and finds on its search path only the commands it
 // was given.

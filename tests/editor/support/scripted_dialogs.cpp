@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/editor/support/scripted_dialogs.h"
 
 #include "editor/shell/dialog_logic.h"

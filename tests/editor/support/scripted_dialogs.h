@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A DialogService for tests: records every message box and prompt with what it would
 // show (the caption as the real box shows it, the plain-button look) and answers from
 // queues of scripted answers.

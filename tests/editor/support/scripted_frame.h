@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FrameCommands for tests of an editor window or a document without a frame: the open
 // dialog answers from a queue of picks, and renumbering, the previous-window request and
 // reported errors are recorded.

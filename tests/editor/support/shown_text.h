@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A document as the tests write it: "[" and "]" around the selection, or "|" at the caret;
 // with neither, the caret is at the start.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaves rescue-store entries as a Quillbox run that stopped would: a child process keeps
 // the texts and writes their markers, then ends without cleaning up.
 #pragma once

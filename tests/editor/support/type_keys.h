@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Types a key sequence into a widget through the real event chain (menu shortcuts, the
 // application-wide filter, the control's key handlers) and then handles every queued
 // event, so that keys queued by the handlers have arrived when it returns.

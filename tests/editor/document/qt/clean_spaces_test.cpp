@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trailing-space cleaning, Insert Line, Delete Line and the mode switches on the real
 // text control.
 #include "tests/editor/document/qt/typing_engine_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A document shown as UTF-8 or as Windows-1252 on the real QScintilla control, offscreen:
 // what the control shows, where the caret may stand, what a key takes and types, the
 // clipboard and the limit. The document's bytes and offsets stay as they are.

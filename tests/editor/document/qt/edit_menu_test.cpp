@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu and the text's pop-up menu of a real editor window offscreen, its menus in
 // a menu bar as the frame shows them: item enabling, the clipboard commands, and Undo on
 // Ctrl+Z after the typing engine's multi-part edits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window on the real widgets, offscreen: loading, saving, the close query,
 // renumbering, the status bar and activation.
 #include "editor/document/qt/editor_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tab Stop Interval and Word Wrap Column dialogs on a real editor window, opened by
 // their keys and panels and answered with real keys, and the window's font.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key commands and the application-wide hook, typed through the real key events.
 #include "tests/editor/document/qt/key_fixture.h"
 

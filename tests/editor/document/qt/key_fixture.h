@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An editor's text control offscreen with the whole keyboard behind it: key commands,
 // typing engine, the application-wide hook, the Qt input queue and one menu shortcut
 // (F8, Tab Insert), in a window of its own. Documents are written with "|" for the caret.

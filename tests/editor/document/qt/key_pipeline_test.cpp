@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key codes and characters of key events, and the order of queued input.
 #include "editor/document/qt/key_pipeline.h"
 #include "tests/editor/document/qt/key_fixture.h"

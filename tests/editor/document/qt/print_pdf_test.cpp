@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing from an editor window into PDF files, read back with pdftotext -layout: the
 // pages, their headers and lines as the printer got them, and the document change of Yes.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printout on the real text control into a channel that records its pages: which
 // lines print and how, and the long-line question with each answer.
 #include "editor/document/print_layout.h"

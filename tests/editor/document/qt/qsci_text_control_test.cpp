@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text control on the real QScintilla widget, offscreen.
 #include "editor/document/qt/qsci_text_control.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An editor window's unsaved text in the rescue store, on the real widgets offscreen:
 // typed text is copied after a pause and at once when the control loses the focus; a
 // save, an undo back to the saved text and the window's end remove the copy; a document

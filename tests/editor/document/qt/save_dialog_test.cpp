@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real save dialog offscreen: the name typed into its name box must lie in a folder
 // that exists; a new file is created, an existing one replaced, only after a Yes.
 #include "editor/document/qt/save_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Search menu of a real editor window offscreen: its keys, the Find and Replace
 // dialogs (each window's own, keeping their options), Find Again in any editor after an
 // activation, Replace All on the real control as one undo step, Go To Line with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real text control offscreen with the typing engine behind it, for the engine's and the
 // trailing-space cleaner's widget tests. Documents are written with "|" for the caret.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typing engine on the real text control: word wrap, Tab, back-tab and Tab Insert,
 // control-character inserts, overwrite, Danger mode, the safeguards and undo.
 #include "editor/document/typing_engine_texts.h"

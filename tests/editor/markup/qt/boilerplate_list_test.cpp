@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Boilerplates List on the real dialog, and the change prompt a pick leads to
 // through the queued Ctrl+Shift+digit.
 #include "editor/markup/qt/boilerplate_list_dialog.h"

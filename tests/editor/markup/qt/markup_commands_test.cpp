@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every markup command picked from its menu on the real control, in each typing mode:
 // the text and the caret it leaves, with the queued input handled as real keys.
 #include "tests/editor/markup/qt/markup_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real editor window offscreen with the markup menus installed as the frame installs
 // them, its menus in a main window's menu bar (so that their shortcuts act), the
 // application-wide key hook and the Qt input queue. Documents are written with "|" for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The markup commands' prompts and their edge answers, the menus with their captions and
 // shortcuts, the RTF set-up's transitions, undo, and texts past the short-string limits.
 #include "editor/document/document_file.h"

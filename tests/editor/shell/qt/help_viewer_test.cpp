@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer on the real widgets, offscreen: a topic by keyword, links and Back, the
 // keyword search (partial keyword, no match, case), and files it cannot read or that are
 // damaged.

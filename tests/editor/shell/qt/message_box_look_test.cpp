@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a message box meets a window manager: a dialog window transient for its owner that
 // asks for a title and a close button only, wide enough for its caption, and "&&" shown as
 // the one "&" it means.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real open dialog offscreen: a name typed into the name box (bare, relative, absolute,
 // with "~") or picked from the history opens exactly that file, whatever the file list
 // has selected meanwhile; a folder is entered, a name that is no file is refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quillbox's own icon on the frame, its editor windows and the About box.
 #include "editor/shell/qt/quillbox_icon.h"
 

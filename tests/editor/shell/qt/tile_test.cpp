@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tile and cascade keep the editor windows inside the frame: an editor window may be as
 // narrow as its share of the frame, so six of them in a 1280 x 1024 frame need no scroll bar.
 #include "editor/core/input_queue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Tools menu and the Tool Box on the real frame, offscreen: the items in their order with
 // their shortcuts around the hidden window keys, the dialog's look, its key preview, its
 // lists, "&USE" through a recording starter, and its life (hidden, not gone, when closed).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alt+1..9 and Ctrl+Tab in the real frame, typed through the real key events.
 #include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
