@@ -7,6 +7,8 @@
 #                   from hanging the test suite)
 #   screen          the screen's text
 #   fail MESSAGE    the message and the screen, then exit 1
+# The terminal and the programs in it speak UTF-8 whatever the machine's locale is.
+export LC_ALL=C.UTF-8
 work=$(mktemp -d /tmp/qbXXXX) # short, and apart from where the repository is
 socket="$(basename "$0" .sh)-$$"
 cleanup() {

@@ -26,6 +26,10 @@
 #   type_text TEXT       types TEXT into the focused window
 #   next_line            the caret to a new line after what ends the line below it (a
 #                        closing tag or brace that a command put there)
+# The tools of the run (xdotool types UTF-8 text) and the programs under test speak UTF-8
+# whatever the machine's locale is; C.UTF-8 is on every Debian.
+export LC_ALL=C.UTF-8
+
 xvfb_pid=""
 app_pid=""
 wm_pid=""

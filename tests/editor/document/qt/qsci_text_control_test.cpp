@@ -348,7 +348,8 @@ TEST_F(TextControlTest, SettingsOfTheEditor) {
 
 // A long line's spaces are styled apart from its words (Scintilla then measures the line
 // word by word): it still draws as a short line with the same start does, in the font the
-// user picks and in the colours of a disabled control.
+// user picks and in the colours of a disabled control. Each case has a control of its own,
+// in a font every machine set up for the suite has.
 TEST_F(TextControlTest, ALongLineDrawsAsAShortLineWithTheSameStart) {
     std::string words;
     while (words.size() < 400)
@@ -356,31 +357,33 @@ TEST_F(TextControlTest, ALongLineDrawsAsAShortLineWithTheSameStart) {
     const std::string start = words.substr(0, 40);
     struct Case {
         const char* name;
-        std::function<void()> setUp;
+        std::function<void(QsciTextControl&)> setUp;
     } cases[] = {
-        {"default font", [] {}},
+        {"default font", [](QsciTextControl&) {}},
         {"picked font",
-         [this] {
-             QFont font("DejaVu Serif");
+         [](QsciTextControl& drawn) {
+             QFont font("Liberation Serif");
              font.setPointSize(15);
              font.setBold(true);
              font.setUnderline(true); // spaces show it too
-             control.setFont(font);
+             drawn.setFont(font);
+             ASSERT_EQ(QFontInfo(drawn.font()).family(), "Liberation Serif");
          }},
-        {"disabled", [this] { control.setEnabled(false); }},
+        {"disabled", [](QsciTextControl& drawn) { drawn.setEnabled(false); }},
     };
-    control.resize(500, 120);
-    control.show();
-    control.SendScintilla(QsciScintillaBase::SCI_SETCARETSTYLE,
-                          QsciScintillaBase::CARETSTYLE_INVISIBLE); // the caret is on one line
     for (const auto& c : cases) {
-        c.setUp();
-        Load(start + "\r\n" + words);
+        QsciTextControl drawn;
+        drawn.resize(500, 120);
+        drawn.show();
+        drawn.SendScintilla(QsciScintillaBase::SCI_SETCARETSTYLE,
+                            QsciScintillaBase::CARETSTYLE_INVISIBLE); // the caret is on one line
+        c.setUp(drawn);
+        drawn.LoadText(start + "\r\n" + words);
         QCoreApplication::processEvents();
-        const QImage shown = control.viewport()->grab().toImage();
+        const QImage shown = drawn.viewport()->grab().toImage();
         const int height =
-            static_cast<int>(control.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
-        const int width = static_cast<int>(control.SendScintilla(
+            static_cast<int>(drawn.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
+        const int width = static_cast<int>(drawn.SendScintilla(
             QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, static_cast<long>(start.size())));
         ASSERT_GT(width, 40) << c.name;
         EXPECT_EQ(shown.copy(0, 0, width, height), shown.copy(0, height, width, height)) << c.name;
