@@ -3,6 +3,7 @@
 
 #include "dos_services/console.h"
 #include "dos_services/exit_codes.h"
+#include "quillbox_version.h"
 
 #include <algorithm>
 
@@ -69,6 +70,7 @@ std::optional<int> AnswerCommonOptions(const ParsedCommandLine& parsed, const Pr
     }
     if (parsed.line->Find(kVersionOption)) {
         console.WriteLine(name + " " + std::string(texts.version));
+        console.WriteText(QUILLBOX_VERSION_NOTICE);
         return kExitDone;
     }
     return std::nullopt;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win_services/command_line.h"
 
+#include "quillbox_version.h"
+
 #include <string_view>
 
 namespace winsvc {
@@ -37,7 +39,7 @@ std::optional<int> AnswerCommandLine(const CommandLine& line, const ProgramTexts
         out << texts.usage << std::flush;
         return 0;
     case CommandRequest::Version:
-        out << texts.name << ' ' << texts.version << '\n' << std::flush;
+        out << texts.name << ' ' << texts.version << '\n' << QUILLBOX_VERSION_NOTICE << std::flush;
         return 0;
     case CommandRequest::UnknownOption:
         err << texts.name << ": unknown option " << line.unknownOption << '\n'

@@ -57,7 +57,8 @@ TEST(FsProgram, HelpVersionAndBadOptions) {
     };
     const Case cases[] = {
         {"--help", 0, "Usage: fs [PATH-AND-MASK]\n", ""},
-        {"--version", 0, std::string("fs ") + QUILLBOX_VERSION + "\n", ""},
+        {"--version", 0, std::string("fs ") + QUILLBOX_VERSION + "\n" + QUILLBOX_VERSION_NOTICE,
+         ""},
         {"--bogus", 1, "", "fs: unknown option --bogus\nTry 'fs --help' for more.\n"},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include "dos_services/exit_codes.h"
 #include "dos_services/memory_console.h"
 
+#include "quillbox_version.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,7 +84,7 @@ TEST(CommonOptions, HelpAndVersionPrintAndEndTheRunWithZero) {
     EXPECT_EQ(dossvc::AnswerCommonOptions(dossvc::ParseCommandLine(askVersion, kOptions), kTexts,
                                           version),
               dossvc::kExitDone);
-    EXPECT_EQ(version.Output(), "tool 2.5\n");
+    EXPECT_EQ(version.Output(), "tool 2.5\n" QUILLBOX_VERSION_NOTICE);
 }
 
 TEST(CommonOptions, BadOptionIsOneLineOnTheErrorStreamAndExitOne) {

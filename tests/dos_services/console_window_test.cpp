@@ -138,7 +138,10 @@ TEST(ConsoleWindow, CommonOptions) {
         std::string errors;
     };
     const Case cases[] = {
-        {{"--version"}, 0, "quillbox-console " + std::string(QUILLBOX_VERSION) + "\n", ""},
+        {{"--version"},
+         0,
+         "quillbox-console " + std::string(QUILLBOX_VERSION) + "\n" + QUILLBOX_VERSION_NOTICE,
+         ""},
         {{},
          1,
          "",

@@ -4,13 +4,14 @@
 # file, the desktop entries, their icons and the man pages where a Debian desktop looks for
 # them; the installed window programs answer --version and --help without a display; every
 # desktop entry passes desktop-file-validate and every man page `man --warnings`.
-# Usage: install_tree.sh CMAKE BUILD_DIR SOURCE_DIR VERSION
+# Usage: install_tree.sh CMAKE BUILD_DIR SOURCE_DIR VERSION DOCDIR
 set -euo pipefail
-cmake=$1 build=$2 source=$3 version=$4
+cmake=$1 build=$2 source=$3 version=$4 docdir=$5
 work=$(mktemp -d /tmp/qbXXXX)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
 problems=0
+copyright="Copyright (C) 2026-2027 The Quillbox suite authors"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -31,7 +32,10 @@ without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 for program in quillbox gaugit sheafer foliscan tl quillbox-console; do
     out=$("${without_display[@]}" "$prefix/bin/$program" --version 2> "$work/err") ||
         fail "$program --version: exit $?, $(cat "$work/err")"
-    [ "$out" = "$program $version" ] || fail "$program --version printed '$out'"
+    [ "$(head -n 1 <<< "$out")" = "$program $version" ] || fail "$program --version printed '$out'"
+    [ "$(sed -n 2p <<< "$out")" = "$copyright" ] || fail "$program --version: no copyright line"
+    grep -q "^License GPLv3+: GNU GPL version 3 or later" <<< "$out" ||
+        fail "$program --version does not name the licence"
     out=$("${without_display[@]}" "$prefix/bin/$program" --help 2> "$work/err") ||
         fail "$program --help: exit $?, $(cat "$work/err")"
     [[ "$out" == "Usage: $program "* ]] || fail "$program --help printed '$out'"
@@ -43,6 +47,9 @@ for program in quillbox gaugit sheafer foliscan tl quillbox-console; do
         fail "$program --no-such-option said '$(cat "$work/err")'"
     [ ! -s "$work/out" ] || fail "$program --no-such-option wrote to standard output"
 done
+
+# The licence with the documentation.
+cmp -s "$source/LICENSE" "$prefix/$docdir/LICENSE" || fail "$docdir/LICENSE is not the licence"
 
 # The help file, once it is in the tree.
 help_source=$source/editor/shell/help/QUILLBOX.HLP

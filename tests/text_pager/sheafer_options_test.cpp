@@ -32,7 +32,7 @@ TEST_F(SheaferOptions, HelpAndVersionPrintAndEndWithZero) {
     EXPECT_EQ(Out(), sheafer::kHelp);
     ExpectNoQuestionAndNoWait();
     EXPECT_EQ(RunWith({"--version"}), 0);
-    EXPECT_EQ(Out(), std::string("sheafer ") + QUILLBOX_VERSION + "\n");
+    EXPECT_EQ(Out(), std::string("sheafer ") + QUILLBOX_VERSION + "\n" + QUILLBOX_VERSION_NOTICE);
 }
 
 TEST_F(SheaferOptions, UnknownOptionIsAMessageAndExitOne) {

@@ -4,6 +4,7 @@
 #include "tests/support/case_name.h"
 #include "win_services/command_line.h"
 
+#include "quillbox_version.h"
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -109,7 +110,7 @@ TEST(AnswerCommandLineTest, HelpPrintsTheUsageAndEndsWell) {
 TEST(AnswerCommandLineTest, VersionPrintsNameAndVersion) {
     const Answer answer = AnswerTo(CommandRequest::Version);
     EXPECT_EQ(answer.status, 0);
-    EXPECT_EQ(answer.out, "gaugit 1.3\n");
+    EXPECT_EQ(answer.out, "gaugit 1.3\n" QUILLBOX_VERSION_NOTICE);
     EXPECT_EQ(answer.err, "");
 }
 

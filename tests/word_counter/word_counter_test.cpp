@@ -95,7 +95,7 @@ TEST_F(WordCounterRun, FileFailures) {
 
 TEST_F(WordCounterRun, CommandLine) {
     EXPECT_EQ(Run({"--version"}), 0);
-    EXPECT_EQ(Out(), "tl " + std::string(QUILLBOX_VERSION) + "\n");
+    EXPECT_EQ(Out(), "tl " + std::string(QUILLBOX_VERSION) + "\n" + QUILLBOX_VERSION_NOTICE);
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_TRUE(Out().starts_with("Usage: tl [--no-wait] FILE\n")) << Out();
     EXPECT_EQ(Run({"a", "b"}), 1);
