@@ -40,7 +40,10 @@ void BM_SaveDocument(benchmark::State& state) {
     const std::string text = quillbox::NormaliseLineEnds(Document().substr(0, 31000));
     quillbox::RescueStore store(path + ".store");
     std::ofstream(path, std::ios::binary) << "old";
-    if (state.range(1) != 0) ::link(path.c_str(), (path + ".link").c_str());
+    if (state.range(1) != 0 && ::link(path.c_str(), (path + ".link").c_str()) != 0) {
+        state.SkipWithError("the second link could not be made");
+        return;
+    }
     for (auto _ : state)
         quillbox::SaveDocument(path, text, state.range(0) != 0, store);
 }

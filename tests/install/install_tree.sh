@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The installed tree: `cmake --install` into a temporary prefix puts the programs, the help
-# file, the desktop entries, their icons and the man pages where a Debian desktop looks for
-# them; the installed window programs answer --version and --help without a display; every
-# desktop entry passes desktop-file-validate and every man page `man --warnings`.
-# Usage: install_tree.sh CMAKE BUILD_DIR SOURCE_DIR VERSION DOCDIR
+# The installed tree: `cmake --install --strip` into a temporary prefix puts the programs
+# (stripped, and in a Release or RelWithDebInfo build hardened as Debian builds are), the
+# help file, the licence, the desktop entries, their icons and the man pages where a Debian
+# desktop looks for them; the installed programs answer --version and --help without a
+# display; every desktop entry passes desktop-file-validate and every man page
+# `man --warnings`.
+# Usage: install_tree.sh CMAKE BUILD_DIR SOURCE_DIR VERSION DOCDIR BUILD_TYPE
 set -euo pipefail
-cmake=$1 build=$2 source=$3 version=$4 docdir=$5
+cmake=$1 build=$2 source=$3 version=$4 docdir=$5 build_type=${6:-}
 work=$(mktemp -d /tmp/qbXXXX)
 trap 'rm -rf "$work"' EXIT
 prefix=$work/prefix
@@ -18,7 +20,7 @@ fail() {
     problems=$((problems + 1))
 }
 
-"$cmake" --install "$build" --prefix "$prefix" > "$work/install.log" 2>&1 ||
+"$cmake" --install "$build" --prefix "$prefix" --strip > "$work/install.log" 2>&1 ||
     { cat "$work/install.log" >&2; echo "FAIL: cmake --install" >&2; exit 1; }
 
 # The programs. Debian's AFS client owns /usr/bin/fs, so FS is installed as foliscan.
@@ -26,6 +28,31 @@ for program in quillbox gaugit sheafer foliscan tl quillbox-console; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
 [ ! -e "$prefix/bin/fs" ] || fail "FS is installed as bin/fs, not bin/foliscan"
+
+# Stripped as a package ships them, and hardened as Debian's dpkg-buildflags build: bound
+# at start with a read-only relocation table, position-independent, and the printf family
+# (which FORTIFY always replaces) called through its checking _chk variants.
+programs=()
+for program in "$prefix"/bin/*; do
+    file -b "$program" | grep -q '^ELF' && programs+=("$program")
+done
+checked_calls=0
+for program in "${programs[@]}"; do
+    name=${program#"$prefix"/}
+    described=$(file -b "$program")
+    [[ "$described" == *", stripped"* ]] || fail "$name is not stripped: $described"
+    case "$build_type" in Release | RelWithDebInfo) ;; *) continue ;; esac
+    readelf -d "$program" | grep -q 'BIND_NOW' || fail "$name is not linked with -z now"
+    readelf -lW "$program" | grep -q 'GNU_RELRO' || fail "$name has no read-only relocations"
+    readelf -hW "$program" | grep -q 'Type:.*DYN' || fail "$name is not position-independent"
+    imports=$(readelf --dyn-syms -W "$program" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
+    plain=$(grep -xE 'v?(s|f|d)?n?printf' <<< "$imports" | tr '\n' ' ' || true)
+    [ -z "$plain" ] || fail "$name calls $plain without FORTIFY's checks"
+    checked_calls=$((checked_calls + $(grep -c '^__.*_chk$' <<< "$imports" || true)))
+done
+case "$build_type" in
+Release | RelWithDebInfo) [ "$checked_calls" -gt 0 ] || fail "no program calls a _chk function" ;;
+esac
 
 # Without a display or a platform plugin: a program that started Qt would abort here.
 without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)

@@ -59,19 +59,19 @@ TEST_F(ReplaceTest, ReplacesTheContentAndLeavesNothingElse) {
 TEST_F(ReplaceTest, LinksAreFollowedToTheirTargetWhichMayNotExistYet) {
     std::filesystem::create_directory(Path("real"));
     WriteFile(Path("real/doc.txt"), "old");
-    ::symlink("real/doc.txt", Path("one").c_str());
-    ::symlink(Path("one").c_str(), Path("two").c_str());
+    ASSERT_EQ(::symlink("real/doc.txt", Path("one").c_str()), 0);
+    ASSERT_EQ(::symlink(Path("one").c_str(), Path("two").c_str()), 0);
     EXPECT_FALSE(Replace(Path("two"), "new").failure);
     EXPECT_TRUE(S_ISLNK(Stat(Path("two")).st_mode));
     EXPECT_TRUE(S_ISLNK(Stat(Path("one")).st_mode));
     EXPECT_EQ(ReadFile(Path("real/doc.txt")), "new");
 
-    ::symlink("real/later.txt", Path("dangling").c_str());
+    ASSERT_EQ(::symlink("real/later.txt", Path("dangling").c_str()), 0);
     EXPECT_FALSE(Replace(Path("dangling"), "made").failure);
     EXPECT_EQ(ReadFile(Path("real/later.txt")), "made");
 
-    ::symlink("loop-b", Path("loop-a").c_str());
-    ::symlink("loop-a", Path("loop-b").c_str());
+    ASSERT_EQ(::symlink("loop-b", Path("loop-a").c_str()), 0);
+    ASSERT_EQ(::symlink("loop-a", Path("loop-b").c_str()), 0);
     const auto loop = Replace(Path("loop-a"), "x").failure;
     ASSERT_TRUE(loop);
     EXPECT_EQ(loop->step, Step::Resolving);
