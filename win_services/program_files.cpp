@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "win_services/program_files.h"
 
+#include "quillbox_version.h"
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -55,6 +57,14 @@ std::optional<std::string> FindProgramFile(const std::string& folder,
         if (auto found = FileNamedAnyCase(folder, *installed)) return found;
     const fs::path exact = fs::path(folder) / std::string(windowsName);
     if (IsRegularFile(exact)) return exact.string();
+    return std::nullopt;
+}
+
+std::optional<std::string> FindHelperProgram(const std::string& folder, std::string_view name) {
+    for (const fs::path& candidate :
+         {fs::path(folder) / name,
+          (fs::path(folder) / QUILLBOX_HELPERS_FROM_BIN / name).lexically_normal()})
+        if (IsRegularFile(candidate)) return candidate.string();
     return std::nullopt;
 }
 

@@ -15,4 +15,9 @@ namespace winsvc {
 // The path of the regular file in folder that stands for windowsName, or nothing.
 std::optional<std::string> FindProgramFile(const std::string& folder, std::string_view windowsName);
 
+// The path of the editor's helper program `name` (quillbox-console): beside the programs in
+// folder (a build, a copied bin folder), else where an install puts it, in the helpers'
+// folder relative to folder (../libexec/quillbox/); nothing when neither has it.
+std::optional<std::string> FindHelperProgram(const std::string& folder, std::string_view name);
+
 } // namespace winsvc

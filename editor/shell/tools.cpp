@@ -174,7 +174,7 @@ std::optional<ProgramStart> Tools::InTerminal(const std::string& program,
     // The console starter keeps the window open after a failure; without it the companion
     // runs alone and the window closes when it ends.
     std::vector<std::string> command;
-    if (const auto console = winsvc::FindProgramFile(programFolder_, kConsoleStarter))
+    if (const auto console = winsvc::FindHelperProgram(programFolder_, kConsoleStarter))
         command.push_back(*console);
     command.push_back(program);
     command.insert(command.end(), arguments.begin(), arguments.end());

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: Quillbox installed into a prefix of its own (no QUILLBOX.SET beside it) under
-# Xvfb opens a file named "-x.txt" given after "--", takes typed text, saves it with F2 and
-# exits through its File menu. Its settings land in the user's configuration folder and
-# nothing in the prefix changes.
+# Xvfb opens a file named "-x.txt" given after "--", takes typed text, saves it with F2,
+# starts Sheafer in a terminal window (F12) through the helper installed in
+# libexec/quillbox/, and exits through its File menu. Its settings land in the user's
+# configuration folder and nothing in the prefix changes.
 # Usage: quillbox_installed.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1 build=$2
@@ -14,10 +15,19 @@ begin_x_run
 "$cmake" --install "$build" --prefix "$work" > "$work/install.log" 2>&1 ||
     fail "cmake --install: $(cat "$work/install.log")"
 [ ! -e "$work/bin/QUILLBOX.SET" ] || fail "the install put a QUILLBOX.SET beside the program"
-prefix_tree() { (cd "$work" && find bin share -printf '%p %s %T@ %m\n' | sort); }
+[ -x "$work/libexec/quillbox/quillbox-console" ] || fail "no helper in libexec/quillbox/"
+prefix_tree() { (cd "$work" && find bin libexec share -printf '%p %s %T@ %m\n' | sort); }
 before=$(prefix_tree)
 
 export HOME=$work/home XDG_STATE_HOME=$work/state
+# The terminal window records what it was asked to run.
+mkdir -p "$work/terminal"
+cat > "$work/terminal/xterm" << EOF
+#!/bin/sh
+printf '%s\n' "\$@" > "$work/terminal/asked"
+EOF
+chmod +x "$work/terminal/xterm"
+export PATH=$work/terminal:$PATH
 mkdir -p "$HOME" "$work/docs"
 cd "$work/docs"
 printf 'World\n' > ./-x.txt
@@ -32,6 +42,17 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ "$(cat ./-x.txt; echo x)" = "${expected}x" ] || fail "saved bytes differ: $(od -c ./-x.txt | head -n 3)"
+
+xdotool key F12
+answer_prompt "$work/docs/-x.txt"
+for _ in $(seq 100); do
+    [ -s "$work/terminal/asked" ] && break
+    sleep 0.1
+done
+[ "$(sed -n 4,5p "$work/terminal/asked" 2> /dev/null | tr '\n' ' ')" = \
+    "$work/libexec/quillbox/quillbox-console $work/bin/sheafer " ] ||
+    fail "the terminal was asked to run: $(tr '\n' ' ' < "$work/terminal/asked" 2> /dev/null)"
+refocus
 
 exit_quillbox
 

@@ -24,16 +24,20 @@ fail() {
     { cat "$work/install.log" >&2; echo "FAIL: cmake --install" >&2; exit 1; }
 
 # The programs. Debian's AFS client owns /usr/bin/fs, so FS is installed as foliscan.
-for program in quillbox gaugit sheafer foliscan tl quillbox-console; do
-    [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
+# The editor's helper is no command for users: it lives in libexec/quillbox/.
+installed_programs=(bin/quillbox bin/gaugit bin/sheafer bin/foliscan bin/tl
+    libexec/quillbox/quillbox-console)
+for program in "${installed_programs[@]}"; do
+    [ -x "$prefix/$program" ] || fail "$program is not installed"
 done
+[ ! -e "$prefix/bin/quillbox-console" ] || fail "quillbox-console is installed in bin/"
 [ ! -e "$prefix/bin/fs" ] || fail "FS is installed as bin/fs, not bin/foliscan"
 
 # Stripped as a package ships them, and hardened as Debian's dpkg-buildflags build: bound
 # at start with a read-only relocation table, position-independent, and the printf family
 # (which FORTIFY always replaces) called through its checking _chk variants.
 programs=()
-for program in "$prefix"/bin/*; do
+for program in "$prefix"/bin/* "$prefix"/libexec/quillbox/*; do
     file -b "$program" | grep -q '^ELF' && programs+=("$program")
 done
 checked_calls=0
@@ -56,18 +60,19 @@ esac
 
 # Without a display or a platform plugin: a program that started Qt would abort here.
 without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-for program in quillbox gaugit sheafer foliscan tl quillbox-console; do
-    out=$("${without_display[@]}" "$prefix/bin/$program" --version 2> "$work/err") ||
+for path in "${installed_programs[@]}"; do
+    program=$(basename "$path")
+    out=$("${without_display[@]}" "$prefix/$path" --version 2> "$work/err") ||
         fail "$program --version: exit $?, $(cat "$work/err")"
     [ "$(head -n 1 <<< "$out")" = "$program $version" ] || fail "$program --version printed '$out'"
     [ "$(sed -n 2p <<< "$out")" = "$copyright" ] || fail "$program --version: no copyright line"
     grep -q "^License GPLv3+: GNU GPL version 3 or later" <<< "$out" ||
         fail "$program --version does not name the licence"
-    out=$("${without_display[@]}" "$prefix/bin/$program" --help 2> "$work/err") ||
+    out=$("${without_display[@]}" "$prefix/$path" --help 2> "$work/err") ||
         fail "$program --help: exit $?, $(cat "$work/err")"
     [[ "$out" == "Usage: $program "* ]] || fail "$program --help printed '$out'"
     status=0
-    "${without_display[@]}" "$prefix/bin/$program" --no-such-option > "$work/out" 2> "$work/err" ||
+    "${without_display[@]}" "$prefix/$path" --no-such-option > "$work/out" 2> "$work/err" ||
         status=$?
     [ "$status" = 1 ] || fail "$program --no-such-option: exit $status, not 1"
     grep -qx -- "$program: unknown option --no-such-option" "$work/err" ||
@@ -121,8 +126,8 @@ done
 
 # A man page for every installed program, and no warning from any page.
 man1=$prefix/share/man/man1
-for program in "$prefix"/bin/*; do
-    [ -f "$man1/$(basename "$program").1" ] || fail "no man page for bin/$(basename "$program")"
+for program in "$prefix"/bin/* "$prefix"/libexec/quillbox/*; do
+    [ -f "$man1/$(basename "$program").1" ] || fail "no man page for ${program#"$prefix"/}"
 done
 for page in "$man1"/*; do
     [ -f "$page" ] || continue
