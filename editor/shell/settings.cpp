@@ -196,8 +196,8 @@ std::string SettingsFilePath(const std::string& executableDir,
                              const std::function<std::string(const char*)>& getEnv) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path beside = fs::path(executableDir) / key::kFileName;
-    if (fs::is_regular_file(beside, ec)) return beside.string();
+    if (winsvc::IsPortableCopy(executableDir))
+        return (fs::path(executableDir) / key::kFileName).string();
 
     fs::path config = getEnv("XDG_CONFIG_HOME");
     if (config.empty() || !config.is_absolute()) config = fs::path(getEnv("HOME")) / ".config";

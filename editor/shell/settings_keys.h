@@ -2,9 +2,11 @@
 // Sections, keys and defaults of the settings file QUILLBOX.SET, each written once.
 #pragma once
 
+#include "win_services/user_folders.h"
+
 namespace quillbox::settings_key {
 
-inline constexpr const char* kFileName = "QUILLBOX.SET";
+inline constexpr const char* kFileName = winsvc::kSettingsFileName;
 
 inline constexpr const char* kLocation = "Location";
 inline constexpr const char* kTop = "Top";
