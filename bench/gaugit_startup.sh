@@ -6,10 +6,13 @@
 # Usage: bench/gaugit_startup.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-gaugit=${1:-$root/build}/bin/gaugit
 work=$(mktemp -d)
 xpid=
 trap '[ -n "$xpid" ] && kill "$xpid" 2>/dev/null; rm -rf "$work"' EXIT
+# A copy of its own, as installed: its counts never mix with another run's.
+mkdir -p "$work/bin"
+cp "${1:-$root/build}/bin/gaugit" "$work/bin/gaugit"
+gaugit=$work/bin/gaugit
 
 exec {dfd}>"$work/display"
 Xvfb -displayfd "$dfd" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
@@ -17,7 +20,7 @@ xpid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -1 "$work/display")"
 export QT_QPA_PLATFORM=xcb # the real window system, whatever the test run set
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work"
 
 echo "== time from start to first paint (Xvfb)"
 GAUGIT_QUIT_AFTER_FIRST_PAINT=1 hyperfine --warmup 2 --runs 20 --style basic "$gaugit"

@@ -6,8 +6,11 @@
 #include "win_services/profile_file.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -15,8 +18,13 @@ namespace gaugit {
 
 namespace {
 
-std::string Beside(const std::string& path, const char* name) {
-    return (std::filesystem::path(path).parent_path() / name).string();
+namespace fs = std::filesystem;
+
+// Counts larger than this are no counts Gaugit wrote: such a file stays where it is.
+constexpr std::uintmax_t kLargestMovedIni = 1 << 20;
+
+std::string In(const std::string& folder, const char* name) {
+    return (fs::path(folder) / name).string();
 }
 
 int OpenLockFile(const std::string& path) {
@@ -35,8 +43,8 @@ int Flock(int fd, int operation) {
 // change goes ahead unguarded (nothing better can be done, and nothing is said).
 class CountLock {
 public:
-    explicit CountLock(const std::string& iniPath)
-        : fd_(OpenLockFile(Beside(iniPath, kCountLockFileName))) {
+    explicit CountLock(const std::string& lockFolder)
+        : fd_(OpenLockFile(In(lockFolder, kCountLockFileName))) {
         if (fd_ >= 0) Flock(fd_, LOCK_EX);
     }
     ~CountLock() {
@@ -59,13 +67,35 @@ template <typename Change> void ChangeCounts(const std::string& iniPath, Change 
     }
 }
 
+// Moves the counts from the older place when the new one has none yet: renamed, or across
+// file systems written anew and the old file removed.
+void MoveOldCounts(const std::string& oldIniPath, const std::string& iniPath) {
+    std::error_code ec;
+    if (oldIniPath.empty() || fs::exists(iniPath, ec) || !fs::is_regular_file(oldIniPath, ec))
+        return;
+    const std::uintmax_t size = fs::file_size(oldIniPath, ec);
+    if (ec || size > kLargestMovedIni) return;
+    if (::rename(oldIniPath.c_str(), iniPath.c_str()) == 0 || errno != EXDEV) return;
+    std::ifstream in(oldIniPath, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) return;
+    try {
+        winsvc::ProfileFile(iniPath, text).Save();
+    } catch (const winsvc::ProfileWriteError&) {
+        return; // the old file stays, and is tried again at the next start
+    }
+    fs::remove(oldIniPath, ec);
+}
+
 } // namespace
 
-CopyRegistration::CopyRegistration(std::string iniPath) : iniPath_(std::move(iniPath)) {
+CopyRegistration::CopyRegistration(GaugitPlaces places) : places_(std::move(places)) {
     std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(iniPath_).parent_path(), ignored);
-    CountLock lock(iniPath_);
-    runningFd_ = OpenLockFile(Beside(iniPath_, kRunningLockFileName));
+    fs::create_directories(fs::path(places_.iniPath).parent_path(), ignored);
+    fs::create_directories(places_.lockFolder, ignored);
+    CountLock lock(places_.lockFolder);
+    MoveOldCounts(places_.oldIniPath, places_.iniPath);
+    runningFd_ = OpenLockFile(In(places_.lockFolder, kRunningLockFileName));
     bool another = false;
     if (runningFd_ >= 0) {
         // Starting copies hold the count lock here, so none can slip in between the test
@@ -73,14 +103,15 @@ CopyRegistration::CopyRegistration(std::string iniPath) : iniPath_(std::move(ini
         another = Flock(runningFd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
         Flock(runningFd_, LOCK_SH);
     }
-    ChangeCounts(iniPath_, [&](winsvc::ProfileFile& ini) { label_ = CountStart(ini, another); });
+    ChangeCounts(places_.iniPath,
+                 [&](winsvc::ProfileFile& ini) { label_ = CountStart(ini, another); });
 }
 
 void CopyRegistration::End() {
     if (ended_) return;
     ended_ = true;
-    CountLock lock(iniPath_);
-    ChangeCounts(iniPath_, [](winsvc::ProfileFile& ini) { CountEnd(ini); });
+    CountLock lock(places_.lockFolder);
+    ChangeCounts(places_.iniPath, [](winsvc::ProfileFile& ini) { CountEnd(ini); });
     if (runningFd_ >= 0) ::close(runningFd_);
     runningFd_ = -1;
 }

@@ -24,7 +24,8 @@ inline constexpr const char* kUsage =
     "  --         end of options\n"
     "\n"
     "Qt's own options (-display, -platform ...) are taken in their one-dash form.\n"
-    "Copy counts: $XDG_CONFIG_HOME/quillbox/GAUGIT.INI (~/.config/quillbox/GAUGIT.INI).\n";
+    "Copy counts: GAUGIT.INI beside the program when a QUILLBOX.SET is there, else\n"
+    "$XDG_STATE_HOME/quillbox/GAUGIT.INI (~/.local/state/quillbox/GAUGIT.INI).\n";
 
 // The copy counts.
 inline constexpr const char* kIniFileName = "GAUGIT.INI";
@@ -34,7 +35,7 @@ inline constexpr const char* kKeyCurOpen = "CurOpen";
 inline constexpr const char* kFirstCopyLabel = "          [Copy #1]";
 inline constexpr const char* kLaterCopyLabel = "          [copy # ]"; // number before "]"
 
-// Beside GAUGIT.INI: the lock serialising count changes, and the lock every running copy
+// In the lock folder: the lock serialising count changes, and the lock every running copy
 // holds shared so that a starting copy can tell whether another one runs.
 inline constexpr const char* kCountLockFileName = "GAUGIT.LCK";
 inline constexpr const char* kRunningLockFileName = "GAUGIT.RUN";

@@ -53,7 +53,8 @@ int GaugitApp::Run() {
     // End counts the copy out; between the count-in and the handlers it would kill the copy
     // with its count still in.
     QuitOnSignals(*this);
-    CopyRegistration copies(GaugitIniPath());
+    CopyRegistration copies(
+        ChooseGaugitPlaces(applicationDirPath().toStdString(), winsvc::EnvironmentVariable));
     state.CopyLabel = copies.Label();
 
     GaugitWindow window(state, readings);

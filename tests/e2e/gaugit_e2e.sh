@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Two real gaugit copies under Xvfb: their counts in GAUGIT.INI, the client area, the About
-# box, a repaint on uncovering, and the counts after each copy ends.
+# Two real gaugit copies under Xvfb, copied to a folder of the run's own as an install puts
+# them: their counts in GAUGIT.INI (moved from the older place) in XDG_STATE_HOME and the
+# lock files in XDG_RUNTIME_DIR, the client area, the About box, a repaint on uncovering,
+# and the counts after each copy ends; then a portable copy (a QUILLBOX.SET beside it),
+# which keeps all its files beside itself.
 # Usage: gaugit_e2e.sh GAUGIT_BINARY OUTPUT_DIR   (the screenshot goes to OUTPUT_DIR)
 set -euo pipefail
 gaugit=$1
@@ -17,8 +20,13 @@ cleanup() {
 trap cleanup EXIT
 
 start_xvfb 800x600x24
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work"
-ini="$XDG_CONFIG_HOME/quillbox/GAUGIT.INI"
+mkdir -p "$work/bin" "$work/run" "$work/config/quillbox"
+cp "$gaugit" "$work/bin/gaugit"
+gaugit=$work/bin/gaugit
+export XDG_CONFIG_HOME="$work/config" XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/run"
+ini="$XDG_STATE_HOME/quillbox/GAUGIT.INI"
+# Counts an older version kept in the configuration folder.
+printf '[Gaugit]\r\nInstUsed=5\r\nCurOpen=0\r\n; moved along\r\n' > "$XDG_CONFIG_HOME/quillbox/GAUGIT.INI"
 
 key() { tr -d '\r' <"$ini" | sed -n "s/^$1=//p"; }
 expect_counts() { # InstUsed CurOpen
@@ -41,6 +49,12 @@ last_line_pixels() {
 "$gaugit" & first=$!; pids+=($first)
 win1=$(timeout 20 xdotool search --sync --onlyvisible --pid "$first" | head -1) || fail "no window of the first copy"
 expect_counts 1 1
+[ ! -e "$XDG_CONFIG_HOME/quillbox/GAUGIT.INI" ] || fail "the old counts were not moved"
+grep -q '^; moved along' "$ini" || fail "the moved counts lost a line: $(cat "$ini")"
+for lock in GAUGIT.LCK GAUGIT.RUN; do
+  [ -e "$XDG_RUNTIME_DIR/quillbox/$lock" ] || fail "no $lock in XDG_RUNTIME_DIR/quillbox"
+  [ ! -e "$XDG_STATE_HOME/quillbox/$lock" ] || fail "$lock beside the counts"
+done
 geometry=$(xwininfo -id "$win1")
 grep -q "Width: 410" <<<"$geometry" && grep -q "Height: 225" <<<"$geometry" ||
   fail "client area is not 410x225: $geometry"
@@ -83,4 +97,20 @@ wait_for test "$(last_line_pixels "$win1")" -gt 0 || fail "uncovering did not re
 kill -TERM "$first"
 wait "$first" || fail "first copy exit code"
 expect_counts 2 0
+
+# A portable copy keeps its counts and locks beside itself, whatever the environment says.
+mkdir -p "$work/portable"
+cp "$gaugit" "$work/portable/gaugit"
+: > "$work/portable/QUILLBOX.SET"
+ini=$work/portable/GAUGIT.INI
+"$work/portable/gaugit" & portable=$!; pids+=($portable)
+timeout 20 xdotool search --sync --onlyvisible --pid "$portable" > /dev/null || fail "no window of the portable copy"
+expect_counts 1 1
+[ -e "$work/portable/GAUGIT.LCK" ] && [ -e "$work/portable/GAUGIT.RUN" ] ||
+  fail "the portable copy's locks are not beside it"
+kill -TERM "$portable"
+wait "$portable" || fail "portable copy exit code"
+expect_counts 1 0
+[ "$(tr -d '\r' < "$XDG_STATE_HOME/quillbox/GAUGIT.INI" | sed -n 's/^CurOpen=//p')" = 0 ] ||
+  fail "the portable copy counted itself in XDG_STATE_HOME"
 echo "gaugit e2e: ok"

@@ -34,6 +34,8 @@ protected:
         std::ifstream in(ini_, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+    // The counts and the lock files in the fixture's folder, nothing to move.
+    GaugitPlaces Here() const { return {ini_, dir_.string(), ""}; }
     std::string Key(const char* key) const {
         return winsvc::ProfileFile(ini_).ReadString("Gaugit", key, "(none)");
     }
@@ -108,10 +110,10 @@ TEST_F(GaugitIniTest, CountEndTable) {
 }
 
 TEST_F(GaugitIniTest, SecondCopyCountsInAndOut) {
-    auto first = std::make_unique<CopyRegistration>(ini_);
+    auto first = std::make_unique<CopyRegistration>(Here());
     EXPECT_EQ(first->Label(), "          [Copy #1]");
     {
-        CopyRegistration second(ini_);
+        CopyRegistration second(Here());
         EXPECT_EQ(second.Label(), "          [copy #2]");
         EXPECT_EQ(Key("InstUsed"), "2");
         EXPECT_EQ(Key("CurOpen"), "2");
@@ -119,13 +121,13 @@ TEST_F(GaugitIniTest, SecondCopyCountsInAndOut) {
         EXPECT_EQ(Key("CurOpen"), "1");
     }
     EXPECT_EQ(Key("CurOpen"), "1") << "End counts out once";
-    CopyRegistration third(ini_);
+    CopyRegistration third(Here());
     EXPECT_EQ(third.Label(), "          [copy #3]") << "InstUsed never decreases while copies run";
     third.End();
     first->End();
     EXPECT_EQ(Key("CurOpen"), "0");
     first.reset();
-    CopyRegistration fresh(ini_);
+    CopyRegistration fresh(Here());
     EXPECT_EQ(fresh.Label(), "          [Copy #1]") << "no copy runs any more";
 }
 
@@ -134,7 +136,7 @@ TEST_F(GaugitIniTest, CopiesStartingTogetherAreAllCounted) {
     std::vector<std::unique_ptr<CopyRegistration>> copies(kCopies);
     std::vector<std::thread> threads;
     for (int i = 0; i < kCopies; ++i)
-        threads.emplace_back([&, i] { copies[i] = std::make_unique<CopyRegistration>(ini_); });
+        threads.emplace_back([&, i] { copies[i] = std::make_unique<CopyRegistration>(Here()); });
     for (auto& t : threads)
         t.join();
     std::set<std::string> labels;
@@ -153,36 +155,24 @@ TEST_F(GaugitIniTest, CopiesStartingTogetherAreAllCounted) {
     EXPECT_EQ(Key("CurOpen"), "0");
 }
 
-TEST_F(GaugitIniTest, MissingDirectoryIsMade) {
-    std::string nested = (dir_ / "config" / "quillbox" / "GAUGIT.INI").string();
-    CopyRegistration copy(nested);
+TEST_F(GaugitIniTest, MissingDirectoriesAreMade) {
+    std::string nested = (dir_ / "state" / "quillbox" / "GAUGIT.INI").string();
+    const fs::path locks = dir_ / "run" / "quillbox";
+    CopyRegistration copy({nested, locks.string(), ""});
     EXPECT_EQ(copy.Label(), "          [Copy #1]");
     EXPECT_EQ(winsvc::ProfileFile(nested).ReadString("Gaugit", "CurOpen", ""), "1");
+    EXPECT_TRUE(fs::exists(locks / "GAUGIT.LCK"));
+    EXPECT_TRUE(fs::exists(locks / "GAUGIT.RUN"));
+    EXPECT_FALSE(fs::exists(dir_ / "state" / "quillbox" / "GAUGIT.RUN"));
 }
 
 TEST_F(GaugitIniTest, UnwritableIniStillGivesALabelAndSaysNothing) {
     std::ofstream(dir_ / "file") << "x";
     std::string inside = (dir_ / "file" / "GAUGIT.INI").string(); // its directory is a file
-    CopyRegistration copy(inside);
+    CopyRegistration copy({inside, (dir_ / "file").string(), ""});
     EXPECT_EQ(copy.Label(), "          [Copy #1]");
     EXPECT_NO_THROW(copy.End());
     EXPECT_FALSE(fs::exists(inside));
-}
-
-TEST(GaugitPathsTest, IniPathTable) {
-    struct Case {
-        const char* configHome;
-        const char* home;
-        const char* expected;
-    } cases[] = {
-        {"/cfg", "/home/ann", "/cfg/quillbox/GAUGIT.INI"},
-        {nullptr, "/home/ann", "/home/ann/.config/quillbox/GAUGIT.INI"},
-        {"", "/home/ann", "/home/ann/.config/quillbox/GAUGIT.INI"},
-        {"relative/dir", "/home/ann", "/home/ann/.config/quillbox/GAUGIT.INI"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(GaugitIniPath(c.configHome, c.home), c.expected)
-            << (c.configHome ? c.configHome : "(unset)");
 }
 
 } // namespace

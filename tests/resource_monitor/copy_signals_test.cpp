@@ -4,8 +4,9 @@
 // holder) runs throughout, so no later copy takes itself for the first and resets the
 // counts: a count left behind by a killed copy stays in CurOpen and shows at the end.
 //
-// The copies are the built program (GAUGIT_PROGRAM), offscreen, with their INI in a folder
-// under the build directory (GAUGIT_TEST_WORK_DIR): replacing the INI flushes it and its
+// The copies are a copy of the built program (GAUGIT_PROGRAM) in a folder of the test's own,
+// as installed (no QUILLBOX.SET beside it), offscreen, with their INI in that folder under
+// the build directory (GAUGIT_TEST_WORK_DIR), in XDG_STATE_HOME: replacing the INI flushes it and its
 // folder to disk, which on a real disk keeps a copy busy for a while just after the rename
 // that puts its count in, the moment this test aims its signal at.
 #include "resource_monitor/gaugit_texts.h"
@@ -94,27 +95,33 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
         work_ = pattern;
         const fs::path config = work_ / "config";
+        const fs::path state = work_ / "state";
         const fs::path runtime = work_ / "runtime";
-        fs::create_directories(config / "quillbox");
+        fs::create_directories(config);
+        fs::create_directories(state / "quillbox");
         fs::create_directory(runtime);
         fs::permissions(runtime, fs::perms::owner_all);
-        ini_ = (config / "quillbox" / kIniFileName).string();
+        ini_ = (state / "quillbox" / kIniFileName).string();
+        fs::create_directory(work_ / "bin");
+        program_ = (work_ / "bin" / "gaugit").string();
+        fs::copy_file(GAUGIT_PROGRAM, program_);
 
         for (char** e = environ; *e; ++e) {
             const std::string_view var = *e;
             if (!var.starts_with("QT_QPA_PLATFORM=") && !var.starts_with("XDG_CONFIG_HOME=") &&
-                !var.starts_with("XDG_RUNTIME_DIR=") &&
+                !var.starts_with("XDG_STATE_HOME=") && !var.starts_with("XDG_RUNTIME_DIR=") &&
                 !var.starts_with("GAUGIT_QUIT_AFTER_FIRST_PAINT="))
                 env_.emplace_back(var);
         }
         env_.push_back("QT_QPA_PLATFORM=offscreen");
         env_.push_back("XDG_CONFIG_HOME=" + config.string());
+        env_.push_back("XDG_STATE_HOME=" + state.string());
         env_.push_back("XDG_RUNTIME_DIR=" + runtime.string());
 
         // Only renames onto GAUGIT.INI matter: each is one count change.
         inotify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         ASSERT_GE(inotify_, 0) << std::strerror(errno);
-        ASSERT_GE(::inotify_add_watch(inotify_, (config / "quillbox").c_str(), IN_MOVED_TO), 0)
+        ASSERT_GE(::inotify_add_watch(inotify_, (state / "quillbox").c_str(), IN_MOVED_TO), 0)
             << std::strerror(errno);
     }
 
@@ -135,7 +142,7 @@ protected:
         for (std::string& var : env_)
             envp.push_back(var.data());
         envp.push_back(nullptr);
-        char program[] = GAUGIT_PROGRAM;
+        char* program = program_.data();
         char* argv[] = {program, nullptr};
 
         posix_spawnattr_t attr;
@@ -207,6 +214,7 @@ protected:
 
     fs::path work_;
     std::string ini_;
+    std::string program_;
     std::vector<std::string> env_;
     int inotify_ = -1;
     std::vector<pid_t> running_; // started and not yet waited for
