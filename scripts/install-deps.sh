@@ -16,7 +16,7 @@ packages=(
   poppler-utils hyperfine imagemagick time python3
   tidy unrtf
   libx11-dev libxtst6
-  desktop-file-utils man-db groff-base file binutils
+  desktop-file-utils appstream man-db groff-base file binutils
   librsvg2-bin
 )
 

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed tree: `cmake --install --strip` into a temporary prefix puts the programs
 # (stripped, and in a Release or RelWithDebInfo build hardened as Debian builds are), the
-# help file, the licence, the desktop entries, their icons and the man pages where a Debian
-# desktop looks for them; the installed programs answer --version and --help without a
+# help file, the licence, the desktop entries, their AppStream metadata, their icons and the
+# man pages where a Debian desktop and its software centre look for them; the installed programs answer --version and --help without a
 # display; every desktop entry passes desktop-file-validate and every man page
 # `man --warnings`.
 # Usage: install_tree.sh CMAKE BUILD_DIR SOURCE_DIR VERSION DOCDIR BUILD_TYPE
@@ -108,6 +108,22 @@ for type in text/plain text/html application/rtf; do
 done
 grep -qx 'Exec=quillbox %F' "$apps/quillbox.desktop" 2> /dev/null ||
     fail "quillbox.desktop does not pass the chosen files (%F)"
+
+# AppStream metadata for each window program, valid, under its component id, naming an
+# installed desktop entry.
+metainfo=$prefix/share/metainfo
+for entry in quillbox gaugit; do
+    grep -qs "<launchable type=\"desktop-id\">$entry.desktop</launchable>" "$metainfo"/*.metainfo.xml ||
+        fail "no metainfo launches $entry.desktop"
+done
+for component in "$metainfo"/*.metainfo.xml; do
+    [ -f "$component" ] || continue
+    report=$(appstreamcli validate --no-net "$component" 2>&1) || fail "appstreamcli validate $component: $report"
+    id=$(sed -n 's|.*<id>\(.*\)</id>.*|\1|p' "$component")
+    [ "$(basename "$component")" = "$id.metainfo.xml" ] || fail "$component holds the id $id"
+    launched=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$component")
+    [ -f "$apps/$launched" ] || fail "$component launches $launched, not installed"
+done
 
 # Icons in the hicolor theme, for every icon in the tree, under the entry's name.
 hicolor=$prefix/share/icons/hicolor
