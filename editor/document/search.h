@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "editor/core/text_control.h"
-#include "editor/document/text_encoding.h"
+#include "editor/core/text_encoding.h"
 
 namespace quillbox {
 

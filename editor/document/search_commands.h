@@ -13,7 +13,7 @@
 #include "editor/core/settings_state.h"
 #include "editor/core/text_control.h"
 #include "editor/document/search.h"
-#include "editor/document/text_encoding.h"
+#include "editor/core/text_encoding.h"
 
 namespace quillbox {
 

@@ -4,7 +4,7 @@
 // led by a byte that gives its length and followed by that many continuation bytes, whose
 // value is a character (no surrogate, at most U+10FFFF) written in its shortest form.
 // Every byte string survives Windows-1252 to UTF-8 and back, and what that gives is valid.
-#include "editor/document/text_encoding.h"
+#include "editor/core/text_encoding.h"
 #include "tests/fuzz/fuzz_check.h"
 
 #include <string>

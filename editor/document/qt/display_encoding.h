@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one place where a document's bytes become the text the user sees and back: the
 // text control shows it, the clipboard carries it, and the printout draws it. A document
-// is shown as UTF-8 or as Windows-1252 (editor/document/text_encoding.h); the conversions
+// is shown as UTF-8 or as Windows-1252 (editor/core/text_encoding.h); the conversions
 // between the two and Qt's text are these two functions.
 #pragma once
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "editor/document/text_encoding.h"
+#include "editor/core/text_encoding.h"
 
 namespace quillbox {
 

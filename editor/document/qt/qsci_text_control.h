@@ -18,7 +18,7 @@
 #include "editor/core/keyboard.h"
 #include "editor/core/text_control.h"
 #include "editor/document/document_file.h"
-#include "editor/document/text_encoding.h"
+#include "editor/core/text_encoding.h"
 
 namespace quillbox {
 

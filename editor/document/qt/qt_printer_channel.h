@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "editor/document/print_channel.h"
-#include "editor/document/text_encoding.h"
+#include "editor/core/text_encoding.h"
 
 class QPrinter;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editor/document/text_encoding.h"
+#include "editor/core/text_encoding.h"
 
 #include <array>
 

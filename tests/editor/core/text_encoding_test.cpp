@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which display a document's bytes get, and the conversions between the two encodings.
-#include "editor/document/text_encoding.h"
+#include "editor/core/text_encoding.h"
 
 #include <gtest/gtest.h>
 
