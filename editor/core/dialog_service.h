@@ -34,17 +34,12 @@ struct MessageRequest {
     int helpContext = 0;
 };
 
-// What a prompt's text is made of: a text for a document, one byte per character, or a file
-// name in UTF-8, as the file system holds it.
-enum class PromptText { Bytes, FileName };
-
 struct PromptRequest {
     std::string caption{};
     std::string prompt{};
     std::string value{}; // the text the edit box starts with
-    int maxLength = 255;
+    int maxLength = 255; // characters
     bool plainButtons = false;
-    PromptText text = PromptText::Bytes;
 };
 
 class DialogService {
@@ -52,7 +47,8 @@ public:
     virtual ~DialogService() = default;
     // Modal; the button pressed.
     virtual MsgResult ShowMessageBox(const MessageRequest& request) = 0;
-    // Modal; on OK the edited text cut to maxLength, nothing on Cancel.
+    // Modal; on OK the edited text (UTF-8, as typed: core/typed_text.h turns it into a
+    // document's bytes) cut to maxLength characters, nothing on Cancel.
     virtual std::optional<std::string> PromptForText(const PromptRequest& request) = 0;
 };
 

@@ -8,15 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "editor/core/text_encoding.h"
+
 namespace quillbox {
 
 // Texts held in the settings and the session are at most this long unless a field says
 // otherwise.
 inline constexpr std::size_t kShortStringMax = 255;
 
-// Cuts a text to a short string's length.
+// Cuts a UTF-8 text to a short string's length, in characters, never inside one.
 inline std::string ShortString(const std::string& s, std::size_t max = kShortStringMax) {
-    return s.size() <= max ? s : s.substr(0, max);
+    return s.substr(0, Utf8PrefixLength(s, max));
 }
 
 // The Tool Box's command and parameter lists with the texts of their boxes.

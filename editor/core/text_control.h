@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "editor/core/text_encoding.h"
+
 namespace quillbox {
 
 struct FormatRect {
@@ -51,6 +53,9 @@ public:
     virtual void PasteFromClipboard() = 0;
 
     virtual void SetFormatRect(const FormatRect& r) = 0;
+
+    // How the bytes are shown, and so what typed text goes in as (core/typed_text.h).
+    virtual DisplayEncoding Display() const = 0;
 
     // Screen updates held back while a multi-part edit runs, so that it shows as one
     // change; calls nest, the outermost Resume redraws what was held back.

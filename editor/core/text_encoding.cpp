@@ -18,8 +18,8 @@ bool IsContinuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
 }
 
-// The length of the well-formed UTF-8 sequence at bytes[i], and its character; 0 when the
-// bytes there are no such sequence (overlong forms and surrogates included).
+} // namespace
+
 std::size_t Utf8SequenceAt(std::string_view bytes, std::size_t i, char32_t& ch) {
     const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
     const unsigned char lead = at(0);
@@ -46,7 +46,15 @@ std::size_t Utf8SequenceAt(std::string_view bytes, std::size_t i, char32_t& ch) 
     return length;
 }
 
-} // namespace
+std::size_t Utf8PrefixLength(std::string_view text, std::size_t count) {
+    std::size_t i = 0;
+    char32_t ch = 0;
+    for (; count > 0 && i < text.size(); --count) {
+        const std::size_t length = Utf8SequenceAt(text, i, ch);
+        i += length == 0 ? 1 : length;
+    }
+    return i;
+}
 
 bool IsValidUtf8(std::string_view bytes) {
     char32_t ch = 0;
@@ -118,12 +126,6 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
         i += length == 0 ? 1 : length;
     }
     return out;
-}
-
-std::string CharacterBytes(char32_t ch, DisplayEncoding encoding) {
-    if (encoding == DisplayEncoding::Utf8) return Utf8Bytes(ch);
-    const int byte = Windows1252Byte(ch);
-    return byte < 0 ? std::string() : std::string(1, static_cast<char>(byte));
 }
 
 } // namespace quillbox

@@ -12,6 +12,14 @@ namespace quillbox {
 enum class DisplayEncoding { Utf8, Windows1252 };
 
 bool IsValidUtf8(std::string_view bytes);
+
+// The length of the well-formed UTF-8 character at bytes[i], and that character in ch; 0
+// when the bytes there are none (overlong forms and surrogates included).
+std::size_t Utf8SequenceAt(std::string_view bytes, std::size_t i, char32_t& ch);
+
+// The bytes of a UTF-8 text's first count characters: a text cut there is never cut
+// inside a character. A byte that is no UTF-8 counts as one character.
+std::size_t Utf8PrefixLength(std::string_view text, std::size_t count);
 DisplayEncoding DisplayEncodingOf(std::string_view bytes);
 
 // The character a Windows-1252 byte stands for. The five bytes the code page leaves
@@ -26,8 +34,5 @@ std::string Utf8Bytes(char32_t ch);
 // Windows-1252 text as UTF-8, and back; a character the code page lacks becomes "?".
 std::string Windows1252ToUtf8(std::string_view bytes);
 std::string Utf8ToWindows1252(std::string_view utf8);
-
-// The bytes a typed character goes in as; empty when the encoding cannot hold it.
-std::string CharacterBytes(char32_t ch, DisplayEncoding encoding);
 
 } // namespace quillbox

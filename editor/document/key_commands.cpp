@@ -74,7 +74,7 @@ void KeyCommands::KeyDown(int& key, ShiftState shift) {
         if (boilerplates_.IsEmpty(n) || (shift & ssShift))
             boilerplates_.Change(n);
         else
-            boilerplates_.Type(control_, n);
+            boilerplates_.Type(control_, input_, n);
         key = 0;
     }
     if ((key == vk::Delete || key == vk::Back) && none) control_.SetSelection(-1, -1);

@@ -89,16 +89,9 @@ ReplaceAllResult ReplaceEveryMatch(TextControl& control, const std::string& find
 
 } // namespace
 
-std::string DocumentBytes(const std::string& typed, DisplayEncoding encoding) {
-    if (encoding == DisplayEncoding::Windows1252 && IsValidUtf8(typed))
-        return Utf8ToWindows1252(typed);
-    return typed;
-}
-
 std::string SearchedBytes(const std::string& typed, DisplayEncoding encoding) {
-    std::string bytes = DocumentBytes(typed, encoding);
-    if (bytes != typed && Windows1252ToUtf8(bytes) != typed) return {};
-    return bytes;
+    DocumentBytes find = TypedTextBytes(typed, encoding);
+    return find.leftOut > 0 ? std::string() : std::move(find.bytes);
 }
 
 bool FindFromDialog(const SearchContext& s, const FindRequest& request) {
@@ -113,7 +106,9 @@ void ReplaceFromDialog(const SearchContext& s, const ReplaceRequest& request) {
     s.settings.Find4Replace = request.findText;
     s.settings.ReplaceText = request.replaceText;
     const std::string find = Cut(SearchedBytes(request.findText, s.encoding));
-    const std::string replacement = DocumentBytes(request.replaceText, s.encoding);
+    const DocumentBytes typed = TypedTextBytes(request.replaceText, s.encoding);
+    if (typed.leftOut > 0) s.input.Beep();
+    const std::string& replacement = typed.bytes;
     const CaseMap& upperCase = UpperCaseMap(s.encoding);
     const bool all = request.button == ReplaceButton::ReplaceAll;
 

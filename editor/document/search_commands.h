@@ -12,8 +12,8 @@
 #include "editor/core/input_queue.h"
 #include "editor/core/settings_state.h"
 #include "editor/core/text_control.h"
+#include "editor/core/typed_text.h"
 #include "editor/document/search.h"
-#include "editor/core/text_encoding.h"
 
 namespace quillbox {
 
@@ -41,11 +41,8 @@ struct ReplaceRequest {
     ReplaceButton button = ReplaceButton::FindNext;
 };
 
-// The bytes a typed text stands for in a document of this display encoding; a character
-// that a Windows-1252 document cannot hold becomes "?".
-std::string DocumentBytes(const std::string& typed, DisplayEncoding encoding);
-// What a typed find text is searched for as: its bytes, or nothing (which matches nowhere)
-// when the document's encoding cannot hold one of its characters.
+// What a typed find text is searched for as: its bytes (core/typed_text.h), or nothing
+// (which matches nowhere) when the document's encoding cannot hold one of its characters.
 std::string SearchedBytes(const std::string& typed, DisplayEncoding encoding);
 
 // The Find dialog's search: the text becomes the one Find Again repeats; the match is
@@ -55,7 +52,8 @@ bool FindFromDialog(const SearchContext& s, const FindRequest& request);
 // What one of the Replace dialog's buttons does. Replace and Replace All first replace the
 // selection when it holds the find text in any capitals; then the next match is selected
 // (Find Next, Replace) or every match from the caret on is replaced (Replace All), as one
-// undo step shown once. A Replace All that the size limit stops keeps what it replaced,
+// undo step shown once. A replace text's character that the document's encoding lacks is
+// left out, with a beep. A Replace All that the size limit stops keeps what it replaced,
 // beeps once and says how many were replaced.
 void ReplaceFromDialog(const SearchContext& s, const ReplaceRequest& request);
 

@@ -7,6 +7,7 @@
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/core/text_control.h"
+#include "editor/core/text_encoding.h"
 #include "editor/core/virtual_keys.h"
 #include "editor/markup/markup_texts.h"
 #include "editor/markup/primitives.h"
@@ -20,10 +21,10 @@ bool IsBoilerplateNumber(int n) {
 
 } // namespace
 
-void TypeBoilerplate(TextControl& control, const Settings& settings, int n) {
+void TypeBoilerplate(TextControl& control, InputQueue& input, const Settings& settings, int n) {
     if (!IsBoilerplateNumber(n)) return;
     // A copy: a key the text types may change the boilerplates while it runs.
-    const std::string text = settings.BPlate[n - 1];
+    const std::string text = TypedBytes(control, input, settings.BPlate[n - 1]);
     UndoStep step(control, true);
     TypeChars(control, text);
 }
@@ -47,8 +48,8 @@ std::string BoilerplateLabel(const Settings& settings, int n) {
     std::string label = "CTRL+" + std::to_string(n) + ": ";
     if (!IsBoilerplateNumber(n)) return label;
     const std::string& text = settings.BPlate[n - 1];
-    if (text.size() > kBoilerplateListWidth)
-        return label + text.substr(0, kBoilerplateListWidth) + "...";
+    const std::size_t shown = Utf8PrefixLength(text, kBoilerplateListWidth);
+    if (shown < text.size()) return label + text.substr(0, shown) + "...";
     return label + text;
 }
 

@@ -18,8 +18,9 @@ class TextControl;
 // The list shows this many characters of a text, then "...".
 inline constexpr std::size_t kBoilerplateListWidth = 30;
 
-// Types boilerplate n (1..8) through the typing engine, as one undo step.
-void TypeBoilerplate(TextControl& control, const Settings& settings, int n);
+// Types boilerplate n (1..8) through the typing engine, as one undo step, in the bytes of
+// the control's display encoding: a character it lacks is left out, with a beep.
+void TypeBoilerplate(TextControl& control, InputQueue& input, const Settings& settings, int n);
 
 // Asks for boilerplate n's new text, preset to the current one; OK stores the answer
 // (empty undefines it), Cancel changes nothing.
@@ -28,7 +29,7 @@ void EditBoilerplate(Settings& settings, DialogService& dialogs, int n);
 // The prompt text for boilerplate n: "Use: Ctrl+n types | Ctrl+Shift+n changes."
 std::string BoilerplatePrompt(int n);
 
-// Label n of the Boilerplates List: "CTRL+n: " and the text, cut to 30 and "...".
+// Label n of the Boilerplates List: "CTRL+n: " and the text, cut to 30 characters and "...".
 std::string BoilerplateLabel(const Settings& settings, int n);
 
 // The choice a click on a label makes: the code of the caption's sixth character (the
@@ -45,7 +46,9 @@ public:
     Boilerplates(Settings& settings, DialogService& dialogs)
         : settings_(settings), dialogs_(dialogs) {}
     bool IsEmpty(int n) const override;
-    void Type(TextControl& control, int n) override { TypeBoilerplate(control, settings_, n); }
+    void Type(TextControl& control, InputQueue& input, int n) override {
+        TypeBoilerplate(control, input, settings_, n);
+    }
     void Change(int n) override { EditBoilerplate(settings_, dialogs_, n); }
 
 private:

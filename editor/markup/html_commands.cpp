@@ -98,7 +98,7 @@ void InsertCustomRule(const MarkupContext& m) {
         request.plainButtons = true;
         const auto answer = m.dialogs.PromptForText(request);
         if (!answer) return;
-        attributes[i] = *answer;
+        attributes[i] = TypedBytes(m.control, m.input, *answer);
     }
     InsertText(m.control, ComposeRule(attributes));
 }

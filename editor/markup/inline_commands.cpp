@@ -38,14 +38,16 @@ void MarkWith(TextControl& control, const std::string& tag) {
         TypeEmptyPair(control, tag);
 }
 
-// One prompt with plain buttons whose answer is never cut.
+// One prompt with plain buttons whose answer is never cut, as the document's bytes.
 std::optional<std::string> Ask(const MarkupContext& m, const char* caption, const char* prompt,
                                const char* preset) {
-    return m.dialogs.PromptForText({.caption = caption,
-                                    .prompt = prompt,
-                                    .value = preset,
-                                    .maxLength = static_cast<int>(kMaxDocumentSize),
-                                    .plainButtons = true});
+    const auto answer = m.dialogs.PromptForText({.caption = caption,
+                                                 .prompt = prompt,
+                                                 .value = preset,
+                                                 .maxLength = static_cast<int>(kMaxDocumentSize),
+                                                 .plainButtons = true});
+    if (!answer) return std::nullopt;
+    return TypedBytes(m.control, m.input, *answer);
 }
 
 } // namespace

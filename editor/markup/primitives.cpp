@@ -3,6 +3,7 @@
 
 #include "editor/core/input_queue.h"
 #include "editor/core/text_control.h"
+#include "editor/core/typed_text.h"
 #include "editor/core/virtual_keys.h"
 #include "editor/document/clean_spaces.h"
 
@@ -15,6 +16,12 @@ void TypeChars(TextControl& control, std::string_view text) {
 
 void InsertText(TextControl& control, std::string_view text) {
     control.ReplaceSelection(std::string(text));
+}
+
+std::string TypedBytes(const TextControl& control, InputQueue& input, std::string_view typed) {
+    DocumentBytes bytes = TypedTextBytes(typed, control.Display());
+    if (bytes.leftOut > 0) input.Beep();
+    return std::move(bytes.bytes);
 }
 
 void CaretBack(TextControl& control, int n) {

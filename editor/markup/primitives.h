@@ -4,6 +4,7 @@
 // inserted text does not.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace quillbox {
@@ -17,6 +18,11 @@ void TypeChars(TextControl& control, std::string_view text);
 
 // Replaces the selection with text, or puts it in at the caret; the caret ends after it.
 void InsertText(TextControl& control, std::string_view text);
+
+// Text the user typed (UTF-8: a prompt's answer, a boilerplate) as the bytes it goes into
+// the control's document as (core/typed_text.h); a character the document's encoding
+// lacks is left out, with one beep.
+std::string TypedBytes(const TextControl& control, InputQueue& input, std::string_view typed);
 
 // Moves the caret n characters back (CR LF counts two).
 void CaretBack(TextControl& control, int n);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/dialog_logic.h"
 
+#include "editor/core/text_encoding.h"
 #include "editor/shell/dialog_texts.h"
 
 #include <algorithm>
@@ -135,14 +136,9 @@ std::string ShownMessageText(const std::string& text) {
     return shown;
 }
 
-std::string PromptAnswer(const std::string& edited, int maxLength, PromptText text) {
-    if (maxLength < 0) maxLength = 0;
-    std::size_t end = std::min<std::size_t>(edited.size(), maxLength);
-    // A file name is cut before a character, never inside one.
-    if (text == PromptText::FileName)
-        while (end > 0 && end < edited.size() && (edited[end] & 0xC0) == 0x80)
-            --end;
-    return edited.substr(0, end);
+std::string PromptAnswer(const std::string& edited, int maxLength) {
+    return edited.substr(
+        0, Utf8PrefixLength(edited, static_cast<std::size_t>(std::max(maxLength, 0))));
 }
 
 } // namespace quillbox

@@ -86,8 +86,7 @@ inline constexpr int kPromptWidth = 280;
 inline constexpr int kPromptHeight = 160;
 inline constexpr int kPromptMaxInput = 255;
 
-// The prompt's answer on OK: the edited text cut to maxLength.
-std::string PromptAnswer(const std::string& edited, int maxLength,
-                         PromptText text = PromptText::Bytes);
+// The prompt's answer on OK: the edited text cut to maxLength characters, never inside one.
+std::string PromptAnswer(const std::string& edited, int maxLength);
 
 } // namespace quillbox

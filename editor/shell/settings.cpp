@@ -54,14 +54,25 @@ void WriteInt(winsvc::ProfileFile& file, const char* section, const char* name, 
 struct TextField {
     const char* key;
     std::string Settings::*field;
+    bool typed; // text typed for a document; the others name files and programs
 };
 constexpr TextField kTextFields[] = {
-    {key::kFindAgain, &Settings::FindAgain},     {key::kFind4Replace, &Settings::Find4Replace},
-    {key::kReplaceText, &Settings::ReplaceText}, {key::kSFParam, &Settings::SFParam},
-    {key::kTLParam, &Settings::TLParam},         {key::kFSParam, &Settings::FSParam},
-    {key::kBrowser, &Settings::Browser},         {key::kHTMLFile, &Settings::HTMLFile},
-    {key::kMailer, &Settings::Mailer},
+    {key::kFindAgain, &Settings::FindAgain, true},
+    {key::kFind4Replace, &Settings::Find4Replace, true},
+    {key::kReplaceText, &Settings::ReplaceText, true},
+    {key::kSFParam, &Settings::SFParam, false},
+    {key::kTLParam, &Settings::TLParam, false},
+    {key::kFSParam, &Settings::FSParam, false},
+    {key::kBrowser, &Settings::Browser, false},
+    {key::kHTMLFile, &Settings::HTMLFile, false},
+    {key::kMailer, &Settings::Mailer, false},
 };
+
+// A text typed for a document is kept as UTF-8; one that is not valid UTF-8 was written by
+// an earlier version, one byte per character, and is read as Windows-1252.
+std::string TypedTextFromFile(std::string stored) {
+    return ShortString(IsValidUtf8(stored) ? std::move(stored) : Windows1252ToUtf8(stored));
+}
 
 std::string EntryOrEmpty(const std::vector<std::string>& list, std::size_t i) {
     return i < list.size() ? ShortString(list[i]) : std::string();
@@ -126,11 +137,13 @@ void LoadSettings(const std::string& path, Settings& settings, Session& session,
 
     settings.WrdWrapOn = ReadNumberOr(file, key::kQuillbox, key::kWrdWrapOn, 0) != 0;
 
-    for (const TextField& f : kTextFields)
-        settings.*f.field = file.ReadString(key::kQuillbox, f.key, "", kShortStringMax);
+    for (const TextField& f : kTextFields) {
+        std::string stored = file.ReadString(key::kQuillbox, f.key, "");
+        settings.*f.field = f.typed ? TypedTextFromFile(std::move(stored)) : ShortString(stored);
+    }
     for (int i = 0; i < static_cast<int>(settings.BPlate.size()); ++i)
-        settings.BPlate[i] = file.ReadString(key::kBoilerplate, Numbered(key::kBPlatePrefix, i + 1),
-                                             "", kShortStringMax);
+        settings.BPlate[i] = TypedTextFromFile(
+            file.ReadString(key::kBoilerplate, Numbered(key::kBPlatePrefix, i + 1), ""));
 
     const int entries = wholeNumber(key::kFileOpenHistory, key::kEntries, key::kDefaultCount);
     if (entries > 0) {

@@ -192,11 +192,8 @@ std::optional<ProgramStart> Tools::InTerminal(const std::string& program,
 std::optional<std::string> Tools::Ask(const char* caption, const char* prompt,
                                       const std::string& preset) {
     // Every answer here names a file or a program.
-    return dialogs_.PromptForText({.caption = caption,
-                                   .prompt = prompt,
-                                   .value = preset,
-                                   .plainButtons = true,
-                                   .text = PromptText::FileName});
+    return dialogs_.PromptForText(
+        {.caption = caption, .prompt = prompt, .value = preset, .plainButtons = true});
 }
 
 void Tools::ReportFailure(const std::string& text) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Moving the editor's byte strings in and out of Qt. Documents and the texts typed into
-// them are 8-bit (Latin-1); file names and messages built from them are the system's
-// (UTF-8). A message shows as UTF-8 when it is valid UTF-8, else as Latin-1.
+// Moving the editor's strings in and out of Qt. Everything the editor holds as text is
+// UTF-8: file names, messages, prompts' answers and the texts typed for a document (which
+// become the document's bytes only as they go into it: core/typed_text.h). A document's
+// own bytes reach Qt through its display encoding (document/qt/display_encoding.h).
 #pragma once
 
 #include <QString>
@@ -9,13 +10,12 @@
 
 namespace quillbox {
 
+// The program's own captions, labels and menu texts.
+inline QString CaptionText(const char* text) {
+    return QString::fromUtf8(text);
+}
+// A text shown as UTF-8 when it is valid UTF-8, else one character per byte.
 QString DisplayText(const std::string& bytes);
-inline QString FromLatin1(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
-inline std::string ToLatin1(const QString& s) {
-    return s.toLatin1().toStdString();
-}
 inline QString FromPath(const std::string& s) {
     return QString::fromStdString(s);
 }

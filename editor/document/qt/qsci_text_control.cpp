@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/qt/qsci_text_control.h"
 
+#include "editor/core/typed_text.h"
 #include "editor/document/qt/display_encoding.h"
 #include "editor/document/qt/key_pipeline.h"
 
@@ -631,7 +632,7 @@ void QsciTextControl::TypeCharacter(char32_t ch) {
         SendChar(static_cast<int>(ch));
         return;
     }
-    const std::string bytes = CharacterBytes(ch, display_);
+    const std::string bytes = TypedTextBytes(Utf8Bytes(ch), display_).bytes;
     if (bytes.empty()) {
         Refuse();
         return;

@@ -17,8 +17,8 @@
 #include "editor/core/key_handlers.h"
 #include "editor/core/keyboard.h"
 #include "editor/core/text_control.h"
-#include "editor/document/document_file.h"
 #include "editor/core/text_encoding.h"
+#include "editor/document/document_file.h"
 
 namespace quillbox {
 
@@ -56,7 +56,7 @@ public:
     // Replaces the whole text with a freshly loaded one: no undo step, not modified. Its
     // bytes choose the display encoding.
     void LoadText(const std::string& bytes);
-    DisplayEncoding Display() const { return display_; }
+    DisplayEncoding Display() const override { return display_; }
 
     // The text's font. Hides QsciScintilla::setFont so that the spaces of long lines (see
     // StyleLongLines) take it too.

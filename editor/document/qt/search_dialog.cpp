@@ -16,25 +16,17 @@
 
 namespace quillbox {
 
-namespace {
-
-QString Text(const char* s) {
-    return QString::fromLatin1(s);
-}
-
-} // namespace
-
 SearchDialog::SearchDialog(Kind kind, QWidget* parent) : QDialog(parent) {
     using namespace search_text;
     const bool replacing = kind == Kind::Replace;
-    setWindowTitle(Text(replacing ? kReplaceCaption : kFindCaption));
+    setWindowTitle(CaptionText(replacing ? kReplaceCaption : kFindCaption));
     setModal(false);
 
     auto* fields = new QGridLayout;
     const auto field = [&](const char* caption, int row) {
         auto* edit = new QLineEdit;
         edit->setMaxLength(static_cast<int>(kMaxSearchText));
-        auto* label = new QLabel(Text(caption));
+        auto* label = new QLabel(CaptionText(caption));
         label->setBuddy(edit);
         fields->addWidget(label, row, 0);
         fields->addWidget(edit, row, 1);
@@ -43,14 +35,14 @@ SearchDialog::SearchDialog(Kind kind, QWidget* parent) : QDialog(parent) {
     findEdit = field(kFindWhatLabel, 0);
     if (replacing) replaceEdit = field(kReplaceWithLabel, 1);
 
-    matchCaseBox = new QCheckBox(Text(kMatchCaseBox));
-    wholeWordBox = new QCheckBox(Text(kWholeWordBox));
+    matchCaseBox = new QCheckBox(CaptionText(kMatchCaseBox));
+    wholeWordBox = new QCheckBox(CaptionText(kWholeWordBox));
     auto* boxes = new QVBoxLayout;
     boxes->addWidget(matchCaseBox);
     boxes->addWidget(wholeWordBox);
-    auto* direction = new QGroupBox(Text(kDirectionGroup));
-    upButton = new QRadioButton(Text(kUpButton));
-    downButton = new QRadioButton(Text(kDownButton));
+    auto* direction = new QGroupBox(CaptionText(kDirectionGroup));
+    upButton = new QRadioButton(CaptionText(kUpButton));
+    downButton = new QRadioButton(CaptionText(kDownButton));
     downButton->setChecked(true);
     auto* directions = new QHBoxLayout(direction);
     directions->addWidget(upButton);
@@ -66,7 +58,7 @@ SearchDialog::SearchDialog(Kind kind, QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QVBoxLayout;
     const auto button = [&](const char* caption, ReplaceButton pressed) {
-        auto* b = new QPushButton(Text(caption));
+        auto* b = new QPushButton(CaptionText(caption));
         buttons->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, pressed] {
             if (onButton) onButton(pressed);
@@ -79,7 +71,7 @@ SearchDialog::SearchDialog(Kind kind, QWidget* parent) : QDialog(parent) {
         replaceButton = button(kReplaceButton, ReplaceButton::Replace);
         replaceAllButton = button(kReplaceAllButton, ReplaceButton::ReplaceAll);
     }
-    cancelButton = new QPushButton(Text(kCancelButton));
+    cancelButton = new QPushButton(CaptionText(kCancelButton));
     buttons->addWidget(cancelButton);
     buttons->addStretch();
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);

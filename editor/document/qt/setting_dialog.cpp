@@ -40,7 +40,7 @@ SettingDialog::SettingDialog(const SettingDialogLook& look, const std::string& v
     label = new QLabel(QString::fromLatin1(look.label), this);
     label->setFont(Bold(font, look.boldLabel));
     label->setGeometry(12, 10, look.width - 24, 18);
-    entry = new QLineEdit(FromLatin1(value), this);
+    entry = new QLineEdit(QString::fromStdString(value), this);
     entry->setMaxLength(2);
     entry->setGeometry(12, 32, 33, 22);
     entry->selectAll();
@@ -83,7 +83,7 @@ std::optional<std::string> AskSetting(QWidget* parent, const SettingDialogLook& 
                                       const std::string& value) {
     SettingDialog dialog(look, value, parent);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return ToLatin1(dialog.entry->text());
+    return dialog.entry->text().toStdString();
 }
 
 } // namespace quillbox

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/markup/qt/boilerplate_list_dialog.h"
 
+#include "editor/core/qt/qt_text.h"
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/markup/boilerplates.h"
@@ -63,12 +64,11 @@ BoilerplateListDialog::BoilerplateListDialog(const Settings& settings, Session& 
 
 void BoilerplateListDialog::FillLabels() {
     for (int n = 1; n <= kBoilerplateCount; ++n)
-        Labels[n - 1]->setText(QString::fromLatin1(BoilerplateLabel(settings_, n)));
+        Labels[n - 1]->setText(DisplayText(BoilerplateLabel(settings_, n)));
 }
 
 void BoilerplateListDialog::OnLabelClicked(int n) {
-    session_.BoilerplateChoice =
-        BoilerplateChoiceOf(Labels[n - 1]->text().toLatin1().toStdString());
+    session_.BoilerplateChoice = BoilerplateChoiceOf(Labels[n - 1]->text().toStdString());
     accept();
 }
 

@@ -2,6 +2,7 @@
 #include "editor/markup/qt/markup_menus.h"
 
 #include "editor/core/error_reporter.h"
+#include "editor/core/qt/qt_text.h"
 #include "editor/core/session.h"
 #include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
@@ -15,20 +16,13 @@
 #include <QMenu>
 
 namespace quillbox {
-namespace {
-
-QString Latin(const char* s) {
-    return QString::fromLatin1(s);
-}
-
-} // namespace
 
 MarkupMenus::MarkupMenus(EditorWindow& editor, const MarkupServices& services)
     : QObject(&editor), editor_(editor), services_(services) {
     using namespace markup_menu_text;
-    htmlMenu = new QMenu(Latin(kHtmlMenu));
-    symbolsMenu = new QMenu(Latin(kSymbolsMenu));
-    rtfMenu = new QMenu(Latin(kRtfMenu));
+    htmlMenu = new QMenu(CaptionText(kHtmlMenu));
+    symbolsMenu = new QMenu(CaptionText(kSymbolsMenu));
+    rtfMenu = new QMenu(CaptionText(kRtfMenu));
     BuildHtmlMenu();
     BuildEditItems();
     BuildSymbolsMenu();
@@ -43,9 +37,9 @@ MarkupMenus::MarkupMenus(EditorWindow& editor, const MarkupServices& services)
 template <class Command>
 QAction* MarkupMenus::Item(QMenu* menu, const char* caption, const char* shortcut,
                            Command command) {
-    auto* a = new QAction(Latin(caption), menu ? static_cast<QObject*>(menu) : this);
+    auto* a = new QAction(CaptionText(caption), menu ? static_cast<QObject*>(menu) : this);
     if (menu) menu->addAction(a);
-    if (shortcut) a->setShortcut(QKeySequence(Latin(shortcut)));
+    if (shortcut) a->setShortcut(QKeySequence(CaptionText(shortcut)));
     connect(a, &QAction::triggered, this, [this, command] {
         const MarkupContext m{*editor_.textControl, services_.dialogs, services_.input,
                               services_.settings, services_.session};
@@ -112,7 +106,7 @@ void MarkupMenus::BuildSymbolsMenu() {
                                     const char* shortcut = nullptr) {
         Item(menu, caption, shortcut, [text](M m) { TypeReference(m.control, text); });
     };
-    menu->addAction(Latin(kSymbolsHeading)); // a heading: it does nothing
+    menu->addAction(CaptionText(kSymbolsHeading)); // a heading: it does nothing
     menu->addSeparator();
     Item(menu, kGeneralSymbolItem, nullptr, [](M m) { TypeGeneralReference(m.control); });
     menu->addSeparator();

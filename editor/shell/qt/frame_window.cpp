@@ -50,10 +50,6 @@ private:
     QWidget* w_;
 };
 
-QString Latin(const char* s) {
-    return QString::fromLatin1(s);
-}
-
 } // namespace
 
 FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dialogs,
@@ -64,7 +60,7 @@ FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dial
           return quillbox::RunOpenDialog(state, parent, *dialogs_);
       }) {
     setObjectName(QStringLiteral("FrameWindow"));
-    setWindowTitle(Latin(shell_text::kFrameCaption));
+    setWindowTitle(CaptionText(shell_text::kFrameCaption));
     setWindowIcon(QuillboxIcon());
     qtDialogs_.SetParentWindow(this);
     mdi_ = new QMdiArea(this);
@@ -109,8 +105,8 @@ void FrameWindow::HookApplication() {
 
 QAction* FrameWindow::MenuItem(QMenu* menu, const char* caption, const char* shortcut,
                                std::function<void()> handler) {
-    QAction* a = menu->addAction(Latin(caption));
-    if (shortcut) a->setShortcut(QKeySequence(Latin(shortcut)));
+    QAction* a = menu->addAction(CaptionText(caption));
+    if (shortcut) a->setShortcut(QKeySequence(CaptionText(shortcut)));
     // A command that fails is reported here and goes no further.
     connect(a, &QAction::triggered, this,
             [this, handler = std::move(handler)] { RunReported(*this, handler); });
@@ -120,20 +116,20 @@ QAction* FrameWindow::MenuItem(QMenu* menu, const char* caption, const char* sho
 void FrameWindow::BuildMenus() {
     using namespace shell_text;
     using namespace file_menu_text;
-    fileMenu = new QMenu(Latin(kFileMenu), this);
+    fileMenu = new QMenu(CaptionText(kFileMenu), this);
     newAction = MenuItem(fileMenu, kNewItem, kNewShortcut, [this] { NewChild(); });
     openAction = MenuItem(fileMenu, kOpenItem, kOpenShortcut, [this] { OpenChild(); });
     fileMenu->addSeparator();
     exitAction = MenuItem(fileMenu, kExitItem, nullptr, [this] { Exit(); });
 
-    windowMenu = new QMenu(Latin(kWindowMenu), this);
+    windowMenu = new QMenu(CaptionText(kWindowMenu), this);
     tileAction = MenuItem(windowMenu, kTileItem, nullptr, [this] { Tile(); });
     cascadeAction = MenuItem(windowMenu, kCascadeItem, nullptr, [this] { Cascade(); });
     arrangeIconsAction =
         MenuItem(windowMenu, kArrangeIconsItem, nullptr, [this] { ArrangeIcons(); });
     connect(windowMenu, &QMenu::aboutToShow, this, [this] { FillWindowMenu(); });
 
-    helpMenu = new QMenu(Latin(kHelpMenu), this);
+    helpMenu = new QMenu(CaptionText(kHelpMenu), this);
     contentsAction =
         MenuItem(helpMenu, kContentsItem, nullptr, [this] { ShowHelpContents(*help_); });
     searchHelpAction = MenuItem(helpMenu, kSearchHelpItem, nullptr, [this] { SearchHelp(*help_); });

@@ -17,10 +17,6 @@ namespace quillbox {
 
 namespace {
 
-QString Latin(const char* s) {
-    return QString::fromLatin1(s);
-}
-
 bool SameKeyword(const KeywordEntry& a, const KeywordEntry& b) {
     return QString::fromStdString(a.keyword).compare(QString::fromStdString(b.keyword),
                                                      Qt::CaseInsensitive) == 0;
@@ -31,17 +27,17 @@ bool SameKeyword(const KeywordEntry& a, const KeywordEntry& b) {
 HelpSearchWindow::HelpSearchWindow(QWidget* parent) : QDialog(parent) {
     using namespace help_text;
     setObjectName(QStringLiteral("HelpSearchWindow"));
-    setWindowTitle(Latin(kSearchCaption));
+    setWindowTitle(CaptionText(kSearchCaption));
     setModal(false);
-    auto* prompt = new QLabel(Latin(kSearchPrompt), this);
+    auto* prompt = new QLabel(CaptionText(kSearchPrompt), this);
     keywordEntry = new QLineEdit(this);
     prompt->setBuddy(keywordEntry);
     matches = new QListWidget(this);
-    noMatchLabel = new QLabel(Latin(kNoKeywordMatches), this);
+    noMatchLabel = new QLabel(CaptionText(kNoKeywordMatches), this);
     noMatchLabel->hide();
-    showButton = new QPushButton(Latin(kShowButton), this);
+    showButton = new QPushButton(CaptionText(kShowButton), this);
     showButton->setDefault(true);
-    closeButton = new QPushButton(Latin(kCloseButton), this);
+    closeButton = new QPushButton(CaptionText(kCloseButton), this);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

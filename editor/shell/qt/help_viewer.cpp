@@ -16,10 +16,6 @@ namespace quillbox {
 
 namespace {
 
-QString Latin(const char* s) {
-    return QString::fromLatin1(s);
-}
-
 // Links inside a page name their topic as "topic:ID".
 const QString kTopicScheme = QStringLiteral("topic");
 
@@ -51,10 +47,11 @@ QString FaultsPage(const HelpFile& file) {
     QString list;
     for (const HelpFault& fault : file.faults)
         list += QStringLiteral("<li>%1</li>")
-                    .arg(Latin(help_text::kFaultLine)
+                    .arg(CaptionText(help_text::kFaultLine)
                              .arg(fault.line)
                              .arg(DisplayText(fault.what).toHtmlEscaped()));
-    return QStringLiteral("<hr><p>%1</p><ul>%2</ul>").arg(Latin(help_text::kFileFaults), list);
+    return QStringLiteral("<hr><p>%1</p><ul>%2</ul>")
+        .arg(CaptionText(help_text::kFileFaults), list);
 }
 
 } // namespace
@@ -63,13 +60,13 @@ HelpViewer::HelpViewer(Locator locateFile, QWidget* parent)
     : QWidget(parent, Qt::Window), locateFile_(std::move(locateFile)) {
     using namespace help_text;
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(Latin(kViewerCaption));
+    setWindowTitle(CaptionText(kViewerCaption));
     page = new QTextBrowser(this);
     page->setOpenLinks(false);
     page->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    contentsButton = new QPushButton(Latin(kContentsButton), this);
-    searchButton = new QPushButton(Latin(kSearchButton), this);
-    backButton = new QPushButton(Latin(kBackButton), this);
+    contentsButton = new QPushButton(CaptionText(kContentsButton), this);
+    searchButton = new QPushButton(CaptionText(kSearchButton), this);
+    backButton = new QPushButton(CaptionText(kBackButton), this);
     backButton->setEnabled(false);
     search = new HelpSearchWindow(this);
 
@@ -103,12 +100,12 @@ bool HelpViewer::Load() {
         search->hide();
     }
     if (!read.read) {
-        ShowReport(Latin(help_text::kFileUnreadable)
+        ShowReport(CaptionText(help_text::kFileUnreadable)
                        .arg(FromPath(path_), QString::fromStdString(read.error)));
         return false;
     }
     if (file_.topics.empty()) {
-        ShowReport(Latin(help_text::kFileWithoutTopics).arg(FromPath(path_)));
+        ShowReport(CaptionText(help_text::kFileWithoutTopics).arg(FromPath(path_)));
         return false;
     }
     return true;
@@ -130,7 +127,7 @@ void HelpViewer::ShowTopicWithKeyword(const std::string& keyword) {
         if (const HelpTopic* topic = TopicWithKeyword(file_, keyword))
             ShowTopic(*topic);
         else
-            ShowReport(Latin(help_text::kNoTopicWithKeyword).arg(DisplayText(keyword)));
+            ShowReport(CaptionText(help_text::kNoTopicWithKeyword).arg(DisplayText(keyword)));
     }
     Present();
 }
@@ -142,8 +139,8 @@ void HelpViewer::ShowTopic(const HelpTopic& topic) {
     // The faults of a damaged file are listed under its contents, for whoever mends it.
     if (&topic == ContentsTopic(file_)) html += FaultsPage(file_);
     page->setHtml(html);
-    setWindowTitle(Latin(help_text::kViewerCaption) + Latin(help_text::kCaptionSeparator) +
-                   DisplayText(topic.title));
+    setWindowTitle(CaptionText(help_text::kViewerCaption) +
+                   CaptionText(help_text::kCaptionSeparator) + DisplayText(topic.title));
     backButton->setEnabled(!backIds_.empty());
 }
 
@@ -151,7 +148,7 @@ void HelpViewer::ShowReport(const QString& text) {
     if (!currentId_.empty()) backIds_.push_back(currentId_);
     currentId_.clear();
     page->setHtml(QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()));
-    setWindowTitle(Latin(help_text::kViewerCaption));
+    setWindowTitle(CaptionText(help_text::kViewerCaption));
     backButton->setEnabled(!backIds_.empty());
 }
 

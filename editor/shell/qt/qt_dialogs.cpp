@@ -220,14 +220,10 @@ MsgResult QtDialogs::ShowMessageBox(const MessageRequest& request) {
 }
 
 std::optional<std::string> QtDialogs::PromptForText(const PromptRequest& request) {
-    const bool fileName = request.text == PromptText::FileName;
-    PromptWindow window(request.caption, request.prompt,
-                        fileName ? FromPath(request.value) : FromLatin1(request.value),
+    PromptWindow window(request.caption, request.prompt, DisplayText(request.value),
                         request.plainButtons, parent_);
     if (window.exec() != QDialog::Accepted) return std::nullopt;
-    const QString edited = window.Edit()->text();
-    return PromptAnswer(fileName ? ToPath(edited) : ToLatin1(edited), request.maxLength,
-                        request.text);
+    return PromptAnswer(ToPath(window.Edit()->text()), request.maxLength);
 }
 
 std::string ProgramFileName() {

@@ -23,10 +23,6 @@ constexpr int kHeight = 150;
 constexpr int kLabelWidth = 90;
 constexpr int kRowHeight = 26;
 
-QString Latin(const char* s) {
-    return QString::fromLatin1(s);
-}
-
 QComboBox* MakeHistoryBox(QWidget* parent, int top) {
     auto* box = new QComboBox(parent);
     box->setEditable(true);
@@ -37,7 +33,7 @@ QComboBox* MakeHistoryBox(QWidget* parent, int top) {
 }
 
 void AddLabel(QWidget* parent, const char* caption, int top, QWidget* buddy) {
-    auto* label = new QLabel(Latin(caption), parent);
+    auto* label = new QLabel(CaptionText(caption), parent);
     label->setGeometry(8, top, kLabelWidth - 4, kRowHeight - 2);
     label->setBuddy(buddy);
 }
@@ -57,7 +53,7 @@ ToolBoxDialog::ToolBoxDialog(ToolBoxLists& lists, std::function<void(const std::
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       lists_(lists), use_(std::move(use)) {
     setObjectName(QStringLiteral("ToolBoxDialog"));
-    setWindowTitle(Latin(text::kToolBoxCaption));
+    setWindowTitle(CaptionText(text::kToolBoxCaption));
 
     commandBox = MakeHistoryBox(this, 10);
     AddLabel(this, text::kCommandLabel, 10, commandBox);
@@ -70,9 +66,9 @@ ToolBoxDialog::ToolBoxDialog(ToolBoxLists& lists, std::function<void(const std::
     AddLabel(this, text::kWorkingDirLabel, dirTop, workingDirEdit);
 
     const int buttonTop = kHeight - 27 - 8;
-    useButton = new QPushButton(Latin(text::kUseButton), this);
+    useButton = new QPushButton(CaptionText(text::kUseButton), this);
     useButton->setGeometry(kWidth - 2 * (77 + 8), buttonTop, 77, 27);
-    closeButton = new QPushButton(Latin(text::kCloseButton), this);
+    closeButton = new QPushButton(CaptionText(text::kCloseButton), this);
     closeButton->setGeometry(kWidth - (77 + 8), buttonTop, 77, 27);
     // Enter is the key preview's, never a default button's.
     for (QPushButton* b : {useButton, closeButton})

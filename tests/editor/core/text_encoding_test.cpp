@@ -45,23 +45,27 @@ TEST(TextEncoding, EveryWindows1252ByteRoundTripsThroughUtf8) {
     EXPECT_EQ(Windows1252Character(0x81), U'\u0081'); // undefined: its own control code
 }
 
-TEST(TextEncoding, TypedCharactersGoInAsTheDisplaysBytes) {
-    struct Case {
-        char32_t ch;
-        std::string utf8, windows1252;
-    } cases[] = {
-        {U'a', "a", "a"},
-        {U'\u00FC', "\xC3\xBC", "\xFC"},
-        {U'\u20AC', "\xE2\x82\xAC", "\x80"},
-        {U'\u0142', "\xC5\x82", ""}, // ł: not in the code page
-        {U'\U0001F600', "\xF0\x9F\x98\x80", ""},
-        {0xD800, "", ""}, // a surrogate is no character
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(CharacterBytes(c.ch, DisplayEncoding::Utf8), c.utf8) << int(c.ch);
-        EXPECT_EQ(CharacterBytes(c.ch, DisplayEncoding::Windows1252), c.windows1252) << int(c.ch);
-    }
+TEST(TextEncoding, ConversionToWindows1252MarksWhatItLacks) {
     EXPECT_EQ(Utf8ToWindows1252("\xC5\x82\xC3\xBC\xFF"), "?\xFC?"); // lacking, ü, no UTF-8
+}
+
+TEST(TextEncoding, APrefixEndsBetweenCharacters) {
+    struct Case {
+        std::string text;
+        std::size_t count, bytes;
+    } cases[] = {
+        {"abc", 2, 2},
+        {"abc", 9, 3},
+        {"caf\xC3\xA9s", 4, 5},             // é is two bytes, one character
+        {"\xE2\x82\xAC\xE2\x82\xAC", 1, 3}, // €
+        {"\xF0\x9F\x98\x80x", 1, 4},
+        {"\xFF\xC3\xA9", 1, 1}, // a byte that is no UTF-8 is one character
+        {"\xC3", 1, 1},         // so is a character cut short
+        {"", 3, 0},
+        {"abc", 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Utf8PrefixLength(c.text, c.count), c.bytes) << c.text << " " << c.count;
 }
 
 } // namespace

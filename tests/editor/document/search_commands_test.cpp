@@ -75,6 +75,16 @@ TEST_F(SearchCommandsTest, ACharacterTheDocumentCannotHoldIsFoundNowhere) {
     EXPECT_EQ(control.Shown(), "[?]");
 }
 
+TEST_F(SearchCommandsTest, AReplaceTextGoesInAsTheDocumentsBytes) {
+    // "café €" and "ł", which Windows-1252 lacks: left out, with one beep.
+    control.LoadShown("[x]");
+    ReplaceFromDialog(Context(),
+                      {"x", "caf\xC3\xA9 \xE2\x82\xAC\xC5\x82", {}, ReplaceButton::Replace});
+    EXPECT_EQ(control.Text(), "caf\xE9 \x80");
+    EXPECT_EQ(input.beeps, 1);
+    EXPECT_EQ(settings.ReplaceText, "caf\xC3\xA9 \xE2\x82\xAC\xC5\x82"); // kept as typed
+}
+
 struct ReplaceCase {
     const char* what;
     const char* document;

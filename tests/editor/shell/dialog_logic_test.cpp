@@ -264,13 +264,15 @@ TEST(PromptAnswer, CutsToMaxLength) {
     EXPECT_EQ(PromptAnswer("12", 1), "1");
     EXPECT_EQ(PromptAnswer("abc", 255), "abc");
     EXPECT_EQ(PromptAnswer("abc", 0), "");
-    EXPECT_EQ(PromptAnswer("caf\xc3\xa9", 4), "caf\xc3"); // bytes are bytes
+    EXPECT_EQ(PromptAnswer("abc", -1), "");
 }
 
-TEST(PromptAnswer, CutsAFileNameBeforeACharacter) {
-    EXPECT_EQ(PromptAnswer("caf\xc3\xa9", 4, PromptText::FileName), "caf");
-    EXPECT_EQ(PromptAnswer("caf\xc3\xa9", 5, PromptText::FileName), "caf\xc3\xa9");
-    EXPECT_EQ(PromptAnswer("\xe2\x82\xac", 2, PromptText::FileName), "");
+TEST(PromptAnswer, CountsCharactersAndNeverCutsInsideOne) {
+    EXPECT_EQ(PromptAnswer("caf\xc3\xa9", 4), "caf\xc3\xa9");
+    EXPECT_EQ(PromptAnswer("caf\xc3\xa9", 3), "caf");
+    EXPECT_EQ(PromptAnswer("\xe2\x82\xac\xe2\x82\xac", 1), "\xe2\x82\xac");
+    EXPECT_EQ(PromptAnswer(std::string(255, 'a') + "\xc3\xa9", 256),
+              std::string(255, 'a') + "\xc3\xa9");
 }
 
 } // namespace

@@ -328,6 +328,44 @@ TEST_F(SettingsTest, TextsAreCutTo255) {
     EXPECT_EQ(settings.BPlate[7], std::string(255, 'b'));
 }
 
+TEST_F(SettingsTest, TypedTextsCountCharactersAndKeepUtf8) {
+    std::string e200;
+    for (int i = 0; i < 200; ++i)
+        e200 += "\xC3\xA9"; // é: 400 bytes, 200 characters
+    settings.BPlate[0] = e200;
+    settings.FindAgain = e200;
+    Save();
+    Load();
+    EXPECT_EQ(settings.BPlate[0], e200);
+    EXPECT_EQ(settings.FindAgain, e200);
+    EXPECT_EQ(Value("Boilerplate", "BPlate1"), e200);
+
+    // 300 characters are cut to 255, between two of them.
+    std::string e300, e255;
+    for (int i = 0; i < 300; ++i)
+        e300 += "\xE2\x82\xAC"; // €
+    for (int i = 0; i < 255; ++i)
+        e255 += "\xE2\x82\xAC";
+    WriteSettings("[Quillbox]\r\nReplaceText=" + e300 + "\r\nBrowser=" + e300 +
+                  "\r\n[Boilerplate]\r\nBPlate2=" + e300 + "\r\n");
+    Load();
+    EXPECT_EQ(settings.ReplaceText, e255);
+    EXPECT_EQ(settings.BPlate[1], e255);
+    EXPECT_EQ(settings.Browser, e255);
+}
+
+TEST_F(SettingsTest, ATypedTextThatIsNoUtf8IsReadAsWindows1252) {
+    // As an earlier version kept them: one byte per character.
+    WriteSettings("[Quillbox]\r\nFind4Replace=caf\xE9 \x80\r\nHTMLFile=/tmp/caf\xE9.htm\r\n"
+                  "[Boilerplate]\r\nBPlate3=\xFC"
+                  "ber\r\n");
+    Load();
+    EXPECT_EQ(settings.Find4Replace, "caf\xC3\xA9 \xE2\x82\xAC");
+    EXPECT_EQ(settings.BPlate[2], "\xC3\xBC"
+                                  "ber");
+    EXPECT_EQ(settings.HTMLFile, "/tmp/caf\xE9.htm"); // a file name keeps its bytes
+}
+
 struct ConversionCase {
     const char* name;
     const char* file;

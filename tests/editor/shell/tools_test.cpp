@@ -53,12 +53,10 @@ protected:
             EXPECT_TRUE(box.plainButtons);
         }
     }
-    // Every prompt has plain buttons and asks for a file or program name.
+    // Every prompt has plain buttons.
     void ExpectPlainPrompts() {
-        for (const testing::ShownPrompt& p : dialogs.Prompts()) {
+        for (const testing::ShownPrompt& p : dialogs.Prompts())
             EXPECT_TRUE(p.plainButtons) << p.caption;
-            EXPECT_EQ(p.text, PromptText::FileName) << p.caption;
-        }
     }
     void MakeProgram(const std::string& name) {
         testsupport::WriteFile(folder / name, "#!/bin/sh\n");

@@ -114,6 +114,7 @@ public:
     void CopyToClipboard() override {}
     void PasteFromClipboard() override {}
     void SetFormatRect(const FormatRect&) override {}
+    DisplayEncoding Display() const override { return display; }
 
     void SuspendUpdates() override { ++suspended; }
     void ResumeUpdates() override { --suspended; }
@@ -127,6 +128,7 @@ public:
     void SendKey(int) override {}
     void PostKey(int) override {}
 
+    DisplayEncoding display = DisplayEncoding::Utf8;
     int edits = 0;     // replacements made
     int refusals = 0;  // replacements refused at the limit
     int undoSteps = 0; // outermost BeginUndoAction calls

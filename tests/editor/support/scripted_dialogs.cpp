@@ -29,8 +29,8 @@ MsgResult ScriptedDialogs::ShowMessageBox(const MessageRequest& request) {
 }
 
 std::optional<std::string> ScriptedDialogs::PromptForText(const PromptRequest& request) {
-    prompts_.push_back({request.caption, request.prompt, request.value, request.maxLength,
-                        request.plainButtons, request.text});
+    prompts_.push_back(
+        {request.caption, request.prompt, request.value, request.maxLength, request.plainButtons});
     if (promptAnswers_.empty()) {
         if (strict) ADD_FAILURE() << "unscripted prompt: " << request.prompt;
         return std::nullopt;

@@ -32,7 +32,6 @@ struct ShownPrompt {
     std::string value; // the value the prompt was opened with
     int maxLength = 0;
     bool plainButtons = false;
-    PromptText text = PromptText::Bytes;
 };
 
 class ScriptedDialogs : public DialogService {

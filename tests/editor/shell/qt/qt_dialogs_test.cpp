@@ -205,8 +205,9 @@ TEST(Prompt, AnswerIsCutToMaxLength) {
               "1");
 }
 
-// A file name shows and comes back in UTF-8; a document's text is one byte per character.
-TEST(Prompt, AFileNameIsUtf8AndADocumentTextIsBytes) {
+// A prompt's text shows and comes back in UTF-8, a file name's or any other; a preset that
+// is no UTF-8 (one an earlier version kept) shows as Windows-1252 would.
+TEST(Prompt, ItsTextIsUtf8) {
     QtDialogs dialogs;
     WhenModal([](QWidget* w) {
         auto* prompt = qobject_cast<PromptWindow*>(w);
@@ -216,11 +217,9 @@ TEST(Prompt, AFileNameIsUtf8AndADocumentTextIsBytes) {
         prompt->Edit()->insert(QString::fromUtf8("\xc3\xa9")); // as a typed character goes in
         Press(prompt->Edit(), Qt::Key_Return);
     });
-    EXPECT_EQ(dialogs.PromptForText({.caption = "File",
-                                     .prompt = "Path:",
-                                     .value = "caf\xc3\xa9.txt",
-                                     .text = PromptText::FileName}),
-              "caf\xc3\xa9.txt\xc3\xa9");
+    EXPECT_EQ(
+        dialogs.PromptForText({.caption = "File", .prompt = "Path:", .value = "caf\xc3\xa9.txt"}),
+        "caf\xc3\xa9.txt\xc3\xa9");
     WhenModal([](QWidget* w) {
         auto* prompt = qobject_cast<PromptWindow*>(w);
         ASSERT_NE(prompt, nullptr);
@@ -228,7 +227,7 @@ TEST(Prompt, AFileNameIsUtf8AndADocumentTextIsBytes) {
         Press(prompt->Edit(), Qt::Key_Return);
     });
     EXPECT_EQ(dialogs.PromptForText({.caption = "Anchor", .prompt = "Name:", .value = "caf\xe9"}),
-              "caf\xe9");
+              "caf\xc3\xa9");
 }
 
 // Plain buttons are the caller's choice for its own prompt only.

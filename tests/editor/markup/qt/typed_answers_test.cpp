@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Text typed into a real prompt, and a boilerplate, go into the document as the bytes of
+// its display encoding: UTF-8 as it is, Windows-1252 one byte per character, where a
+// character the code page lacks is left out with a beep.
+#include "editor/markup/inline_commands.h"
+#include "editor/markup/markup_context.h"
+#include "editor/shell/qt/qt_dialogs.h"
+#include "tests/editor/markup/qt/markup_fixture.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+
+namespace quillbox::testing {
+namespace {
+
+// Answers the real prompts that open next, one text each, typed key by key.
+void TypeIntoPrompts(std::deque<QString> answers) {
+    if (answers.empty()) return;
+    QTimer::singleShot(0, [answers]() mutable {
+        auto* prompt = qobject_cast<PromptWindow*>(QApplication::activeModalWidget());
+        ASSERT_NE(prompt, nullptr);
+        const QString text = answers.front();
+        answers.pop_front();
+        TypeIntoPrompts(answers);     // the next prompt opens once this one is closed
+        for (const QChar ch : text) { // as a keyboard that has the character types it
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(prompt->Edit(), &press);
+        }
+        QTest::keyClick(prompt->Edit(), Qt::Key_Return);
+    });
+}
+
+// "café €ł": ł is not in Windows-1252.
+const QString kTyped = QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC\xC5\x82");
+
+class TypedTextTest : public MarkupFixture {
+protected:
+    MarkupContext RealPrompts() { return {*control, realDialogs, input, settings, session}; }
+    QtDialogs realDialogs;
+};
+
+TEST_F(TypedTextTest, APromptsAnswerGoesInAsTheDocumentsBytes) {
+    struct Case {
+        const char* name;
+        std::string document;
+        std::string after;
+        int beeps;
+    } cases[] = {
+        {"utf8", "|", "<A x> caf\xC3\xA9 \xE2\x82\xAC\xC5\x82 </A>|", 0},
+        {"windows1252", "\xFC|", "\xFC<A x> caf\xE9 \x80 </A>|", 1},
+    };
+    for (const Case& c : cases) {
+        Load(c.document);
+        input.beeps = 0;
+        TypeIntoPrompts({"x", kTyped});
+        InsertAnchor(RealPrompts());
+        EXPECT_EQ(Shown(), c.after) << c.name;
+        EXPECT_EQ(input.beeps, c.beeps) << c.name;
+    }
+}
+
+TEST_F(TypedTextTest, ABoilerplateIsTypedAsTheDocumentsBytes) {
+    settings.BPlate[0] = "caf\xC3\xA9 \xE2\x82\xAC\xC5\x82";
+    session.DangerMode = true; // the 7-bit filter lets nothing above 127 through
+    struct Case {
+        const char* name;
+        std::string document;
+        std::string after;
+        int beeps;
+    } cases[] = {
+        {"utf8", "|", "caf\xC3\xA9 \xE2\x82\xAC\xC5\x82|", 0},
+        {"windows1252", "\xFC|",
+         "\xFC"
+         "caf\xE9 \x80|",
+         1},
+    };
+    for (const Case& c : cases) {
+        Load(c.document);
+        input.beeps = 0;
+        Type("{C-1}");
+        EXPECT_EQ(Shown(), c.after) << c.name;
+        EXPECT_EQ(input.beeps, c.beeps) << c.name;
+    }
+}
+
+} // namespace
+} // namespace quillbox::testing
