@@ -4,7 +4,7 @@
 // record what the screen showed at every key wait.
 
 #include "directory_pager/pager_system.h"
-#include "dos_services/memory_console.h"
+#include "tests/support/memory_console.h"
 #include "dos_services/screen_cells.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dos_services/command_line.h"
 #include "dos_services/exit_codes.h"
-#include "dos_services/memory_console.h"
+#include "tests/support/memory_console.h"
 
 #include "quillbox_version.h"
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // and the signals passed on.
 #include "dos_services/console_window.h"
 
-#include "dos_services/memory_console.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 

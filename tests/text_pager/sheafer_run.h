@@ -3,7 +3,7 @@
 // the tests look for.
 #pragma once
 
-#include "dos_services/memory_console.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 #include "text_pager/sheafer.h"
 

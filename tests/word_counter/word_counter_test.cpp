@@ -3,7 +3,7 @@
 // the failures reported in one line with the error's number.
 #include "word_counter/word_counter.h"
 
-#include "dos_services/memory_console.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 

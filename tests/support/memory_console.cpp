@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dos_services/memory_console.h"
+#include "tests/support/memory_console.h"
 
 namespace dossvc {
 
