@@ -10,10 +10,6 @@
 
 namespace dossvc {
 
-std::string ProgramArgument(int argc, char** argv) {
-    return argc > 1 ? argv[1] : "";
-}
-
 void StopProgram(int exitCode) {
     throw ProgramStop{exitCode};
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Program-level services: the argument, stopping with an exit code, the one-line report
+// Program-level services: stopping with an exit code, the one-line report
 // of a failing file operation, and the run that turns every ending into an exit code.
 //
 // StopProgram and a failing file operation unwind the stack (destructors restore the
@@ -15,9 +15,6 @@
 #include <string_view>
 
 namespace dossvc {
-
-// The first argument of the command line; empty when there is none. Paths are not cut.
-std::string ProgramArgument(int argc, char** argv);
 
 // Thrown by StopProgram; caught by RunDosProgram.
 struct ProgramStop {

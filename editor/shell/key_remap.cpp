@@ -3,7 +3,7 @@
 
 #include "editor/core/dialog_service.h"
 #include "editor/core/input_queue.h"
-#include "editor/document/key_commands_texts.h"
+#include "editor/shell/shell_texts.h"
 
 #include <string>
 
@@ -53,10 +53,10 @@ void BringEditorToFront(int n, WindowSwitcher& windows, DialogService& dialogs, 
     }
     input.Beep();
     dialogs.ShowMessageBox(
-        {.text = key_text::kNoWindowBefore + std::to_string(n) + key_text::kNoWindowAfter,
+        {.text = shell_text::kNoWindowBefore + std::to_string(n) + shell_text::kNoWindowAfter,
          .kind = MsgKind::Warning,
          .buttons = mbOK,
-         .caption = key_text::kWindowCallCaption,
+         .caption = shell_text::kWindowCallCaption,
          .plainButtons = true});
 }
 

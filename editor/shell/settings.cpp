@@ -21,11 +21,15 @@ std::string Numbered(const char* prefix, int index) {
     return prefix + std::to_string(index);
 }
 
-// A number from the file, or the default when it is not one.
-int ReadNumberOr(const winsvc::ProfileFile& file, const char* section, const char* name,
-                 int fallback) {
+// A whole number from the file; fallback when the key is missing or its value is no whole
+// number. A reading that reports such values (firstError given) keeps the first of them.
+int ReadNumber(const winsvc::ProfileFile& file, const char* section, const char* name, int fallback,
+               std::optional<ConversionError>* firstError = nullptr) {
+    const std::string text = file.ReadString(section, name, std::to_string(fallback));
     int value = 0;
-    return ParseInteger(file.ReadString(section, name, ""), value) ? value : fallback;
+    if (ParseInteger(text, value)) return value;
+    if (firstError && !*firstError) firstError->emplace(text);
+    return fallback;
 }
 
 // Reads count keys prefix0 .. prefix(count-1); a missing one reads as missing.
@@ -101,41 +105,29 @@ bool ParseInteger(const std::string& text, int& value) {
     return true;
 }
 
-int StrToInt(const std::string& text) {
-    int value = 0;
-    if (!ParseInteger(text, value)) throw ConversionError(text);
-    return value;
-}
-
 void LoadSettings(const std::string& path, Settings& settings, Session& session,
                   SettingsHost& host) {
     ToolBoxLists& toolBox = settings.ToolBox;
     const winsvc::ProfileFile file(path);
-    // A whole number that is not one takes its default and the reading goes on, so that the
-    // next exit writes back every other value; the first such value is reported at the end.
+    // A count or tab setting that is no whole number takes its default and the reading goes
+    // on, so that the next exit writes back every other value; the first such value is
+    // reported at the end. The frame's place and the wrap switch just take their defaults.
     std::optional<ConversionError> firstError;
-    const auto wholeNumber = [&](const char* section, const char* name, const char* fallback) {
-        const std::string text = file.ReadString(section, name, fallback);
-        int value = 0;
-        if (ParseInteger(text, value)) return value;
-        if (!firstError) firstError.emplace(text);
-        return StrToInt(fallback);
-    };
-
-    settings.Tabs = wholeNumber(key::kQuillbox, key::kTabs, key::kDefaultTabs);
+    const Settings defaults;
+    settings.Tabs = ReadNumber(file, key::kQuillbox, key::kTabs, defaults.Tabs, &firstError);
     settings.LineEndColumn =
-        wholeNumber(key::kQuillbox, key::kLineEndColumn, key::kDefaultLineEndColumn);
+        ReadNumber(file, key::kQuillbox, key::kLineEndColumn, defaults.LineEndColumn, &firstError);
 
-    const FrameBounds defaults;
+    const FrameBounds place;
     FrameBounds bounds;
-    bounds.Top = ReadNumberOr(file, key::kLocation, key::kTop, defaults.Top);
-    bounds.Left = ReadNumberOr(file, key::kLocation, key::kLeft, defaults.Left);
-    bounds.Height = ReadNumberOr(file, key::kLocation, key::kHeight, defaults.Height);
-    bounds.Width = ReadNumberOr(file, key::kLocation, key::kWidth, defaults.Width);
-    bounds.Maximized = ReadNumberOr(file, key::kLocation, key::kMaximized, 0) != 0;
+    bounds.Top = ReadNumber(file, key::kLocation, key::kTop, place.Top);
+    bounds.Left = ReadNumber(file, key::kLocation, key::kLeft, place.Left);
+    bounds.Height = ReadNumber(file, key::kLocation, key::kHeight, place.Height);
+    bounds.Width = ReadNumber(file, key::kLocation, key::kWidth, place.Width);
+    bounds.Maximized = ReadNumber(file, key::kLocation, key::kMaximized, 0) != 0;
     host.SetBounds(bounds);
 
-    settings.WrdWrapOn = ReadNumberOr(file, key::kQuillbox, key::kWrdWrapOn, 0) != 0;
+    settings.WrdWrapOn = ReadNumber(file, key::kQuillbox, key::kWrdWrapOn, 0) != 0;
 
     for (const TextField& f : kTextFields) {
         std::string stored = file.ReadString(key::kQuillbox, f.key, "");
@@ -145,7 +137,8 @@ void LoadSettings(const std::string& path, Settings& settings, Session& session,
         settings.BPlate[i] = TypedTextFromFile(
             file.ReadString(key::kBoilerplate, Numbered(key::kBPlatePrefix, i + 1), ""));
 
-    const int entries = wholeNumber(key::kFileOpenHistory, key::kEntries, key::kDefaultCount);
+    const int entries =
+        ReadNumber(file, key::kFileOpenHistory, key::kEntries, key::kDefaultCount, &firstError);
     if (entries > 0) {
         // File names are read whole: a cut path names another file.
         for (auto& entry : ReadList(file, key::kFileOpenHistory, key::kEntryPrefix, entries, ""))
@@ -154,14 +147,16 @@ void LoadSettings(const std::string& path, Settings& settings, Session& session,
         host.SetOpenDialogFileName(settings.OpenHistory.front());
     }
 
-    const int commands = wholeNumber(key::kToolBoxHistories, key::kCmdEntries, key::kDefaultCount);
+    const int commands =
+        ReadNumber(file, key::kToolBoxHistories, key::kCmdEntries, key::kDefaultCount, &firstError);
     toolBox.Commands = ReadList(file, key::kToolBoxHistories, key::kCmdEntryPrefix, commands,
                                 key::kMissingToolEntry);
     session.LastToolCommand = EntryOrEmpty(toolBox.Commands, 0);
     session.PrevToolCommand = EntryOrEmpty(toolBox.Commands, 1);
     toolBox.CommandText = toolBox.Commands.empty() ? std::string() : toolBox.Commands.front();
 
-    const int params = wholeNumber(key::kToolBoxHistories, key::kParamsEntries, key::kDefaultCount);
+    const int params = ReadNumber(file, key::kToolBoxHistories, key::kParamsEntries,
+                                  key::kDefaultCount, &firstError);
     toolBox.Params = ReadList(file, key::kToolBoxHistories, key::kParamsEntryPrefix, params,
                               key::kMissingToolEntry);
     session.LastToolParams = EntryOrEmpty(toolBox.Params, 0);

@@ -40,8 +40,6 @@ using ConversionError = NotAnInteger;
 
 // Decimal text with an optional minus sign, blanks around allowed, within 16 bits.
 bool ParseInteger(const std::string& text, int& value);
-// ParseInteger, or ConversionError naming the text.
-int StrToInt(const std::string& text);
 
 // Reads the settings file at path. A missing file leaves every default. A count or
 // tab setting that is not a whole number takes its default; every other key is still read,

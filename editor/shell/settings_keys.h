@@ -43,9 +43,8 @@ inline constexpr const char* kParamsEntries = "ParamsEntries";
 inline constexpr const char* kCmdEntryPrefix = "CmdEntry";
 inline constexpr const char* kParamsEntryPrefix = "ParamsEntry";
 
-inline constexpr const char* kDefaultTabs = "8";
-inline constexpr const char* kDefaultLineEndColumn = "72";
-inline constexpr const char* kDefaultCount = "0";
+// A list's count when the file has none.
+inline constexpr int kDefaultCount = 0;
 // A command or parameter key missing below its count reads as this text.
 inline constexpr const char* kMissingToolEntry = "0";
 

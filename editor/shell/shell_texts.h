@@ -24,6 +24,11 @@ inline constexpr const char* kUsage =
     "Settings: QUILLBOX.SET beside the program when one is there, else\n"
     "$XDG_CONFIG_HOME/quillbox/QUILLBOX.SET (~/.config/quillbox/QUILLBOX.SET).\n";
 
+// The window keys: Alt+n with no window n.
+inline constexpr const char* kWindowCallCaption = "Window call";
+inline constexpr const char* kNoWindowBefore = "No Win # ";
+inline constexpr const char* kNoWindowAfter = " Exists.";
+
 // Menus and items, with their shortcuts where they have one.
 inline constexpr const char* kWindowMenu = "&Window";
 inline constexpr const char* kTileItem = "&Tile";

@@ -11,6 +11,7 @@
 #include "editor/core/file_menu_texts.h"
 #include "editor/core/frame_commands.h"
 #include "editor/core/qt/qt_text.h"
+#include "editor/core/qt/redraw_suspended.h"
 #include "editor/document/clean_spaces.h"
 #include "editor/document/document_file.h"
 #include "editor/document/document_texts.h"
@@ -28,25 +29,6 @@
 #include "editor/document/typing_engine.h"
 
 namespace quillbox {
-
-namespace {
-
-// Suspends a window's redrawing while it lives.
-class RedrawSuspended {
-public:
-    explicit RedrawSuspended(QWidget* w) : w_(w), was_(w->updatesEnabled()) {
-        w_->setUpdatesEnabled(false);
-    }
-    ~RedrawSuspended() { w_->setUpdatesEnabled(was_); }
-    RedrawSuspended(const RedrawSuspended&) = delete;
-    RedrawSuspended& operator=(const RedrawSuspended&) = delete;
-
-private:
-    QWidget* w_;
-    bool was_;
-};
-
-} // namespace
 
 // The key handlers of textControl: key-downs to the key commands, characters to the typing
 // engine, releases to the status bar.

@@ -10,6 +10,7 @@
 
 #include "editor/core/file_menu_texts.h"
 #include "editor/core/frame_commands.h"
+#include "editor/core/qt/menu_item.h"
 #include "editor/document/edit_items.h"
 #include "editor/document/qt/editor_window_texts.h"
 #include "editor/document/qt/qsci_text_control.h"
@@ -20,12 +21,7 @@ namespace quillbox {
 void EditorWindow::BuildMenus() {
     using namespace edit_text;
     auto item = [this](QMenu* menu, const char* caption, const char* shortcut, auto handler) {
-        QAction* a = menu->addAction(QString::fromLatin1(caption));
-        if (shortcut) a->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-        // A command that fails (a save, say) is reported here and goes no further.
-        connect(a, &QAction::triggered, this,
-                [this, handler] { RunReported(context_.frame, handler); });
-        return a;
+        return MenuItem(this, menu, caption, shortcut, context_.frame, handler);
     };
     fileMenu_ = new QMenu(QString::fromLatin1(file_menu_text::kFileMenu));
     item(fileMenu_, file_menu_text::kNewItem, file_menu_text::kNewShortcut,
@@ -94,10 +90,7 @@ void EditorWindow::BuildPopUpMenu() {
     using namespace edit_text;
     popUpMenu = new QMenu;
     auto item = [this](const char* caption, auto handler) {
-        QAction* a = popUpMenu->addAction(QString::fromLatin1(caption));
-        connect(a, &QAction::triggered, this,
-                [this, handler] { RunReported(context_.frame, handler); });
-        return a;
+        return MenuItem(this, popUpMenu, caption, nullptr, context_.frame, handler);
     };
     popUpCutAction = item(kPopUpCutItem, [this] { Cut(); });
     popUpCopyAction = item(kPopUpCopyItem, [this] { Copy(); });

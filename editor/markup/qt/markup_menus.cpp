@@ -2,6 +2,7 @@
 #include "editor/markup/qt/markup_menus.h"
 
 #include "editor/core/error_reporter.h"
+#include "editor/core/qt/menu_item.h"
 #include "editor/core/qt/qt_text.h"
 #include "editor/core/session.h"
 #include "editor/document/qt/editor_window.h"
@@ -37,15 +38,10 @@ MarkupMenus::MarkupMenus(EditorWindow& editor, const MarkupServices& services)
 template <class Command>
 QAction* MarkupMenus::Item(QMenu* menu, const char* caption, const char* shortcut,
                            Command command) {
-    auto* a = new QAction(CaptionText(caption), menu ? static_cast<QObject*>(menu) : this);
-    if (menu) menu->addAction(a);
-    if (shortcut) a->setShortcut(QKeySequence(CaptionText(shortcut)));
-    connect(a, &QAction::triggered, this, [this, command] {
-        const MarkupContext m{*editor_.textControl, services_.dialogs, services_.input,
-                              services_.settings, services_.session};
-        RunReported(services_.errors, [&] { command(m); });
+    return MenuItem(this, menu, caption, shortcut, services_.errors, [this, command] {
+        command(MarkupContext{*editor_.textControl, services_.dialogs, services_.input,
+                              services_.settings, services_.session});
     });
-    return a;
 }
 
 void MarkupMenus::BuildHtmlMenu() {

@@ -2,7 +2,9 @@
 #include "editor/shell/qt/frame_window.h"
 
 #include "editor/core/file_menu_texts.h"
+#include "editor/core/qt/menu_item.h"
 #include "editor/core/qt/qt_text.h"
+#include "editor/core/qt/redraw_suspended.h"
 #include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/markup/qt/boilerplate_list_dialog.h"
@@ -35,22 +37,6 @@
 #include <system_error>
 
 namespace quillbox {
-
-namespace {
-
-// Suspends a window's redrawing for the life of the object.
-class RedrawOff {
-public:
-    explicit RedrawOff(QWidget* w) : w_(w) { w_->setUpdatesEnabled(false); }
-    ~RedrawOff() { w_->setUpdatesEnabled(true); }
-    RedrawOff(const RedrawOff&) = delete;
-    RedrawOff& operator=(const RedrawOff&) = delete;
-
-private:
-    QWidget* w_;
-};
-
-} // namespace
 
 FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dialogs,
                          QWidget* parent)
@@ -105,12 +91,7 @@ void FrameWindow::HookApplication() {
 
 QAction* FrameWindow::MenuItem(QMenu* menu, const char* caption, const char* shortcut,
                                std::function<void()> handler) {
-    QAction* a = menu->addAction(CaptionText(caption));
-    if (shortcut) a->setShortcut(QKeySequence(CaptionText(shortcut)));
-    // A command that fails is reported here and goes no further.
-    connect(a, &QAction::triggered, this,
-            [this, handler = std::move(handler)] { RunReported(*this, handler); });
-    return a;
+    return quillbox::MenuItem(this, menu, caption, shortcut, *this, std::move(handler));
 }
 
 void FrameWindow::BuildMenus() {
@@ -150,13 +131,8 @@ void FrameWindow::MergeMenus() {
         bar->addMenu(fileMenu);
     }
     bar->addMenu(windowMenu);
-    if (tools_) bar->addMenu(tools_);
+    bar->addMenu(tools_);
     bar->addMenu(helpMenu);
-}
-
-void FrameWindow::SetToolsMenu(QMenu* menu) {
-    tools_ = menu;
-    MergeMenus();
 }
 
 // The window list after the three commands: "&1 caption" for each editor, the active
@@ -278,7 +254,7 @@ std::optional<OpenDialogResult> FrameWindow::RunOpenDialog(const OpenDialogState
 }
 
 void FrameWindow::NewChild() {
-    RedrawOff redrawOff(this);
+    RedrawSuspended suspended(this);
     EditorWindow* editor = NewEditorWindow();
     editor->Reveal();
     editor->ShowNewWindowPanels(EditorCount());

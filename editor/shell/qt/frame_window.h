@@ -44,7 +44,6 @@ public:
     Settings& CurrentSettings() { return frame_.CurrentSettings(); }
     Session& CurrentSession() { return frame_.CurrentSession(); }
     const TypingState& Typing() { return frame_.Typing(); }
-    DialogService& Dialogs() { return *dialogs_; }
     HelpViewer& Help() { return *help_; }
     ToolBoxDialog& ToolBoxWindow() { return *toolBox_; }
     ToolBoxLists& ToolBox() { return frame_.CurrentSettings().ToolBox; }
@@ -56,9 +55,6 @@ public:
     // Set by main after the error window exists: where ShowError shows errors.
     void SetErrorWindow(ErrorWindow* window) { errorWindow_ = window; }
     void ShowError(const std::string& message) override;
-
-    // The Tools menu, between Window and Help (null until there is one).
-    void SetToolsMenu(QMenu* menu);
 
     // The open dialog and the way it is run (tests put a scripted one in).
     OpenDialogState& OpenFileDialog() { return frame_.OpenFileDialog(); }

@@ -185,16 +185,16 @@ PromptWindow::PromptWindow(const std::string& caption, const std::string& prompt
     setFont(DialogFont());
     setWindowTitle(DisplayText(caption));
 
-    label_ = new QLabel(DisplayText(prompt), this);
+    auto* label = new QLabel(DisplayText(prompt), this);
     edit_ = new QLineEdit(this);
-    label_->setBuddy(edit_); // the label's accelerator focuses the edit box
-    label_->move(10, 10);
-    label_->resize(label_->sizeHint());
+    label->setBuddy(edit_); // the label's accelerator focuses the edit box
+    label->move(10, 10);
+    label->resize(label->sizeHint());
 
     edit_->setMaxLength(kPromptMaxInput);
     edit_->setText(value);
     edit_->selectAll();
-    edit_->setGeometry(10, label_->geometry().bottom() + 1 + 5, kPromptWidth - 20,
+    edit_->setGeometry(10, label->geometry().bottom() + 1 + 5, kPromptWidth - 20,
                        edit_->sizeHint().height());
 
     const int top = edit_->geometry().bottom() + 1 + 10;

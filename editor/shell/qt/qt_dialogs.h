@@ -56,13 +56,11 @@ public:
     PromptWindow(const std::string& caption, const std::string& prompt, const QString& value,
                  bool plainButtons, QWidget* parent = nullptr);
 
-    QLabel* PromptLabel() const { return label_; }
     QLineEdit* Edit() const { return edit_; }
     QPushButton* OKButton() const { return ok_; }
     QPushButton* CancelButton() const { return cancel_; }
 
 private:
-    QLabel* label_ = nullptr;
     QLineEdit* edit_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;

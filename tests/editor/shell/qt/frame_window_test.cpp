@@ -157,6 +157,19 @@ TEST_F(FrameTest, HelpCommandsAndF1OpenTheViewerWhichReportsAMissingFile) {
     EXPECT_TRUE(dialogs_->Boxes().empty());
 }
 
+// A new window holds the frame's redrawing back while it is made, then leaves it as it was:
+// off, when the caller had it off.
+TEST_F(FrameTest, NewWindowRestoresTheFramesRedrawing) {
+    FrameWindow& f = MakeFrame();
+    f.show();
+    f.NewChild();
+    EXPECT_TRUE(f.updatesEnabled());
+    f.setUpdatesEnabled(false);
+    f.NewChild();
+    EXPECT_FALSE(f.updatesEnabled());
+    f.setUpdatesEnabled(true);
+}
+
 TEST_F(FrameTest, ActiveEditorsMenusStandBeforeWindowAndHelp) {
     FrameWindow& f = MakeFrame();
     f.show();
