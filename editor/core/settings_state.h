@@ -27,6 +27,7 @@ struct ToolBoxLists {
     std::vector<std::string> Params;
     std::string CommandText;
     std::string ParamsText;
+    bool operator==(const ToolBoxLists&) const = default;
 };
 
 struct Settings {
@@ -50,6 +51,8 @@ struct Settings {
     // Histories.
     std::vector<std::string> OpenHistory; // most recent first
     ToolBoxLists ToolBox;
+
+    bool operator==(const Settings&) const = default;
 };
 
 } // namespace quillbox

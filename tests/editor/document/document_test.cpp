@@ -121,10 +121,9 @@ TEST_F(DocumentTest, TheCloseQueryAsksOnlyForAModifiedText) {
         dialogs.Clear();
         dialogs.AnswerBox(c.answer);
         EXPECT_EQ(document.CloseQuery(), c.mayClose);
-        ASSERT_EQ(dialogs.Boxes().size(), 1u);
-        EXPECT_EQ(dialogs.Boxes()[0].text, "Save Changes to 'doc.txt'?");
-        EXPECT_EQ(dialogs.Boxes()[0].caption, "Closing Modified File");
-        EXPECT_EQ(dialogs.Boxes()[0].buttons, mbYesNoCancel);
+        EXPECT_EQ(dialogs.Boxes(), (std::vector<testing::ShownBox>{
+                                       {"Save Changes to 'doc.txt'?", MsgKind::Confirmation,
+                                        mbYesNoCancel, "Closing Modified File", true}}));
         EXPECT_EQ(testsupport::ReadFile(path), c.fileAfter);
     }
     EXPECT_FALSE(view.modified); // the Yes saved it
@@ -145,9 +144,9 @@ TEST_F(DocumentTest, SavingANewOrReadOnlyFileAsksForAName) {
     view.saveName = Path("copy.txt");
     document.Save();
     EXPECT_EQ(view.saveAsks, 2);
-    ASSERT_EQ(dialogs.Boxes().size(), 1u);
-    EXPECT_EQ(dialogs.Boxes()[0].text, "locked.txt is read only.");
-    EXPECT_EQ(dialogs.Boxes()[0].caption, "Unable to Save");
+    EXPECT_EQ(dialogs.Boxes(),
+              (std::vector<testing::ShownBox>{
+                  {"locked.txt is read only.", MsgKind::Warning, mbOK, "Unable to Save", true}}));
     EXPECT_EQ(testsupport::ReadFile(Path("copy.txt")), "changed");
     EXPECT_EQ(testsupport::ReadFile(locked), "old");
     EXPECT_EQ(document.FileName(), Path("copy.txt"));
@@ -165,10 +164,10 @@ TEST_F(DocumentTest, ASaveThatCouldMakeNoBackupSaysSoOnceSaved) {
     document.Save();
     EXPECT_EQ(testsupport::ReadFile(Path("notes.txt")), "new");
     EXPECT_FALSE(view.modified);
-    ASSERT_EQ(dialogs.Boxes().size(), 1u);
-    EXPECT_EQ(dialogs.Boxes()[0].text,
-              "notes.txt was saved, but no backup copy could be made beside it.");
-    EXPECT_EQ(dialogs.Boxes()[0].caption, "Auto Backup");
+    EXPECT_EQ(dialogs.Boxes(),
+              (std::vector<testing::ShownBox>{
+                  {"notes.txt was saved, but no backup copy could be made beside it.",
+                   MsgKind::Warning, mbOK, "Auto Backup", true}}));
 }
 
 TEST_F(DocumentTest, ARecoveredTextOpensModifiedUnderItsName) {

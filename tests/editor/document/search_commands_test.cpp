@@ -27,13 +27,11 @@ protected:
     SearchContext Context() {
         return {control, settings, dialogs, input, DisplayEncoding::Windows1252};
     }
-    // The one box shown, as "caption: text".
+    // The one box shown, as "caption: text"; every box here is a plain warning.
     std::string OnlyBox() const {
         if (dialogs.Boxes().size() != 1) return "boxes: " + std::to_string(dialogs.Boxes().size());
         const ShownBox& b = dialogs.Boxes().front();
-        EXPECT_EQ(b.kind, MsgKind::Warning);
-        EXPECT_EQ(b.buttons, mbOK);
-        EXPECT_TRUE(b.plainButtons);
+        EXPECT_EQ(b, (ShownBox{b.text, MsgKind::Warning, mbOK, b.caption, true}));
         return b.caption + ": " + b.text;
     }
 

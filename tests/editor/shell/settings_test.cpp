@@ -9,12 +9,39 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string_view>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace quillbox {
+
+// A failed comparison of whole records shows every field.
+void PrintTo(const Settings& s, std::ostream* os) {
+    const auto list = [os](const auto& items) {
+        *os << "{";
+        for (const std::string& item : items)
+            *os << " \"" << item << "\"";
+        *os << " }";
+    };
+    *os << "Tabs " << s.Tabs << ", LineEndColumn " << s.LineEndColumn << ", WrdWrapOn "
+        << s.WrdWrapOn << ", FindAgain \"" << s.FindAgain << "\", Find4Replace \"" << s.Find4Replace
+        << "\", ReplaceText \"" << s.ReplaceText << "\", SFParam \"" << s.SFParam
+        << "\", TLParam \"" << s.TLParam << "\", FSParam \"" << s.FSParam << "\", Browser \""
+        << s.Browser << "\", HTMLFile \"" << s.HTMLFile << "\", Mailer \"" << s.Mailer
+        << "\", BPlate ";
+    list(s.BPlate);
+    *os << ", OpenHistory ";
+    list(s.OpenHistory);
+    *os << ", ToolBox.Commands ";
+    list(s.ToolBox.Commands);
+    *os << ", ToolBox.Params ";
+    list(s.ToolBox.Params);
+    *os << ", ToolBox.CommandText \"" << s.ToolBox.CommandText << "\", ToolBox.ParamsText \""
+        << s.ToolBox.ParamsText << "\"";
+}
+
 namespace {
 
 class FakeHost : public SettingsHost {
@@ -107,6 +134,9 @@ TEST_F(SettingsTest, RoundTripKeepsEveryStoredField) {
     settings.OpenHistory = {"/home/Ann/Notes.TXT", "/tmp/with space/é.txt"};
     toolBox.Commands = {"xterm", "make"};
     toolBox.Params = {"-e top"};
+    // The texts of the Tool Box's boxes are not stored: they are the lists' first entries.
+    toolBox.CommandText = "xterm";
+    toolBox.ParamsText = "-e top";
     host.bounds = {10, 20, 300, 400};
     session.AutoBackup = session.OverwriteMode = session.DangerMode = true; // not stored
     Save();
@@ -114,29 +144,11 @@ TEST_F(SettingsTest, RoundTripKeepsEveryStoredField) {
     Settings loaded;
     Session loadedSession;
     FakeHost loadedHost;
-    const ToolBoxLists& loadedTools = loaded.ToolBox;
     LoadSettings(path_, loaded, loadedSession, loadedHost);
-    EXPECT_EQ(loaded.Tabs, 4);
-    EXPECT_EQ(loaded.LineEndColumn, -5);
-    EXPECT_TRUE(loaded.WrdWrapOn);
-    EXPECT_EQ(loaded.FindAgain, "  find me  ");
-    EXPECT_EQ(loaded.Find4Replace, "\"quoted\"");
-    EXPECT_EQ(loaded.ReplaceText, "r");
-    EXPECT_EQ(loaded.SFParam, "book.txt 60");
-    EXPECT_EQ(loaded.TLParam, "t");
-    EXPECT_EQ(loaded.FSParam, "/home/ann/*.txt");
-    EXPECT_EQ(loaded.Browser, "firefox");
-    EXPECT_EQ(loaded.HTMLFile, "/tmp/Index.HTM");
-    EXPECT_EQ(loaded.Mailer, "mutt");
-    EXPECT_EQ(loaded.BPlate, settings.BPlate);
-    EXPECT_EQ(loaded.OpenHistory, settings.OpenHistory);
+    EXPECT_EQ(loaded, settings);
     EXPECT_EQ(loadedHost.dropDown, settings.OpenHistory);
     EXPECT_EQ(loadedHost.dialogFileName, "/home/Ann/Notes.TXT");
     EXPECT_EQ(loadedHost.bounds, (FrameBounds{10, 20, 300, 400}));
-    EXPECT_EQ(loadedTools.Commands, toolBox.Commands);
-    EXPECT_EQ(loadedTools.Params, toolBox.Params);
-    EXPECT_EQ(loadedTools.CommandText, "xterm");
-    EXPECT_EQ(loadedTools.ParamsText, "-e top");
     EXPECT_EQ(loadedSession.LastToolCommand, "xterm");
     EXPECT_EQ(loadedSession.PrevToolCommand, "make");
     EXPECT_EQ(loadedSession.LastToolParams, "-e top");

@@ -43,15 +43,10 @@ protected:
     }
     // Every failure box is the same kind of box.
     void ExpectFailureBoxes(const Strings& texts) {
-        ASSERT_EQ(dialogs.Boxes().size(), texts.size());
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            const testing::ShownBox& box = dialogs.Boxes()[i];
-            EXPECT_EQ(box.text, texts[i]);
-            EXPECT_EQ(box.kind, MsgKind::Error);
-            EXPECT_EQ(box.buttons, mbOK);
-            EXPECT_EQ(box.caption, "Unable to Execute");
-            EXPECT_TRUE(box.plainButtons);
-        }
+        std::vector<testing::ShownBox> boxes;
+        for (const std::string& text : texts)
+            boxes.push_back({text, MsgKind::Error, mbOK, "Unable to Execute", true});
+        EXPECT_EQ(dialogs.Boxes(), boxes);
     }
     // Every prompt has plain buttons.
     void ExpectPlainPrompts() {

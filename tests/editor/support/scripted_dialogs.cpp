@@ -8,6 +8,17 @@
 
 namespace quillbox::testing {
 
+void PrintTo(const ShownBox& box, std::ostream* os) {
+    static const char* const kKinds[] = {"Warning", "Error", "Information", "Confirmation",
+                                         "Custom"};
+    *os << "{\"" << box.text << "\", " << kKinds[static_cast<int>(box.kind)] << ",";
+    const std::pair<MsgButton, const char*> buttons[] = {
+        {mbYes, "Yes"}, {mbNo, "No"}, {mbOK, "OK"}, {mbCancel, "Cancel"}};
+    for (const auto& [button, name] : buttons)
+        if (box.buttons & button) *os << " " << name;
+    *os << ", \"" << box.caption << "\"" << (box.plainButtons ? ", plain" : "") << "}";
+}
+
 MsgResult ScriptedDialogs::ShowMessageBox(const MessageRequest& request) {
     const MessageBoxStyle style = StyleOf(request, dialog_text::kProgramFileName);
     const std::string& text = request.text;

@@ -13,18 +13,22 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace quillbox::testing {
 
+// A box as it was shown; tests compare whole boxes (or lists of them) with EXPECT_EQ.
 struct ShownBox {
     std::string text;
     MsgKind kind = MsgKind::Warning;
     MsgButtons buttons = 0;
     std::string caption;
     bool plainButtons = false;
+    bool operator==(const ShownBox&) const = default;
 };
+void PrintTo(const ShownBox& box, std::ostream* os);
 
 struct ShownPrompt {
     std::string caption;

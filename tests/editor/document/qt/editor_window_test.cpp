@@ -169,13 +169,9 @@ TEST_F(EditorWindowTest, AFileIsShownInTheEncodingItsBytesHadAtOpening) {
 TEST_F(EditorWindowTest, AFailedReportOnlyLoadDestroysTheWindowAtOnce) {
     Write(Path("big.txt"), std::string(32759, 'x'));
     EXPECT_EQ(form->Open(Path("big.txt"), OpenMode::ReportOnly), OpenOutcome::Failed);
-    ASSERT_EQ(dialogs.Boxes().size(), 1u);
-    const auto& box = dialogs.Boxes()[0];
-    EXPECT_EQ(box.text, Path("big.txt") + "\r\nexceeds 32KB");
-    EXPECT_EQ(box.caption, "Unable to Open");
-    EXPECT_TRUE(box.plainButtons);
-    EXPECT_EQ(box.kind, MsgKind::Warning);
-    EXPECT_EQ(box.buttons, mbOKOnly);
+    EXPECT_EQ(dialogs.Boxes(), (std::vector<testing::ShownBox>{
+                                   {Path("big.txt") + "\r\nexceeds 32KB", MsgKind::Warning,
+                                    mbOKOnly, "Unable to Open", true}}));
     EXPECT_EQ(frame.reprompts, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull());
@@ -239,10 +235,9 @@ TEST_F(EditorWindowTest, SavingAReadOnlyFileSaysSoAndOffersSaveAs) {
     ::chmod(Path("NOTES.TXT").c_str(), 0444);
     Type("!");
     form->Save();
-    ASSERT_EQ(dialogs.Boxes().size(), 1u);
-    EXPECT_EQ(dialogs.Boxes()[0].text, "NOTES.TXT is read only.");
-    EXPECT_EQ(dialogs.Boxes()[0].caption, "Unable to Save");
-    EXPECT_TRUE(dialogs.Boxes()[0].plainButtons);
+    EXPECT_EQ(dialogs.Boxes(),
+              (std::vector<testing::ShownBox>{
+                  {"NOTES.TXT is read only.", MsgKind::Warning, mbOK, "Unable to Save", true}}));
     ASSERT_EQ(saveDialogCalls.size(), 1u);
     EXPECT_EQ(saveDialogCalls[0].first, Path("NOTES.TXT"));
     EXPECT_EQ(Read(Path("NOTES.TXT")), "old");
@@ -316,13 +311,9 @@ TEST_F(EditorWindowTest, TheCloseQueryAnswers) {
             EXPECT_TRUE(dialogs.Boxes().empty());
             continue;
         }
-        ASSERT_EQ(dialogs.Boxes().size(), 1u);
-        const auto& box = dialogs.Boxes()[0];
-        EXPECT_EQ(box.text, "Save Changes to 'q.txt'?");
-        EXPECT_EQ(box.caption, "Closing Modified File");
-        EXPECT_EQ(box.kind, MsgKind::Confirmation);
-        EXPECT_EQ(box.buttons, mbYesNoCancel);
-        EXPECT_TRUE(box.plainButtons);
+        EXPECT_EQ(dialogs.Boxes(), (std::vector<testing::ShownBox>{
+                                       {"Save Changes to 'q.txt'?", MsgKind::Confirmation,
+                                        mbYesNoCancel, "Closing Modified File", true}}));
     }
 }
 

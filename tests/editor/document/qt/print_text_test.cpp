@@ -103,11 +103,10 @@ TEST_P(PrintSelection, PrintsThePassageInItsPlace) {
     control.SetSelection(GetParam().from, GetParam().to);
     dialogs.AnswerBox(MsgResult::OK);
     Print(10);
-    ASSERT_EQ(dialogs.Boxes().size(), 1u);
-    EXPECT_EQ(dialogs.Boxes()[0].caption, "Print Selected Text?");
-    EXPECT_EQ(dialogs.Boxes()[0].text,
-              "If any line in the selected passage\r\n> 84 Chars printing may be inaccurate.");
-    EXPECT_EQ(dialogs.Boxes()[0].buttons, mbOKCancel);
+    EXPECT_EQ(dialogs.Boxes(),
+              (std::vector<testing::ShownBox>{
+                  {"If any line in the selected passage\r\n> 84 Chars printing may be inaccurate.",
+                   MsgKind::Confirmation, mbOKCancel, "Print Selected Text?", true}}));
     EXPECT_EQ(Body(0), GetParam().printed);
 }
 
@@ -136,10 +135,12 @@ TEST_F(PrintTextTest, YesBreaksTheLongLineInTheDocumentAndPrintsBothParts) {
     control.LoadText("x\r\n" + longLine + "\r\ny");
     dialogs.AnswerBox(MsgResult::Yes);
     Print(3);
-    ASSERT_EQ(dialogs.Boxes().size(), 1u);
-    EXPECT_EQ(dialogs.Boxes()[0].caption, "Line over 84 chars!");
-    EXPECT_EQ(dialogs.Boxes()[0].buttons, mbYesNoCancel);
-    EXPECT_EQ(dialogs.Boxes()[0].kind, MsgKind::Warning);
+    EXPECT_EQ(dialogs.Boxes(),
+              (std::vector<testing::ShownBox>{{"Yes: Insert \"CRLF--\" to break line.\r\n"
+                                               "No:  Print \"Skip Line, Length nnn\".\r\n"
+                                               "Cancel: Cancel print job.",
+                                               MsgKind::Warning, mbYesNoCancel,
+                                               "Line over 84 chars!", true}}));
     EXPECT_EQ(input.beeps, 1);
     EXPECT_EQ(control.GetTextBuffer(), "x\r\n" + Line('a', 84) + "\r\n--bc\r\ny");
     EXPECT_TRUE(control.Modified());

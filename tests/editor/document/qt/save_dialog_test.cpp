@@ -75,10 +75,12 @@ TEST_P(SaveDialogNames, TheNameMustLieInAFolderThatExists) {
     EXPECT_EQ(picked.value_or(""), *c.saved ? At(c.saved) : "");
     EXPECT_EQ(stayedOpen, !*c.saved);
     if (*c.box) {
-        ASSERT_EQ(dialogs_.Boxes().size(), 1u);
-        EXPECT_EQ(dialogs_.Boxes()[0].text, At(c.box));
-        EXPECT_EQ(dialogs_.Boxes()[0].caption, "Save File to Disk");
-        EXPECT_TRUE(dialogs_.Boxes()[0].plainButtons);
+        // A question when the case answers one, else a warning.
+        const auto shown = c.answer ? testing::ShownBox{At(c.box), MsgKind::Confirmation,
+                                                        mbYes | mbNo, "Save File to Disk", true}
+                                    : testing::ShownBox{At(c.box), MsgKind::Warning, mbOK,
+                                                        "Save File to Disk", true};
+        EXPECT_EQ(dialogs_.Boxes(), std::vector<testing::ShownBox>{shown});
     } else {
         EXPECT_TRUE(dialogs_.Boxes().empty());
     }

@@ -296,8 +296,9 @@ TEST_F(FrameTest, MultiplePickSkipsTheFileTooLarge) {
     EXPECT_EQ(names, (std::vector<std::string>{a.string(), c.string()}));
     EXPECT_EQ(f.CurrentSettings().OpenHistory, (std::vector<std::string>{c.string(), a.string()}));
     EXPECT_EQ(f.CurrentSession().FilterIndex, 3);
-    ASSERT_EQ(dialogs_->Boxes().size(), 1u);
-    EXPECT_EQ(dialogs_->Boxes()[0].caption, "Unable to Open");
+    EXPECT_EQ(dialogs_->Boxes(),
+              (std::vector<testing::ShownBox>{{big.string() + "\r\nexceeds 32KB", MsgKind::Warning,
+                                               mbOK, "Unable to Open", true}}));
 }
 
 TEST_F(FrameTest, FailedLoadRunsTheOpenDialogAgain) {

@@ -192,9 +192,9 @@ TEST_F(ToolBoxTest, AFailedUseShowsTheBoxAndTheDialogStays) {
         Box().useButton->click();
         EXPECT_TRUE(Box().isVisible());
     });
-    ASSERT_EQ(dialogs.Boxes().size(), 1u);
-    EXPECT_EQ(dialogs.Boxes()[0].text, "Failed with nothing");
-    EXPECT_EQ(dialogs.Boxes()[0].caption, "Unable to Execute");
+    EXPECT_EQ(dialogs.Boxes(),
+              (std::vector<testing::ShownBox>{
+                  {"Failed with nothing", MsgKind::Error, mbOK, "Unable to Execute", true}}));
 }
 
 TEST_F(ToolBoxTest, ClosingHidesItAndEverythingStaysForTheNextShowing) {

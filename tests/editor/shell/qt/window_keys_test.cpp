@@ -113,13 +113,8 @@ TEST_F(WindowKeysTest, AltNumberWithoutThatWindowBeepsAndTells) {
         SetUp();
         OpenEditors(c.editors);
         Type(c.keys);
-        ASSERT_EQ(dialogs->Boxes().size(), 1u) << c.text;
-        const testing::ShownBox& box = dialogs->Boxes()[0];
-        EXPECT_EQ(box.text, c.text);
-        EXPECT_EQ(box.caption, "Window call");
-        EXPECT_EQ(box.kind, MsgKind::Warning);
-        EXPECT_EQ(box.buttons, mbOK);
-        EXPECT_TRUE(box.plainButtons);
+        EXPECT_EQ(dialogs->Boxes(), (std::vector<testing::ShownBox>{
+                                        {c.text, MsgKind::Warning, mbOK, "Window call", true}}));
         EXPECT_EQ(input.beeps, 1);
         input.beeps = 0;
     }
