@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dos_services/command_line.h"
 #include "dos_services/exit_codes.h"
+#include "tests/support/case_name.h"
 #include "tests/support/memory_console.h"
 
 #include "quillbox_version.h"
@@ -14,6 +15,7 @@ constexpr OptionRule kOptions[] = {{"--split", 2}, {"--join", 1}};
 constexpr dossvc::ProgramTexts kTexts{"tool", "2.5", "Usage: tool FILE\n"};
 
 struct LineCase {
+    const char* what;
     std::vector<std::string> arguments;
     std::string options; // the options taken, as "name:value,value;"
     std::string plain;   // the plain arguments, "|" between them
@@ -21,6 +23,7 @@ struct LineCase {
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.what << ": ";
     for (const auto& a : c.arguments)
         *os << "[" << a << "]";
 }
@@ -60,16 +63,18 @@ TEST_P(CommandLineCases, SplitsOptionsFromPlainArguments) {
 
 INSTANTIATE_TEST_SUITE_P(
     Convention, CommandLineCases,
-    ::testing::Values(LineCase{{}, "", "", ""}, LineCase{{"a.txt"}, "", "a.txt", ""},
-                      LineCase{{"-x"}, "", "-x", ""}, // one dash is a name
-                      LineCase{{"a.txt", "--help"}, "", "a.txt|--help", ""},
-                      LineCase{{"--", "--help"}, "", "--help", ""},
-                      LineCase{{"--help"}, "--help:;", "", ""},
-                      LineCase{{"--join", "--", "x"}, "--join:--;", "x", ""},
-                      LineCase{{"--split", "10", "b.txt"}, "--split:10,b.txt;", "", ""},
-                      LineCase{{"--split", "10"}, "", "", "option --split needs 2 values"},
-                      LineCase{{"--join"}, "", "", "option --join needs 1 value"},
-                      LineCase{{"--bogus", "a"}, "", "", "unknown option --bogus"}));
+    ::testing::Values(
+        LineCase{"nothing", {}, "", "", ""}, LineCase{"a name", {"a.txt"}, "", "a.txt", ""},
+        LineCase{"one dash is a name", {"-x"}, "", "-x", ""},
+        LineCase{"an option after a name is a name", {"a.txt", "--help"}, "", "a.txt|--help", ""},
+        LineCase{"after two dashes an option is a name", {"--", "--help"}, "", "--help", ""},
+        LineCase{"an option", {"--help"}, "--help:;", "", ""},
+        LineCase{"two dashes as a value", {"--join", "--", "x"}, "--join:--;", "x", ""},
+        LineCase{"two values", {"--split", "10", "b.txt"}, "--split:10,b.txt;", "", ""},
+        LineCase{"a value short", {"--split", "10"}, "", "", "option --split needs 2 values"},
+        LineCase{"no value", {"--join"}, "", "", "option --join needs 1 value"},
+        LineCase{"an unknown option", {"--bogus", "a"}, "", "", "unknown option --bogus"}),
+    [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
 TEST(CommonOptions, HelpAndVersionPrintAndEndTheRunWithZero) {
     dossvc::MemoryConsole help;
