@@ -10,6 +10,12 @@ area's logic and the front ends of the areas below. Logic never includes a front
 Qt, ncurses or termios header; the terminal implementations of the DOS services and the
 programs' main files are the only places for ncurses and termios.
 
+The tests follow the same directions: tests/AREA/... tests that area and may include its
+own area, the areas below and the shared helpers (tests/support, tests/editor/support),
+never an area above or beside it, nor its tests' fixtures: a fixture under
+tests/editor/document includes nothing from editor/markup or editor/shell. Only the system
+headers are free in tests (Qt, ncurses and termios included).
+
 Includes are resolved as the compiler finds them: a path relative to the including file's
 folder first, then one from the top of the tree, in quotes or angle brackets.
 
@@ -57,15 +63,37 @@ MAINS = {
     "word_counter/main.cpp",
     "console_starter/main.cpp",
 }
+# Test files that still include the wrong way, each until the move of the editor's logic out
+# of the widget lets its tests run without the widget and the frame's parts. The check
+# passes them, and fails once one of them no longer needs it, so that the list only shrinks.
+PENDING_TESTS = {
+    "tests/editor/document/qt/edit_menu_test.cpp",
+    "tests/editor/document/qt/editor_window_test.cpp",
+    "tests/editor/document/qt/format_dialogs_test.cpp",
+    "tests/editor/document/qt/key_fixture.h",
+    "tests/editor/document/qt/print_pdf_test.cpp",
+    "tests/editor/document/qt/search_menu_test.cpp",
+    "tests/editor/document/qt/typing_engine_fixture.h",
+    "tests/editor/markup/qt/markup_fixture.h",
+}
 TERMINAL_FILES = {"dos_services/screen_ncurses", "dos_services/terminal_console"}
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl"}
 FRONT_END_HEADER = re.compile(r"^(Q[A-Za-z]|Qsci/|ncurses|n?curses|termios|term\.h)")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]')
 
 
+# The tests' shared helpers, which belong to no area.
+TEST_HELPERS = {"support", "editor/support"}
+
+
 def area_of(relative):
-    """The area a repository path belongs to (or None), and whether it is a front end."""
+    """The area a repository path belongs to (or None), and whether it is a front end. A
+    path under tests/ belongs to the area whose tests it holds."""
     parts = pathlib.PurePosixPath(relative).parts
+    if parts and parts[0] == "tests":
+        parts = parts[1:]
+        if "/".join(parts[:2]) in TEST_HELPERS or (parts and parts[0] in TEST_HELPERS):
+            return None, False
     qt = "qt" in parts[:-1]
     if parts and parts[0] == "editor" and len(parts) > 2:
         name = "/".join(parts[:2])
@@ -85,16 +113,19 @@ def resolve(root, including, header):
     except ValueError:
         pass
     first = pathlib.PurePosixPath(header).parts[0] if header else ""
-    if first in {name.split("/")[0] for name in RANKS}:
+    if first in {name.split("/")[0] for name in RANKS} | {"tests"}:
         return pathlib.PurePosixPath(header).as_posix()
     return None
 
 
-def check(root):
+def check(root, pending=frozenset()):
+    """Every wrong-way include under root; the files in pending are let through, and named
+    when they have none."""
     root = root.resolve()
     problems = []
+    seen_pending = set()
     top_folders = sorted({name.split("/")[0] for name in RANKS})
-    paths = [p for folder in top_folders for p in sorted((root / folder).rglob("*"))]
+    paths = [p for folder in top_folders + ["tests"] for p in sorted((root / folder).rglob("*"))]
     for path in paths:
         if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
             continue
@@ -106,6 +137,7 @@ def check(root):
             problems.append(f"{relative}: an editor area the layers do not know")
             continue
         stem = relative.rsplit(".", 1)[0]
+        is_test = relative.startswith("tests/")
         is_main = relative in MAINS
         for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
             m = INCLUDE.match(line)
@@ -117,7 +149,7 @@ def check(root):
             if target_path is None:
                 front_end = FRONT_END_HEADER.match(header) or FRONT_END_HEADER.match(
                     pathlib.PurePosixPath(header).name)
-                if front_end and not qt and not is_main and stem not in TERMINAL_FILES:
+                if front_end and not (qt or is_main or is_test or stem in TERMINAL_FILES):
                     problems.append(f"{where}: a front-end header in logic")
                 continue
             target, target_qt = area_of(target_path)
@@ -134,12 +166,21 @@ def check(root):
                 problems.append(f"{where}: {area} may not include another program's {target}")
             elif RANKS[target] >= RANKS[area]:
                 problems.append(f"{where}: {area} may not include {target}")
-    return problems
+    kept = []
+    for problem in problems:
+        relative = problem.split(":", 1)[0]
+        if relative in pending:
+            seen_pending.add(relative)
+        else:
+            kept.append(problem)
+    for relative in sorted(set(pending) - seen_pending):
+        kept.append(f"{relative}: includes nothing the wrong way now; drop it from PENDING_TESTS")
+    return kept
 
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
-    problems = check(root)
+    problems = check(root, PENDING_TESTS)
     for p in problems:
         print(p)
     print(f"check_layers: {len(problems)} problem(s)")

@@ -33,22 +33,49 @@ CASES = [
     ("a program's main", {"directory_pager/fs_main.cpp": "#include <termios.h>\n"}, 0),
     ("terminal implementation", {"dos_services/terminal_console.cpp": "#include <termios.h>\n"}, 0),
     ("an unknown editor area", {"editor/extras/a.cpp": "#include <string>\n"}, 1),
+    ("a test of its own area and below",
+     {"tests/editor/markup/a_test.cpp": '#include "editor/markup/b.h"\n#include "editor/core/c.h"\n'
+                                        '#include "tests/editor/support/d.h"\n'
+                                        '#include "tests/support/e.h"\n#include <QWidget>\n'}, 0),
+    ("a document test including markup",
+     {"tests/editor/document/qt/a_test.cpp": '#include "editor/markup/b.h"\n'}, 1),
+    ("a document fixture including the shell",
+     {"tests/editor/document/qt/fixture.h": '#include "editor/shell/qt/filter.h"\n'}, 1),
+    ("a document test including a markup fixture",
+     {"tests/editor/document/a_test.cpp": '#include "tests/editor/markup/qt/fixture.h"\n',
+      "tests/editor/markup/qt/fixture.h": ""}, 1 + 1),  # and the fixture is a front end
+    ("a logic test including a front end",
+     {"tests/resource_monitor/a_test.cpp": '#include "resource_monitor/qt/w.h"\n'}, 1),
+    ("a shell test including markup's fixture",
+     {"tests/editor/shell/qt/a_test.cpp": '#include "tests/editor/markup/qt/fixture.h"\n',
+      "tests/editor/markup/qt/fixture.h": ""}, 0),
+]
+
+# (name, {path: text}, the pending files, problems expected)
+PENDING_CASES = [
+    ("a pending file passes", {"tests/editor/document/a_test.cpp": '#include "editor/shell/b.h"\n'},
+     {"tests/editor/document/a_test.cpp"}, 0),
+    ("a pending file that no longer needs it is named",
+     {"tests/editor/document/a_test.cpp": '#include "editor/core/b.h"\n'},
+     {"tests/editor/document/a_test.cpp"}, 1),
 ]
 
 
 def main():
     failures = 0
-    for name, files, expected in CASES:
+    cases = [(name, files, frozenset(), expected) for name, files, expected in CASES]
+    for name, files, pending, expected in cases + PENDING_CASES:
         with tempfile.TemporaryDirectory() as d:
             root = pathlib.Path(d)
             for path, text in files.items():
                 (root / path).parent.mkdir(parents=True, exist_ok=True)
                 (root / path).write_text(text)
-            found = check_layers.check(root)
+            found = check_layers.check(root, pending)
             if len(found) != expected:
                 failures += 1
                 print(f"{name}: expected {expected} problem(s), found {found}")
-    print(f"check_layers_test: {len(CASES) - failures} of {len(CASES)} cases pass")
+    total = len(cases) + len(PENDING_CASES)
+    print(f"check_layers_test: {total - failures} of {total} cases pass")
     return 1 if failures else 0
 
 

@@ -2,7 +2,7 @@
 #include "resource_monitor/gaugit_texts.h"
 #include "resource_monitor/qt/gaugit_window.h"
 
-#include "gaugit_fakes.h"
+#include "tests/resource_monitor/gaugit_fakes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Text typed into a real prompt, and a boilerplate, go into the document as the bytes of
-// its display encoding: UTF-8 as it is, Windows-1252 one byte per character, where a
-// character the code page lacks is left out with a beep.
+// Text typed into the shell's real prompt for a markup command, and a boilerplate, go into
+// the document as the bytes of its display encoding: UTF-8 as it is, Windows-1252 one byte
+// per character, where a character the code page lacks is left out with a beep.
 #include "editor/markup/inline_commands.h"
 #include "editor/markup/markup_context.h"
 #include "editor/shell/qt/qt_dialogs.h"
