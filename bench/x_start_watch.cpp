@@ -2,10 +2,12 @@
 // Times a program's start from the X server's own events, not by polling: it listens to
 // the root window before starting the program, follows every top-level window created,
 // and reports when the first one is mapped and when a mapped one first carries a caption
-// holding the given text. Then it waits SETTLE_MS, reads the program's peak resident
-// memory (VmHWM) and ends it.
-// Usage: x_start_watch CAPTION_PART SETTLE_MS PROGRAM [ARGS...]
-// Prints: "mapped_ms=… caption_ms=… peak_kib=…" on one line.
+// holding the given text. Under a window manager a client's window is mapped inside the
+// manager's frame, not on the root: each followed window is also listened to itself, and
+// a map on the root (a frame) looks again at every followed window that is now shown. Then it waits
+// SETTLE_MS, reads the program's peak resident memory (VmHWM) and ends it. Usage: x_start_watch
+// CAPTION_PART SETTLE_MS PROGRAM [ARGS...] Prints: "mapped_ms=… caption_ms=… peak_kib=…" on one
+// line.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -51,6 +53,16 @@ std::string Caption(Display* d, Window w, Atom netName, Atom utf8) {
     return name;
 }
 
+// A window may be gone by the time it is asked about; that is no error here.
+int IgnoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+bool IsShown(Display* d, Window w) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(d, w, &attributes) && attributes.map_state == IsViewable;
+}
+
 long PeakKib(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string key;
@@ -82,6 +94,7 @@ int main(int argc, char** argv) {
     const Window root = DefaultRootWindow(d);
     const Atom netName = XInternAtom(d, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+    XSetErrorHandler(IgnoreXError);
     XSelectInput(d, root, SubstructureNotifyMask);
     XSync(d, False); // listening before the program starts
 
@@ -92,8 +105,11 @@ int main(int argc, char** argv) {
         _exit(127);
     }
 
-    std::set<Window> mapped;
+    std::set<Window> followed, mapped;
     double mappedMs = -1, captionMs = -1;
+    const auto captioned = [&](Window w) {
+        return mapped.count(w) && Caption(d, w, netName, utf8).find(part) != std::string::npos;
+    };
     while (captionMs < 0) {
         if (MsSince(start) > 30000) break;
         if (!XPending(d)) {
@@ -106,17 +122,27 @@ int main(int argc, char** argv) {
         XNextEvent(d, &e);
         Window w = 0;
         if (e.type == CreateNotify && e.xcreatewindow.parent == root) {
-            XSelectInput(d, e.xcreatewindow.window, PropertyChangeMask);
-        } else if (e.type == MapNotify && e.xmap.event == root) {
+            followed.insert(e.xcreatewindow.window);
+            XSelectInput(d, e.xcreatewindow.window, PropertyChangeMask | StructureNotifyMask);
+        } else if (e.type == MapNotify && (e.xmap.event == root || followed.count(e.xmap.event))) {
             w = e.xmap.window;
             mapped.insert(w);
             if (mappedMs < 0) mappedMs = MsSince(start);
+            // A frame shown on the root: its client may have been mapped before it was
+            // listened to.
+            if (e.xmap.event == root)
+                for (Window f : followed)
+                    if (!mapped.count(f) && IsShown(d, f)) mapped.insert(f);
         } else if (e.type == PropertyNotify &&
                    (e.xproperty.atom == netName || e.xproperty.atom == XA_WM_NAME)) {
             w = e.xproperty.window;
         }
-        if (w && mapped.count(w) && Caption(d, w, netName, utf8).find(part) != std::string::npos)
+        if (e.type == MapNotify && e.xmap.event == root) {
+            for (Window f : followed)
+                if (captioned(f)) captionMs = MsSince(start);
+        } else if (w && captioned(w)) {
             captionMs = MsSince(start);
+        }
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     const long peak = PeakKib(pid);
