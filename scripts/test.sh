@@ -13,6 +13,6 @@ jobs=$(nproc)
 
 "$root/scripts/build.sh" "$root/build-asan" -DQUILLBOX_TESTS=ON -DQUILLBOX_SANITIZE=ON \
   -DQUILLBOX_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$root/build-asan" && ctest --output-on-failure -j "$jobs" --timeout 900 -LE e2e)

@@ -73,9 +73,13 @@ FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dial
 }
 
 FrameWindow::~FrameWindow() {
-    // Editors go first: they call back into the frame while they are destroyed.
-    for (QMdiSubWindow* w : mdi_->subWindowList())
-        delete w;
+    // Editors go first: they call back into the frame while they are destroyed. A window
+    // closed just now has left the list but waits for its deletion: it goes too.
+    std::vector<QPointer<QMdiSubWindow>> editors;
+    for (QMdiSubWindow* w : mdi_->findChildren<QMdiSubWindow*>())
+        editors.emplace_back(w);
+    for (const QPointer<QMdiSubWindow>& w : editors)
+        delete w.data();
 }
 
 void FrameWindow::HookApplication() {
