@@ -20,6 +20,8 @@ sed -i -e 's/key <FK13> {.*/key <FK13> { [ EuroSign ] };/' \
     -e 's/key <FK14> {.*/key <FK14> { [ udiaeresis ] };/' \
     -e 's/key <FK15> {.*/key <FK15> { [ lstroke ] };/' "$work/keymap.xkb"
 xkbcomp "$work/keymap.xkb" "$DISPLAY" 2> /dev/null || fail "keymap not loaded"
+xkbcomp "$DISPLAY" -xkb "$work/kept.xkb" 2> /dev/null
+grep -q "<FK13> {.*EuroSign" "$work/kept.xkb" || fail "keymap not kept"
 
 # Waits (bounded) until the program shows N windows.
 windows_shown() {

@@ -59,7 +59,10 @@ copy_quillbox() {
 start_xvfb() {
     local geometry=${1:-1024x768x24} display=""
     exec {x_session_fd}> "$work/display"
-    Xvfb -displayfd "$x_session_fd" -screen 0 "$geometry" -nolisten tcp > /dev/null 2>&1 &
+    # -noreset: the server keeps what a client set (a keymap) after that client has gone,
+    # also when it was the only one, as a server with a window manager always does.
+    Xvfb -displayfd "$x_session_fd" -screen 0 "$geometry" -nolisten tcp -noreset \
+        > /dev/null 2>&1 &
     xvfb_pid=$!
     exec {x_session_fd}>&-
     # The number is whole once its line has ended; the server answers soon after.
