@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <vector>
 
 namespace quillbox::testing {
 namespace {
@@ -37,54 +38,48 @@ void TypeIntoPrompts(std::deque<QString> answers) {
 // "café €ł": ł is not in Windows-1252.
 const QString kTyped = QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC\xC5\x82");
 
+// One document, what it holds after the text went in, and the beeps on the way.
+struct TypedCase {
+    const char* name;
+    std::string document;
+    std::string after;
+    int beeps;
+};
+
 class TypedTextTest : public MarkupFixture {
 protected:
     MarkupContext RealPrompts() { return {*control, realDialogs, input, settings, session}; }
+    // Runs the text's way in into each case's document.
+    template <class Action> void Expect(const std::vector<TypedCase>& cases, Action typeIn) {
+        for (const TypedCase& c : cases) {
+            Load(c.document);
+            input.beeps = 0;
+            typeIn();
+            EXPECT_EQ(Shown(), c.after) << c.name;
+            EXPECT_EQ(input.beeps, c.beeps) << c.name;
+        }
+    }
     QtDialogs realDialogs;
 };
 
 TEST_F(TypedTextTest, APromptsAnswerGoesInAsTheDocumentsBytes) {
-    struct Case {
-        const char* name;
-        std::string document;
-        std::string after;
-        int beeps;
-    } cases[] = {
-        {"utf8", "|", "<A x> caf\xC3\xA9 \xE2\x82\xAC\xC5\x82 </A>|", 0},
-        {"windows1252", "\xFC|", "\xFC<A x> caf\xE9 \x80 </A>|", 1},
-    };
-    for (const Case& c : cases) {
-        Load(c.document);
-        input.beeps = 0;
-        TypeIntoPrompts({"x", kTyped});
-        InsertAnchor(RealPrompts());
-        EXPECT_EQ(Shown(), c.after) << c.name;
-        EXPECT_EQ(input.beeps, c.beeps) << c.name;
-    }
+    Expect({{"utf8", "|", "<A x> caf\xC3\xA9 \xE2\x82\xAC\xC5\x82 </A>|", 0},
+            {"windows1252", "\xFC|", "\xFC<A x> caf\xE9 \x80 </A>|", 1}},
+           [this] {
+               TypeIntoPrompts({"x", kTyped});
+               InsertAnchor(RealPrompts());
+           });
 }
 
 TEST_F(TypedTextTest, ABoilerplateIsTypedAsTheDocumentsBytes) {
     settings.BPlate[0] = "caf\xC3\xA9 \xE2\x82\xAC\xC5\x82";
     session.DangerMode = true; // the 7-bit filter lets nothing above 127 through
-    struct Case {
-        const char* name;
-        std::string document;
-        std::string after;
-        int beeps;
-    } cases[] = {
-        {"utf8", "|", "caf\xC3\xA9 \xE2\x82\xAC\xC5\x82|", 0},
-        {"windows1252", "\xFC|",
-         "\xFC"
-         "caf\xE9 \x80|",
-         1},
-    };
-    for (const Case& c : cases) {
-        Load(c.document);
-        input.beeps = 0;
-        Type("{C-1}");
-        EXPECT_EQ(Shown(), c.after) << c.name;
-        EXPECT_EQ(input.beeps, c.beeps) << c.name;
-    }
+    Expect({{"utf8", "|", "caf\xC3\xA9 \xE2\x82\xAC\xC5\x82|", 0},
+            {"windows1252", "\xFC|",
+             "\xFC"
+             "caf\xE9 \x80|",
+             1}},
+           [this] { Type("{C-1}"); });
 }
 
 } // namespace
