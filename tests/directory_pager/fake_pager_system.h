@@ -4,8 +4,8 @@
 // record what the screen showed at every key wait.
 
 #include "directory_pager/pager_system.h"
-#include "tests/support/memory_console.h"
 #include "dos_services/screen_cells.h"
+#include "tests/support/memory_console.h"
 
 #include <algorithm>
 #include <cerrno>

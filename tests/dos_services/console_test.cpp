@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/support/memory_console.h"
 #include "dos_services/program.h"
 #include "dos_services/terminal_console.h"
+#include "tests/support/memory_console.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // and the signals passed on.
 #include "dos_services/console_window.h"
 
-#include "tests/support/memory_console.h"
 #include "tests/support/case_name.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dos_services/interrupts.h"
-#include "tests/support/memory_console.h"
 #include "dos_services/program.h"
 #include "dos_services/terminal_console.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

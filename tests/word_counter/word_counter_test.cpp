@@ -3,8 +3,8 @@
 // the failures reported in one line with the error's number.
 #include "word_counter/word_counter.h"
 
-#include "tests/support/memory_console.h"
 #include "tests/support/case_name.h"
+#include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>

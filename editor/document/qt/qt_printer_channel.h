@@ -7,8 +7,8 @@
 #include <QFont>
 #include <QPainter>
 
-#include "editor/document/print_channel.h"
 #include "editor/core/text_encoding.h"
+#include "editor/document/print_channel.h"
 
 class QPrinter;
 
