@@ -23,13 +23,16 @@ Failure FailureOf(Step step, int error, const std::string& path) {
     return Failure{step, error, path, {}};
 }
 
-// Follows the links and checks that the target may be replaced.
+// Follows the links, removes what killed replaces left, and checks that the target may be
+// replaced. The target is looked at after the clean-up: a stale temporary link is a name
+// of it that must not count.
 std::optional<Failure> Examine(const std::string& given, FileLayer& files, Target& target) {
     const auto resolved = FollowLinks(given);
     if (!resolved) return FailureOf(Step::Resolving, errno, given);
     target.path = *resolved;
     target.dir = DirectoryOf(target.path);
     target.base = NameOf(target.path);
+    RemoveStaleTemporaries(target.dir, target.base);
     if (::stat(target.path.c_str(), &target.st) != 0) {
         // A missing file is made; any other problem shows when the folder is written.
         target.exists = false;
@@ -124,7 +127,6 @@ ReplaceResult ReplaceContents(const std::string& path, std::string_view bytes,
     FileLayer& files = *options.files;
     Target target;
     if (auto failure = Examine(path, files, target)) return {std::move(failure), false};
-    RemoveStaleTemporaries(target.dir, target.base);
     const bool inPlaceAllowed = target.exists && options.inPlace == InPlace::Allowed;
     if (inPlaceAllowed && steps::MustKeepIdentity(target))
         return steps::RewriteInPlace(target, Source{bytes, -1}, options, path);
@@ -158,7 +160,6 @@ Replacement::Replacement(const std::string& path, Options options)
     startFailure_ = Examine(path_, *options_.files, target);
     if (startFailure_) return;
     target_ = target.path;
-    RemoveStaleTemporaries(target.dir, target.base);
     temporary_ = CreateTemporary(*options_.files, target.dir, target.base, fd_);
     if (temporary_.empty()) {
         startFailure_ = FailureOf(Step::Creating, errno, path_);

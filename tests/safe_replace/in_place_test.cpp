@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -200,6 +201,32 @@ TEST_F(InPlaceTest, SettingsAreNeverRewrittenInPlace) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->step, Step::Creating);
     EXPECT_EQ(failure->error, EACCES);
+}
+
+// A process killed between a backup's link and its rename leaves a second name of the
+// file; once it is removed the file has one name again and is replaced by a rename.
+TEST_F(InPlaceTest, AStaleTemporaryLinkIsRemovedBeforeTheWayOfSavingIsChosen) {
+    ::unlink(Path("b.txt").c_str());
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string stale = Path(".a.txt.~" + std::to_string(gone) + "-abcdef.tmp");
+    ASSERT_EQ(::link(Path("a.txt").c_str(), stale.c_str()), 0);
+    for (bool streamed : {false, true}) {
+        if (streamed) ASSERT_EQ(::link(Path("a.txt").c_str(), stale.c_str()), 0);
+        inode = Inode(Path("a.txt"));
+        if (streamed) {
+            Replacement replacement(Path("a.txt"), options);
+            ASSERT_EQ(::write(replacement.Descriptor(), "joined", 6), 6);
+            EXPECT_FALSE(replacement.Commit().failure);
+        } else {
+            EXPECT_FALSE(Replace("new").failure);
+        }
+        EXPECT_NE(Inode(Path("a.txt")), inode) << "renamed over, not rewritten in place";
+        EXPECT_EQ(ReadFile(Path("a.txt")), streamed ? "joined" : "new");
+        EXPECT_EQ(NamesIn(dir.Path()), std::vector<std::string>{"a.txt"});
+        EXPECT_TRUE(NamesIn(store.Path()).empty());
+    }
 }
 
 TEST_F(InPlaceTest, AStreamedReplaceOfAHardLinkedFileIsRewrittenInPlace) {
