@@ -3,6 +3,7 @@
 
 #include "dos_services/byte_scan.h"
 #include "dos_services/program.h"
+#include "safe_replace/interrupted_rewrite.h"
 
 #include <cerrno>
 #include <cstring>
@@ -285,6 +286,16 @@ void ReplacementTextFile::Commit() {
     const safereplace::ReplaceResult result = replacement_->Commit();
     temporaryOnInterrupt_.reset();
     if (result.failure) Throw(*result.failure);
+}
+
+bool PutBackInterruptedRewrite(const std::string& target) {
+    InterruptsHeld held; // a put-back is not stopped half-way
+    const safereplace::Settled settled = safereplace::SettleInterruptedRewrites(target);
+    if (settled.failure && !settled.failure->keptCopy.empty())
+        throw FileError(settled.failure->error, "putting the old text back from",
+                        settled.failure->keptCopy);
+    if (settled.failure) Throw(*settled.failure);
+    return settled.found == safereplace::Interrupted::PutBack;
 }
 
 // ---- RawReader ----

@@ -110,6 +110,12 @@ private:
     std::optional<safereplace::Replacement> replacement_;
 };
 
+// Whether a run killed while it rewrote target in place had left it cut, so that its old
+// text was put back now (the old text of a rewrite that had ended whole is let go without
+// a word). Throws FileError naming the kept old text when it cannot go back. The join
+// calls it before anything else.
+bool PutBackInterruptedRewrite(const std::string& target);
+
 // Raw reading in blocks; a file that can be mapped is read without a copy.
 class RawReader {
 public:

@@ -33,21 +33,20 @@ bool KeepAsBackup(const Target& target, const Options& options, const std::strin
     return true;
 }
 
-// The copy goes to the kept copies, or beside the target when there are none.
-std::string KeepElsewhere(const Target& target, const Options& options) {
-    const std::string copy = options.keptCopies ? options.keptCopies->NewCopyPath(target.path)
-                                                : TemporaryPath(target.dir, target.base);
+std::string KeepElsewhere(const Target& target, const Options& options, KeptCopies& kept) {
+    const std::string copy = kept.NewCopyPath(target.path);
     if (copy.empty()) return {};
     if (!CopyFileTo(*options.files, target.path, copy, 0600, O_EXCL)) return {};
     return copy;
 }
 
-// How a rewrite ended: the file was not even opened, so it is as it was; it holds the
-// source; or it may be cut.
-enum class Rewrite { Untouched, Done, Cut };
+void LetGo(const KeptCopy& copy, const std::string& marker) {
+    if (!marker.empty()) ::unlink(marker.c_str());
+    if (!copy.isBackup) ::unlink(copy.path.c_str());
+}
 
-// Writes the source over the target from its start and cuts what is left; errno is set
-// unless it is done.
+} // namespace
+
 Rewrite Overwrite(FileLayer& files, const std::string& path, const Source& source,
                   std::uint64_t size) {
     const int fd = files.Open(path, O_WRONLY, 0);
@@ -61,21 +60,6 @@ Rewrite Overwrite(FileLayer& files, const std::string& path, const Source& sourc
     return ok ? Rewrite::Done : Rewrite::Cut;
 }
 
-// The size of the source, and its hash when a marker needs one.
-ContentStamp StampFor(const Source& source, bool marked) {
-    if (marked) return StampOf(source);
-    struct stat st {};
-    if (source.fd >= 0 && ::fstat(source.fd, &st) == 0) return {std::uint64_t(st.st_size), 0};
-    return {source.bytes.size(), 0};
-}
-
-void LetGo(const KeptCopy& copy, const std::string& marker) {
-    if (!marker.empty()) ::unlink(marker.c_str());
-    if (!copy.isBackup) ::unlink(copy.path.c_str());
-}
-
-} // namespace
-
 ReplaceResult RewriteInPlace(const Target& target, const Source& source, const Options& options,
                              const std::string& givenPath) {
     FileLayer& files = *options.files;
@@ -85,6 +69,9 @@ ReplaceResult RewriteInPlace(const Target& target, const Source& source, const O
         return result;
     };
 
+    // The copy goes to the caller's kept copies, or beside the target when there are none.
+    BesideCopies beside(files);
+    KeptCopies& kept = options.keptCopies ? *options.keptCopies : beside;
     KeptCopy copy;
     if (options.backupName) {
         const std::string backup = options.backupName(target.path);
@@ -94,22 +81,19 @@ ReplaceResult RewriteInPlace(const Target& target, const Source& source, const O
             result.backupMissing = true;
     }
     if (copy.path.empty()) {
-        copy.path = KeepElsewhere(target, options);
+        copy.path = KeepElsewhere(target, options, kept);
         if (copy.path.empty()) return fail(Step::KeepingCopy, errno);
     }
     files.Reached(Point::CopyKept);
 
-    const ContentStamp stamp = StampFor(source, options.keptCopies != nullptr);
-    std::string marker;
-    if (options.keptCopies) {
-        marker = options.keptCopies->Mark(target.path, copy.path, stamp);
-        if (marker.empty()) {
-            const int error = errno;
-            LetGo(copy, marker);
-            return fail(Step::KeepingCopy, error);
-        }
-        files.Reached(Point::Marked);
+    const ContentStamp stamp = StampOf(source);
+    const std::string marker = kept.Mark(target.path, copy.path, stamp);
+    if (marker.empty()) {
+        const int error = errno;
+        LetGo(copy, marker);
+        return fail(Step::KeepingCopy, error);
     }
+    files.Reached(Point::Marked);
 
     const Rewrite rewrite = Overwrite(files, target.path, source, stamp.size);
     const int error = errno;

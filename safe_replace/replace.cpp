@@ -23,15 +23,18 @@ Failure FailureOf(Step step, int error, const std::string& path) {
     return Failure{step, error, path, {}};
 }
 
-// Follows the links, removes what killed replaces left, and checks that the target may be
+// Follows the links, settles what killed replaces left, and checks that the target may be
 // replaced. The target is looked at after the clean-up: a stale temporary link is a name
-// of it that must not count.
+// of it that must not count. A killed rewrite whose old content cannot go back stops the
+// replace, which would otherwise take the cut file for the old one.
 std::optional<Failure> Examine(const std::string& given, FileLayer& files, Target& target) {
     const auto resolved = FollowLinks(given);
     if (!resolved) return FailureOf(Step::Resolving, errno, given);
     target.path = *resolved;
     target.dir = DirectoryOf(target.path);
     target.base = NameOf(target.path);
+    if (auto settled = steps::SettleInterrupted(target, files, given); settled.failure)
+        return settled.failure;
     RemoveStaleTemporaries(target.dir, target.base);
     if (::stat(target.path.c_str(), &target.st) != 0) {
         // A missing file is made; any other problem shows when the folder is written.

@@ -2,6 +2,7 @@
 // The steps the two ways of replacing share; internal to the library.
 #pragma once
 
+#include "safe_replace/interrupted_rewrite.h"
 #include "safe_replace/replace.h"
 
 #include <sys/stat.h>
@@ -44,6 +45,18 @@ bool CloseReporting(int fd);
 // Whether the target keeps its identity only when rewritten in place: another name links
 // to it, or a rename would give it another owner.
 bool MustKeepIdentity(const Target& target);
+
+// How a rewrite in place ended: the file was not even opened, so it is as it was; it holds
+// the source; or it may be cut.
+enum class Rewrite { Untouched, Done, Cut };
+
+// Writes the source over the file at path from its start and cuts it to size; errno is
+// set unless it is done.
+Rewrite Overwrite(FileLayer& files, const std::string& path, const Source& source,
+                  std::uint64_t size);
+
+// Settles what killed rewrites in place of the target left beside it.
+Settled SettleInterrupted(const Target& target, FileLayer& files, const std::string& givenPath);
 
 // Rewrites the existing target in place with the source, its old content kept meanwhile.
 ReplaceResult RewriteInPlace(const Target& target, const Source& source, const Options& options,

@@ -15,7 +15,6 @@ namespace safereplace {
 namespace {
 
 constexpr std::string_view kMark = ".~";
-constexpr std::string_view kSuffix = ".tmp";
 constexpr std::size_t kRandomLength = 6;
 
 std::string Prefix(std::string_view base) {
@@ -32,15 +31,16 @@ std::string RandomLetters() {
     return letters;
 }
 
-bool Runs(pid_t pid) {
-    return ::kill(pid, 0) == 0 || errno != ESRCH;
-}
-
 } // namespace
 
-std::string TemporaryPath(const std::string& dir, const std::string& base) {
+bool OwnerRuns(pid_t owner) {
+    return ::kill(owner, 0) == 0 || errno != ESRCH;
+}
+
+std::string TemporaryPath(const std::string& dir, const std::string& base,
+                          std::string_view suffix) {
     return (dir == "/" ? "" : dir) + "/" + Prefix(base) + std::to_string(::getpid()) + "-" +
-           RandomLetters() + std::string(kSuffix);
+           RandomLetters() + std::string(suffix);
 }
 
 std::string CreateTemporary(FileLayer& files, const std::string& dir, const std::string& base,
@@ -54,14 +54,14 @@ std::string CreateTemporary(FileLayer& files, const std::string& dir, const std:
     return {};
 }
 
-pid_t TemporaryOwner(std::string_view name, std::string_view base) {
+pid_t TemporaryOwner(std::string_view name, std::string_view base, std::string_view suffix) {
     const std::string prefix = Prefix(base);
-    if (name.size() <= prefix.size() + kRandomLength + kSuffix.size() + 1 ||
+    if (name.size() <= prefix.size() + kRandomLength + suffix.size() + 1 ||
         name.substr(0, prefix.size()) != prefix ||
-        name.substr(name.size() - kSuffix.size()) != kSuffix)
+        name.substr(name.size() - suffix.size()) != suffix)
         return 0;
     std::string_view rest = name.substr(prefix.size());
-    rest.remove_suffix(kSuffix.size());
+    rest.remove_suffix(suffix.size());
     const auto dash = rest.find('-');
     if (dash == 0 || dash == std::string_view::npos || rest.size() - dash - 1 != kRandomLength)
         return 0;
@@ -78,7 +78,7 @@ void RemoveStaleTemporaries(const std::string& dir, const std::string& base) {
     if (!folder) return;
     while (const dirent* entry = ::readdir(folder)) {
         const pid_t owner = TemporaryOwner(entry->d_name, base);
-        if (owner > 0 && !Runs(owner)) ::unlinkat(::dirfd(folder), entry->d_name, 0);
+        if (owner > 0 && !OwnerRuns(owner)) ::unlinkat(::dirfd(folder), entry->d_name, 0);
     }
     ::closedir(folder);
 }

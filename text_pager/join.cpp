@@ -71,6 +71,8 @@ std::vector<std::string> Sheafer::FindPages() {
 }
 
 int Sheafer::Join() {
+    if (dossvc::PutBackInterruptedRewrite(mainFile_))
+        console_.WriteLine(mainFile_ + std::string(kOldTextPutBack));
     const std::vector<std::string> pages = FindPages();
 
     // The whole text goes to a temporary file first: a failed join leaves the main file

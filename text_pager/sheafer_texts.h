@@ -67,6 +67,8 @@ inline constexpr std::string_view kTwoSpellingsAnd = ".PT? and ";
 inline constexpr std::string_view kTwoSpellingsEnd = ".PT? both match / rename one.";
 inline constexpr std::string_view kAddingIn = "adding in ";
 inline constexpr std::string_view kRestored = " is restored.";
+inline constexpr std::string_view kOldTextPutBack =
+    ": an interrupted join had cut it; its old text is back.";
 
 inline constexpr std::string_view kClosing[] = {
     "If you just JOINED files, look at the list and be sure they",

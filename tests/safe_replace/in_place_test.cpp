@@ -2,7 +2,10 @@
 // The rewrite in place: a file with several names, another owner or a folder that may not
 // be written keeps its identity; its old content is kept and marked before it is cut, and
 // goes back when the rewrite fails.
+#include "safe_replace/interrupted_rewrite.h"
 #include "safe_replace/replace.h"
+#include "safe_replace/temporary_names.h"
+#include "tests/support/kill_loop.h"
 #include "tests/support/scripted_files.h"
 #include "tests/support/temp_dir.h"
 
@@ -213,7 +216,9 @@ TEST_F(InPlaceTest, AStaleTemporaryLinkIsRemovedBeforeTheWayOfSavingIsChosen) {
     const std::string stale = Path(".a.txt.~" + std::to_string(gone) + "-abcdef.tmp");
     ASSERT_EQ(::link(Path("a.txt").c_str(), stale.c_str()), 0);
     for (bool streamed : {false, true}) {
-        if (streamed) ASSERT_EQ(::link(Path("a.txt").c_str(), stale.c_str()), 0);
+        if (streamed) {
+            ASSERT_EQ(::link(Path("a.txt").c_str(), stale.c_str()), 0);
+        }
         inode = Inode(Path("a.txt"));
         if (streamed) {
             Replacement replacement(Path("a.txt"), options);
@@ -238,6 +243,88 @@ TEST_F(InPlaceTest, AStreamedReplaceOfAHardLinkedFileIsRewrittenInPlace) {
     EXPECT_EQ(ReadFile(Path("b.txt")), "joined");
     EXPECT_EQ(Inode(Path("a.txt")), inode);
     EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+// The join's rewrite: no store of its own, so the old content and its marker lie beside
+// the file while it is cut.
+class BesideTest : public InPlaceTest {
+protected:
+    BesideTest() { options.keptCopies = nullptr; }
+    // A replace killed while it rewrites the file, half of the new text written.
+    void KilledInTheRewrite(const std::string& text) {
+        const bool killed = testsupport::SaveUntilKilled(
+            [&](int) {
+                testsupport::KillingFiles killing({Point::Rewriting, 1});
+                Options join = options;
+                join.files = &killing;
+                ReplaceContents(Path("a.txt"), text, join);
+                ::_exit(1);
+            },
+            std::chrono::seconds(5));
+        ASSERT_TRUE(killed);
+    }
+    std::vector<std::string> Left(std::string_view suffix) const {
+        std::vector<std::string> found;
+        for (const std::string& name : NamesIn(dir.Path()))
+            if (TemporaryOwner(name, "a.txt", suffix) > 0) found.push_back(name);
+        return found;
+    }
+};
+
+TEST_F(BesideTest, TheOldContentAndItsMarkerLieBesideTheFileWhileItIsCut) {
+    std::vector<std::string> copies, markers;
+    files.atPoint = [&](Point point) {
+        if (point != Point::Rewriting) return;
+        copies = Left(kKeptCopySuffix);
+        markers = Left(kMarkerSuffix);
+    };
+    EXPECT_FALSE(Replace("joined text").failure);
+    ASSERT_EQ(copies.size(), 1u);
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+TEST_F(BesideTest, AKilledRewriteGetsItsOldContentBackAndTheNextReplaceGoesOn) {
+    KilledInTheRewrite("a new text, longer than the old one");
+    ASSERT_NE(ReadFile(Path("a.txt")), "old text");
+    ASSERT_EQ(Left(kKeptCopySuffix).size(), 1u);
+    Settled settled = SettleInterruptedRewrites(Path("a.txt"));
+    EXPECT_FALSE(settled.failure);
+    EXPECT_EQ(settled.found, Interrupted::PutBack);
+    EXPECT_EQ(ReadFile(Path("a.txt")), "old text");
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(SettleInterruptedRewrites(Path("a.txt")).found, Interrupted::None);
+
+    // A replace settles a killed one first, so it never keeps the cut file as the old one.
+    KilledInTheRewrite("a new text, longer than the old one");
+    EXPECT_FALSE(Replace("newer").failure);
+    EXPECT_EQ(ReadFile(Path("b.txt")), "newer");
+    EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
+}
+
+TEST_F(BesideTest, AnOldContentThatCannotGoBackIsNamedAndKept) {
+    KilledInTheRewrite("a new text, longer than the old one");
+    const std::string copy = dir / Left(kKeptCopySuffix).at(0);
+    files.FailEvery(Call::Write, EIO);
+    const Settled settled = SettleInterruptedRewrites(Path("a.txt"), files);
+    ASSERT_TRUE(settled.failure);
+    EXPECT_EQ(settled.failure->keptCopy, copy);
+    EXPECT_EQ(ReadFile(copy), "old text");
+    const auto failure = Replace("newer").failure;
+    ASSERT_TRUE(failure) << "a replace does not take the cut file for the old one";
+    EXPECT_EQ(failure->keptCopy, copy);
+    EXPECT_EQ(Left(kMarkerSuffix).size(), 1u);
+}
+
+TEST_F(BesideTest, AMarkerThatIsNotTheUsersOwnIsLeftAlone) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a marker another owner needs root";
+    KilledInTheRewrite("a new text, longer than the old one");
+    const std::string cut = ReadFile(Path("a.txt"));
+    const std::string marker = dir / Left(kMarkerSuffix).at(0);
+    ASSERT_EQ(::chown(marker.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(SettleInterruptedRewrites(Path("a.txt")).found, Interrupted::None);
+    EXPECT_EQ(ReadFile(Path("a.txt")), cut);
+    EXPECT_EQ(Left(kMarkerSuffix).size(), 1u);
 }
 
 } // namespace
