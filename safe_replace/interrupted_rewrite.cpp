@@ -179,8 +179,11 @@ Settled SettleInterrupted(const Target& target, FileLayer& files, const std::str
 } // namespace steps
 
 Settled SettleInterruptedRewrites(const std::string& path, FileLayer& files) {
-    const auto resolved = FollowLinks(path);
-    if (!resolved) return {Interrupted::None, Failure{Step::Resolving, errno, path, {}}};
+    std::string refusedLink;
+    const auto resolved = FollowLinks(path, refusedLink);
+    if (!resolved)
+        return {Interrupted::None,
+                Failure{Step::Resolving, errno, refusedLink.empty() ? path : refusedLink, {}}};
     steps::Target target;
     target.path = *resolved;
     target.dir = DirectoryOf(target.path);

@@ -28,8 +28,10 @@ Failure FailureOf(Step step, int error, const std::string& path) {
 // of it that must not count. A killed rewrite whose old content cannot go back stops the
 // replace, which would otherwise take the cut file for the old one.
 std::optional<Failure> Examine(const std::string& given, FileLayer& files, Target& target) {
-    const auto resolved = FollowLinks(given);
-    if (!resolved) return FailureOf(Step::Resolving, errno, given);
+    std::string refusedLink;
+    const auto resolved = FollowLinks(given, refusedLink);
+    if (!resolved)
+        return FailureOf(Step::Resolving, errno, refusedLink.empty() ? given : refusedLink);
     target.path = *resolved;
     target.dir = DirectoryOf(target.path);
     target.base = NameOf(target.path);

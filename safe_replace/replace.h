@@ -2,7 +2,9 @@
 // Replacing a file's content so that no fault loses it. Every writer of the suite that
 // replaces a file goes through here.
 //
-// - Symbolic links are followed to their target, which may not exist yet.
+// - Symbolic links are followed to their target, which may not exist yet; a link the
+//   kernel's protected-symlinks rule would not follow (another user's link in a sticky
+//   folder that anyone may write) is refused, and the failure names it.
 // - A device, pipe or directory is refused; so is a file the caller may not write.
 // - The old file's permissions and owner are kept.
 // - The new content goes to a temporary file beside the target, flushed, then renamed
@@ -40,7 +42,7 @@ enum class Step {
 struct Failure {
     Step step = Step::Writing;
     int error = 0;
-    std::string path;     // as the caller named it
+    std::string path;     // as the caller named it (a refused link: the link)
     std::string keptCopy; // after a failed rewrite that could not be undone: the old content
 };
 

@@ -236,6 +236,60 @@ TEST_F(ReplaceTest, AStreamedReplaceTakesEffectOnlyOnCommit) {
     EXPECT_EQ(refused.Descriptor(), -1);
 }
 
+// Another user's link in a sticky folder that anyone may write is a trap the kernel's
+// protected-symlinks rule would not follow; the replace refuses it whatever that setting.
+TEST_F(ReplaceTest, AnotherUsersLinkInASharedStickyFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "links of another owner need root";
+    constexpr uid_t kOther = 65534;
+    struct Case {
+        const char* what;
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {
+        {"another user's link in a shared sticky folder", 01777, 0, kOther, false},
+        {"the user's own link there", 01777, 0, 0, true},
+        {"the folder owner's link there", 01777, kOther, kOther, true},
+        {"another user's link in a folder without the sticky bit", 0777, 0, kOther, true},
+        {"another user's link in a sticky folder only its owner writes", 01755, 0, kOther, true},
+    };
+    const std::string victim = Path("victim.txt");
+    const std::string shared = Path("shared");
+    const std::string link = shared + "/x";
+    for (const Case& c : cases) {
+        WriteFile(victim, "the victim's text");
+        std::filesystem::create_directory(shared);
+        ASSERT_EQ(::chmod(shared.c_str(), c.folderMode), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.folderOwner, c.folderOwner), 0);
+        ASSERT_EQ(::symlink(victim.c_str(), link.c_str()), 0);
+        ASSERT_EQ(::lchown(link.c_str(), c.linkOwner, c.linkOwner), 0);
+        const std::string chained = Path("mine");
+        ASSERT_EQ(::symlink(link.c_str(), chained.c_str()), 0); // the user's own link to it
+
+        for (const std::string& named : {link, chained}) {
+            const auto failure = Replace(named, "planted").failure;
+            Replacement streamed(named, options);
+            if (c.followed) {
+                EXPECT_FALSE(failure) << c.what;
+                EXPECT_FALSE(streamed.StartFailure()) << c.what;
+                EXPECT_EQ(ReadFile(victim), "planted") << c.what;
+            } else {
+                ASSERT_TRUE(failure) << c.what;
+                EXPECT_EQ(failure->step, Step::Resolving);
+                EXPECT_EQ(failure->error, EACCES);
+                EXPECT_EQ(failure->path, link) << "the failure names the link";
+                ASSERT_TRUE(streamed.StartFailure()) << c.what;
+                EXPECT_EQ(streamed.StartFailure()->path, link);
+                EXPECT_EQ(ReadFile(victim), "the victim's text") << c.what;
+            }
+            EXPECT_TRUE(S_ISLNK(Stat(link).st_mode)) << c.what;
+        }
+        std::filesystem::remove_all(shared);
+        ::unlink(chained.c_str());
+    }
+}
+
 TEST(TemporaryOwner, ReadsTheProcessFromNamesOfThePatternOnly) {
     struct Case {
         const char* name;
