@@ -49,7 +49,7 @@ void LetGo(const KeptCopy& copy, const std::string& marker) {
 
 Rewrite Overwrite(FileLayer& files, const std::string& path, const Source& source,
                   std::uint64_t size) {
-    const int fd = files.Open(path, O_WRONLY, 0);
+    const int fd = OpenRegular(files, path, O_WRONLY);
     if (fd < 0) return Rewrite::Untouched;
     files.Reached(Point::Rewriting);
     bool ok =
@@ -103,7 +103,7 @@ ReplaceResult RewriteInPlace(const Target& target, const Source& source, const O
         return result;
     }
     // The old content goes back from its copy; only if that fails too do copy and marker stay.
-    const int old = files.Open(copy.path, O_RDONLY, 0);
+    const int old = OpenRegular(files, copy.path, O_RDONLY);
     struct stat st {};
     const bool restored =
         old >= 0 && ::fstat(old, &st) == 0 &&

@@ -22,10 +22,10 @@ namespace {
 // A marker and a copy are trusted only as the caller's own regular files: in a folder
 // others may write, anyone could plant them.
 int OpenOwn(FileLayer& files, const std::string& path) {
-    const int fd = files.Open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK, 0);
+    const int fd = steps::OpenRegular(files, path, O_RDONLY | O_NOFOLLOW);
     if (fd < 0) return -1;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
         ::close(fd);
         errno = EPERM;
         return -1;
@@ -68,11 +68,9 @@ std::optional<Marker> ReadMarker(FileLayer& files, const std::string& path) {
 
 // The target's size and hash; nothing when it cannot be read.
 std::optional<ContentStamp> StampOfFile(FileLayer& files, const std::string& path) {
-    const int fd = files.Open(path, O_RDONLY | O_NONBLOCK, 0);
+    const int fd = steps::OpenRegular(files, path, O_RDONLY);
     if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<ContentStamp> stamp;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) stamp = steps::StampOf({{}, fd});
+    const ContentStamp stamp = steps::StampOf({{}, fd});
     ::close(fd);
     return stamp;
 }

@@ -187,7 +187,7 @@ ReplaceResult Replacement::Commit() {
     const int fd = std::exchange(fd_, -1);
     if (target.exists && options_.inPlace == InPlace::Allowed && steps::MustKeepIdentity(target)) {
         if (!steps::CloseReporting(fd)) return {FailureOf(Step::Writing, errno, path_), false};
-        const int source = files.Open(temporary_, O_RDONLY, 0);
+        const int source = steps::OpenRegular(files, temporary_, O_RDONLY);
         if (source < 0) return {FailureOf(Step::Writing, errno, path_), false};
         ReplaceResult result = steps::RewriteInPlace(target, Source{{}, source}, options_, path_);
         ::close(source);

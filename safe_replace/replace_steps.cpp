@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace safereplace::steps {
@@ -10,6 +11,25 @@ namespace safereplace::steps {
 namespace {
 constexpr std::size_t kCopyBlock = 1 << 20;
 } // namespace
+
+int OpenRegular(FileLayer& files, const std::string& path, int flags) {
+    const int fd = files.Open(path, flags | O_NONBLOCK | O_NOCTTY, 0);
+    if (fd < 0) return -1;
+    struct stat st {};
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (S_ISDIR(st.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        error = EINVAL;
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        error = errno;
+    if (error == 0) return fd;
+    ::close(fd);
+    errno = error;
+    return -1;
+}
 
 bool WriteAll(FileLayer& files, int fd, std::string_view data) {
     while (!data.empty()) {
@@ -39,7 +59,7 @@ bool WriteSource(FileLayer& files, int fd, const Source& source) {
 
 bool CopyFileTo(FileLayer& files, const std::string& path, const std::string& copy, mode_t mode,
                 int createFlags) {
-    const int in = files.Open(path, O_RDONLY, 0);
+    const int in = OpenRegular(files, path, O_RDONLY);
     if (in < 0) return false;
     const int out = files.Open(copy, O_WRONLY | O_CREAT | O_TRUNC | createFlags, 0600);
     if (out < 0) {

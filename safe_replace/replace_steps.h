@@ -27,6 +27,12 @@ struct Target {
     struct stat st {};
 };
 
+// Opens an existing file by name for reading or writing without waiting (a pipe or device
+// put in its place meanwhile could hold the open or the first read forever), and keeps it
+// only when it is a regular file: a directory is refused with EISDIR, anything else with
+// EINVAL, as the target is. -1 with errno set.
+int OpenRegular(FileLayer& files, const std::string& path, int flags);
+
 // Writes all of data; false with errno set.
 bool WriteAll(FileLayer& files, int fd, std::string_view data);
 // Writes the source into fd from its current offset; false with errno set.

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace winsvc {
@@ -69,10 +70,17 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-// The file's bytes; a missing or unreadable file (or a directory) has none.
+// The file's bytes; a missing or unreadable file, a directory, a pipe or a device has
+// none. Opened without waiting, so that a pipe named like the file cannot hold the
+// program up.
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
     std::string text;
     char buffer[8192];
     for (;;) {

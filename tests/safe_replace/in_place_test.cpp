@@ -245,6 +245,52 @@ TEST_F(InPlaceTest, AStreamedReplaceOfAHardLinkedFileIsRewrittenInPlace) {
     EXPECT_EQ(NamesIn(dir.Path()), (std::vector<std::string>{"a.txt", "b.txt"}));
 }
 
+// A pipe put in the file's place after it was examined: every open by name is made
+// without waiting and refuses what is no regular file.
+TEST_F(InPlaceTest, APipeSwappedInForTheFileIsRefusedWithoutWaiting) {
+    class SwappingFiles : public ScriptedFiles {
+    public:
+        explicit SwappingFiles(std::string target) : target_(std::move(target)) {}
+        int Open(const std::string& path, int flags, mode_t mode) override {
+            if (path == target_ && !swapped_) {
+                swapped_ = true;
+                const std::string pipe = target_ + ".pipe";
+                if (::mkfifo(pipe.c_str(), 0600) != 0 || ::rename(pipe.c_str(), path.c_str()) != 0)
+                    ::_exit(3);
+            }
+            return ScriptedFiles::Open(path, flags, mode);
+        }
+
+    private:
+        std::string target_;
+        bool swapped_ = false;
+    };
+    for (bool streamed : {false, true}) {
+        WriteFile(Path("a.txt"), "old text");
+        ::unlink(Path("b.txt").c_str());
+        ASSERT_EQ(::link(Path("a.txt").c_str(), Path("b.txt").c_str()), 0); // in place
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(5);
+            SwappingFiles swapping(Path("a.txt"));
+            options.files = &swapping;
+            std::optional<Failure> failure;
+            if (streamed) {
+                Replacement replacement(Path("a.txt"), options);
+                failure = replacement.Commit().failure;
+            } else {
+                failure = Replace("new").failure;
+            }
+            ::_exit(failure && failure->error == EINVAL ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "an open waited on the pipe";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "refused as no regular file";
+        ::unlink(Path("a.txt").c_str());
+    }
+}
+
 // The join's rewrite: no store of its own, so the old content and its marker lie beside
 // the file while it is cut.
 class BesideTest : public InPlaceTest {

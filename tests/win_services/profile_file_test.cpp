@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -232,6 +233,21 @@ TEST_F(ProfileFileTest, ANodeThatIsNoRegularFileIsNeverReplaced) {
     ASSERT_EQ(::lstat(pipe.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(DirEntries(), std::vector<std::string>{"pipe"});
+}
+
+TEST_F(ProfileFileTest, APipeNamedLikeTheFileReadsAsEmptyWithoutWaiting) {
+    const std::string pipe = PathOf("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // In a child that an alarm ends, should the read wait for a writer.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(5);
+        ::_exit(ProfileFile(pipe).ReadString("S", "k", "default") == "default" ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the read waited for a writer";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace
