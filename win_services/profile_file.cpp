@@ -70,16 +70,22 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
+struct WholeFile {
+    std::optional<std::string> bytes; // none: missing, unreadable, or no regular file
+    bool tooLarge = false;
+};
+
 // The file's bytes; a missing or unreadable file, a directory, a pipe or a device has
-// none. Opened without waiting, so that a pipe named like the file cannot hold the
-// program up.
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+// none, and a file past the limit is not read. Opened without waiting, so that a pipe
+// named like the file cannot hold the program up.
+WholeFile ReadWholeFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return {};
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        std::uint64_t(st.st_size) > kProfileSizeLimit) {
         ::close(fd);
-        return std::nullopt;
+        return {std::nullopt, S_ISREG(st.st_mode)};
     }
     std::string text;
     char buffer[8192];
@@ -88,13 +94,17 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             ::close(fd);
-            return std::nullopt;
+            return {};
         }
         if (n == 0) break;
         text.append(buffer, std::size_t(n));
+        if (text.size() > kProfileSizeLimit) { // it grew while it was read
+            ::close(fd);
+            return {std::nullopt, true};
+        }
     }
     ::close(fd);
-    return text;
+    return {std::move(text), false};
 }
 
 // Where a section's lines lie: the header's index and one past its last line.
@@ -139,8 +149,18 @@ std::string UnableToWriteText(const std::string& path) {
 ProfileWriteError::ProfileWriteError(const std::string& path)
     : std::runtime_error(UnableToWriteText(path)) {}
 
+std::string TooLargeText(const std::string& path) {
+    return path + " is larger than 1 MiB: its settings are not read, and it is left as it is";
+}
+
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
-    if (auto text = ReadWholeFile(path_)) lines_ = SplitLines(*text);
+    WholeFile file = ReadWholeFile(path_);
+    tooLarge_ = file.tooLarge;
+    if (file.bytes) lines_ = SplitLines(*file.bytes);
+}
+
+ProfileRead::ProfileRead(std::string path) : profile(std::move(path)) {
+    if (profile.tooLarge_) refusal = TooLargeText(profile.Path());
 }
 
 ProfileFile::ProfileFile(std::string path, std::string_view text)
@@ -190,11 +210,13 @@ std::string ProfileFile::Text() const {
     return text;
 }
 
-void ProfileFile::Save(safereplace::FileLayer& files) const {
+bool ProfileFile::Save(safereplace::FileLayer& files) const {
+    if (tooLarge_) return false;
     safereplace::Options options;
     options.files = &files;
     if (safereplace::ReplaceContents(path_, Text(), options).failure)
         throw ProfileWriteError(path_);
+    return true;
 }
 
 } // namespace winsvc

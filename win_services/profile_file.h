@@ -10,6 +10,8 @@
 #include "safe_replace/file_layer.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,10 +28,18 @@ public:
     explicit ProfileWriteError(const std::string& path);
 };
 
+// A profile file past this size is not read (held whole, and split, it would cost many
+// times its size) and never written over: it is the user's to look at.
+inline constexpr std::uint64_t kProfileSizeLimit = 1 << 20;
+
+// The message of a file past the limit: "<path> is larger than 1 MiB: ...".
+std::string TooLargeText(const std::string& path);
+
 class ProfileFile {
 public:
-    // Reads the file if it exists; a missing or unreadable file reads as empty. CR LF,
-    // CR-only and LF-only line ends all read.
+    // Reads the file if it exists; a missing or unreadable file reads as empty, and so does
+    // one past kProfileSizeLimit, which is never saved over. CR LF, CR-only and LF-only
+    // line ends all read.
     explicit ProfileFile(std::string path);
     // A profile read from bytes already at hand, to be saved to path.
     ProfileFile(std::string path, std::string_view text);
@@ -49,15 +59,27 @@ public:
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
 
     // Replaces the file atomically through the safe replace (never in place): a crash or
-    // a full disk never leaves half a file. Throws ProfileWriteError.
-    void Save(safereplace::FileLayer& files = safereplace::SystemFiles()) const;
+    // a full disk never leaves half a file. Throws ProfileWriteError. False, with nothing
+    // written, when the file was past the limit when it was read.
+    bool Save(safereplace::FileLayer& files = safereplace::SystemFiles()) const;
 
     // The bytes Save writes: every line followed by CR LF.
     std::string Text() const;
 
 private:
+    friend struct ProfileRead;
     std::string path_;
     std::vector<std::string> lines_; // the file's lines without their line ends
+    bool tooLarge_ = false;          // the file was past the limit: it stays as it is
+};
+
+// What reading a profile file gave: the profile (empty for a refused file), and for a file
+// past the limit the refusal's message, TooLargeText(path). A refused file is left as it
+// is: the caller uses its defaults, and the profile's Save never writes it over.
+struct ProfileRead {
+    explicit ProfileRead(std::string path);
+    ProfileFile profile;
+    std::optional<std::string> refusal;
 };
 
 } // namespace winsvc

@@ -175,5 +175,15 @@ TEST_F(GaugitIniTest, UnwritableIniStillGivesALabelAndSaysNothing) {
     EXPECT_FALSE(fs::exists(inside));
 }
 
+TEST_F(GaugitIniTest, AnIniPastTheSizeLimitIsNeitherCountedInNorWrittenOver) {
+    const std::string big =
+        "[Gaugit]\r\nCurOpen=3\r\n" + std::string(winsvc::kProfileSizeLimit, ';');
+    WriteIni(big);
+    CopyRegistration copy(ini_);
+    EXPECT_EQ(copy.Label(), "          [Copy #1]") << "the defaults";
+    copy.End();
+    EXPECT_EQ(ReadIni(), big);
+}
+
 } // namespace
 } // namespace gaugit

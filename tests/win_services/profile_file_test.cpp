@@ -235,6 +235,30 @@ TEST_F(ProfileFileTest, ANodeThatIsNoRegularFileIsNeverReplaced) {
     EXPECT_EQ(DirEntries(), std::vector<std::string>{"pipe"});
 }
 
+// A file past the limit is not read and never written over; one at the limit is read.
+TEST_F(ProfileFileTest, AFilePastTheSizeLimitIsRefusedAndLeftAsItIs) {
+    using winsvc::kProfileSizeLimit;
+    const std::string start = "[S]\r\nk=from the file\r\n";
+    for (std::uint64_t size : {kProfileSizeLimit, kProfileSizeLimit + 1}) {
+        const bool refused = size > kProfileSizeLimit;
+        const std::string bytes = start + std::string(size - start.size(), ';');
+        const std::string path = WriteFile("QUILLBOX.SET", bytes);
+        winsvc::ProfileRead read(path);
+        EXPECT_EQ(read.refusal.has_value(), refused) << size;
+        EXPECT_EQ(read.profile.ReadString("S", "k", "default"),
+                  refused ? "default" : "from the file");
+        read.profile.WriteString("S", "k", "new");
+        if (!refused) continue;
+        EXPECT_EQ(*read.refusal,
+                  path +
+                      " is larger than 1 MiB: its settings are not read, and it is left as it is");
+        EXPECT_FALSE(read.profile.Save());
+        EXPECT_FALSE(ProfileFile(path).Save()) << "a reader that never asks";
+        EXPECT_EQ(ReadFile(path), bytes);
+        EXPECT_EQ(DirEntries(), std::vector<std::string>{"QUILLBOX.SET"});
+    }
+}
+
 TEST_F(ProfileFileTest, APipeNamedLikeTheFileReadsAsEmptyWithoutWaiting) {
     const std::string pipe = PathOf("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
