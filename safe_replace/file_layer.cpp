@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace safereplace {
@@ -33,6 +34,10 @@ int FileLayer::Link(const std::string& from, const std::string& to) {
 
 int FileLayer::Access(const std::string& path, int mode) {
     return ::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS);
+}
+
+int FileLayer::SetAttribute(int fd, const std::string& name, const std::string& value) {
+    return ::fsetxattr(fd, name.c_str(), value.data(), value.size(), 0);
 }
 
 FileLayer& SystemFiles() {

@@ -29,6 +29,8 @@ public:
     virtual int Link(const std::string& from, const std::string& to);
     // Whether the caller may do mode to path, judged with the effective ids.
     virtual int Access(const std::string& path, int mode);
+    // Sets an extended attribute (an ACL among them) of an open file.
+    virtual int SetAttribute(int fd, const std::string& name, const std::string& value);
     virtual void Reached(Point) {}
 };
 

@@ -22,7 +22,7 @@ struct KeptCopy {
 bool KeepAsBackup(const Target& target, const Options& options, const std::string& backup) {
     FileLayer& files = *options.files;
     const std::string temporary = TemporaryPath(target.dir, target.base);
-    if (!CopyFileTo(files, target.path, temporary, target.st.st_mode & 07777, O_EXCL)) return false;
+    if (!CopyFileTo(files, target.path, temporary, CopyAccess::OfTheFile, O_EXCL)) return false;
     if (files.Rename(temporary, backup) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
@@ -36,7 +36,7 @@ bool KeepAsBackup(const Target& target, const Options& options, const std::strin
 std::string KeepElsewhere(const Target& target, const Options& options, KeptCopies& kept) {
     const std::string copy = kept.NewCopyPath(target.path);
     if (copy.empty()) return {};
-    if (!CopyFileTo(*options.files, target.path, copy, 0600, O_EXCL)) return {};
+    if (!CopyFileTo(*options.files, target.path, copy, CopyAccess::Private, O_EXCL)) return {};
     return copy;
 }
 

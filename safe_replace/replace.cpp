@@ -69,14 +69,11 @@ mode_t NewFileMode() {
     return 0666 & ~mask;
 }
 
-// Gives the temporary file the old file's permissions and owner (a group the caller is
-// not in is left as it is).
-bool TakeOver(int fd, const Target& target) {
+// Gives the temporary file the old file's access, or a new file's mode; false with errno
+// set when part of it could not be given.
+bool TakeOver(FileLayer& files, int fd, const Target& target) {
     if (!target.exists) return ::fchmod(fd, NewFileMode()) == 0;
-    if (::fchown(fd, target.st.st_uid, target.st.st_gid) != 0 &&
-        ::fchown(fd, uid_t(-1), target.st.st_gid) != 0) {
-    }
-    return ::fchmod(fd, target.st.st_mode & 07777) == 0;
+    return steps::KeepAccess(files, fd, target.path, target.st);
 }
 
 // The backup: a second name for the old file, made under a temporary name and renamed over
@@ -84,7 +81,7 @@ bool TakeOver(int fd, const Target& target) {
 bool MakeBackup(FileLayer& files, const Target& target, const std::string& backup) {
     std::string temporary = TemporaryPath(target.dir, target.base);
     if (files.Link(target.path, temporary) != 0 &&
-        !steps::CopyFileTo(files, target.path, temporary, target.st.st_mode & 07777, O_EXCL))
+        !steps::CopyFileTo(files, target.path, temporary, steps::CopyAccess::OfTheFile, O_EXCL))
         return false;
     files.Reached(Point::BackupLinked);
     if (files.Rename(temporary, backup) != 0) {
@@ -144,9 +141,17 @@ ReplaceResult ReplaceContents(const std::string& path, std::string_view bytes,
             return steps::RewriteInPlace(target, Source{bytes, -1}, options, path);
         return {FailureOf(Step::Creating, errno, path), false};
     }
+    if (!TakeOver(files, fd, target)) {
+        // The new file would be open to more people than the old one: the old file keeps
+        // its place and its access where it may, else nothing is replaced.
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        if (inPlaceAllowed) return steps::RewriteInPlace(target, Source{bytes, -1}, options, path);
+        return {FailureOf(Step::KeepingAccess, error, path), false};
+    }
     std::optional<Failure> failure;
-    if (!TakeOver(fd, target) || !steps::WriteAll(files, fd, bytes))
-        failure = FailureOf(Step::Writing, errno, path);
+    if (!steps::WriteAll(files, fd, bytes)) failure = FailureOf(Step::Writing, errno, path);
     if (failure) {
         ::close(fd);
     } else {
@@ -170,7 +175,12 @@ Replacement::Replacement(const std::string& path, Options options)
         startFailure_ = FailureOf(Step::Creating, errno, path_);
         return;
     }
-    if (!TakeOver(fd_, target)) startFailure_ = FailureOf(Step::Creating, errno, path_);
+    if (!TakeOver(*options_.files, fd_, target)) {
+        if (target.exists && options_.inPlace == InPlace::Allowed)
+            accessKept_ = false; // the commit rewrites the old file in place
+        else
+            startFailure_ = FailureOf(Step::KeepingAccess, errno, path_);
+    }
 }
 
 Replacement::~Replacement() {
@@ -185,7 +195,8 @@ ReplaceResult Replacement::Commit() {
     Target target;
     if (auto failure = Examine(path_, files, target)) return {std::move(failure), false};
     const int fd = std::exchange(fd_, -1);
-    if (target.exists && options_.inPlace == InPlace::Allowed && steps::MustKeepIdentity(target)) {
+    if (target.exists && options_.inPlace == InPlace::Allowed &&
+        (steps::MustKeepIdentity(target) || !accessKept_)) {
         if (!steps::CloseReporting(fd)) return {FailureOf(Step::Writing, errno, path_), false};
         const int source = steps::OpenRegular(files, temporary_, O_RDONLY);
         if (source < 0) return {FailureOf(Step::Writing, errno, path_), false};

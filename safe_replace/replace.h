@@ -6,7 +6,10 @@
 //   kernel's protected-symlinks rule would not follow (another user's link in a sticky
 //   folder that anyone may write) is refused, and the failure names it.
 // - A device, pipe or directory is refused; so is a file the caller may not write.
-// - The old file's permissions and owner are kept.
+// - The old file's access is kept: owner and group where allowed, ACLs and extended
+//   attributes, mode; the new file is never open to more people than the old one. Where
+//   that cannot be, the old file is rewritten in place (where the caller allows it) or
+//   nothing is replaced.
 // - The new content goes to a temporary file beside the target, flushed, then renamed
 //   over it, and the folder is flushed. A backup is a hard link of the old file (a copy
 //   where links fail) made before the rename, so the name is never missing.
@@ -35,8 +38,9 @@ enum class Step {
     Writing,
     Flushing,
     Renaming,
-    KeepingCopy, // keeping the old content before a rewrite in place
-    Rewriting,   // the rewrite in place
+    KeepingCopy,   // keeping the old content before a rewrite in place
+    Rewriting,     // the rewrite in place
+    KeepingAccess, // giving the new file the old one's owner, group, ACLs and attributes
 };
 
 struct Failure {
@@ -94,6 +98,7 @@ private:
     std::string target_;
     std::string temporary_;
     int fd_ = -1;
+    bool accessKept_ = true; // else the old file is rewritten in place
     std::optional<Failure> startFailure_;
 };
 

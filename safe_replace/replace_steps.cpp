@@ -57,8 +57,8 @@ bool WriteSource(FileLayer& files, int fd, const Source& source) {
     }
 }
 
-bool CopyFileTo(FileLayer& files, const std::string& path, const std::string& copy, mode_t mode,
-                int createFlags) {
+bool CopyFileTo(FileLayer& files, const std::string& path, const std::string& copy,
+                CopyAccess access, int createFlags) {
     const int in = OpenRegular(files, path, O_RDONLY);
     if (in < 0) return false;
     const int out = files.Open(copy, O_WRONLY | O_CREAT | O_TRUNC | createFlags, 0600);
@@ -68,8 +68,10 @@ bool CopyFileTo(FileLayer& files, const std::string& path, const std::string& co
         errno = error;
         return false;
     }
-    bool ok = ::fchmod(out, mode) == 0 && WriteSource(files, out, Source{{}, in}) &&
-              files.Fsync(out) == 0;
+    struct stat old {};
+    bool ok = (access == CopyAccess::Private ||
+               (::fstat(in, &old) == 0 && KeepAccess(files, out, path, old))) &&
+              WriteSource(files, out, Source{{}, in}) && files.Fsync(out) == 0;
     int error = errno;
     ok = CloseReporting(out) && ok;
     if (!ok) {

@@ -37,10 +37,20 @@ int OpenRegular(FileLayer& files, const std::string& path, int flags);
 bool WriteAll(FileLayer& files, int fd, std::string_view data);
 // Writes the source into fd from its current offset; false with errno set.
 bool WriteSource(FileLayer& files, int fd, const Source& source);
-// Copies the content of the file at path into a new file at copy with the given mode,
-// flushed; false with errno set (and no copy left).
-bool CopyFileTo(FileLayer& files, const std::string& path, const std::string& copy, mode_t mode,
-                int createFlags);
+// Whose access a copy gets: the copied file's whole access, or the writer's alone (0600).
+enum class CopyAccess { OfTheFile, Private };
+
+// Copies the content of the file at path into a new file at copy, flushed; false with
+// errno set (and no copy left).
+bool CopyFileTo(FileLayer& files, const std::string& path, const std::string& copy,
+                CopyAccess access, int createFlags);
+
+// Gives fd, a new file of the writer's alone, the access of the old file at oldPath (old
+// its stat): owner and group where allowed, extended attributes (ACLs among them), then
+// the mode, so that it is never open to more people than the old file. False with errno
+// set when part of it cannot be given; a group the writer may not give counts only where
+// the mode grants the group anything.
+bool KeepAccess(FileLayer& files, int fd, const std::string& oldPath, const struct stat& old);
 // The size and hash of the source.
 ContentStamp StampOf(const Source& source);
 // Flushes a folder's entries; a folder that cannot be flushed is left as it is.

@@ -16,7 +16,7 @@ namespace testsupport {
 
 class ScriptedFiles : public safereplace::FileLayer {
 public:
-    enum class Call { Open, Create, Write, Fsync, Rename, Link, Access };
+    enum class Call { Open, Create, Write, Fsync, Rename, Link, Access, SetAttribute };
 
     // The count-th such call from now (1 the next) fails with error.
     void FailNth(Call call, int count, int error) { failures_[call] = {count, error}; }
@@ -60,6 +60,9 @@ public:
     }
     int Access(const std::string& path, int mode) override {
         return Failing(Call::Access) ? -1 : FileLayer::Access(path, mode);
+    }
+    int SetAttribute(int fd, const std::string& name, const std::string& value) override {
+        return Failing(Call::SetAttribute) ? -1 : FileLayer::SetAttribute(fd, name, value);
     }
     void Reached(safereplace::Point point) override {
         if (atPoint) atPoint(point);
