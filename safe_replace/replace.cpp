@@ -181,6 +181,7 @@ Replacement::Replacement(const std::string& path, Options options)
         else
             startFailure_ = FailureOf(Step::KeepingAccess, errno, path_);
     }
+    if (startFailure_) ::close(std::exchange(fd_, -1)); // the temporary file goes at the end
 }
 
 Replacement::~Replacement() {

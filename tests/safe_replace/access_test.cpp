@@ -192,6 +192,7 @@ TEST_F(AccessTest, AnAttributeThatCannotBeGivenKeepsTheOldFileOrStopsTheReplace)
             if (streamed) {
                 Replacement replacement(file, options);
                 if (replacement.StartFailure()) {
+                    EXPECT_EQ(replacement.Descriptor(), -1);
                     failure = replacement.StartFailure();
                 } else {
                     ASSERT_EQ(::write(replacement.Descriptor(), "new", 3), 3);
