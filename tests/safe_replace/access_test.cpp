@@ -24,6 +24,7 @@
 namespace safereplace {
 namespace {
 
+using testsupport::InodeOf;
 using testsupport::NamesIn;
 using testsupport::ReadFile;
 using testsupport::ScriptedFiles;
@@ -70,12 +71,6 @@ mode_t ModeOf(const std::string& path) {
     struct stat st {};
     ::stat(path.c_str(), &st);
     return st.st_mode & 07777;
-}
-
-ino_t InodeOf(const std::string& path) {
-    struct stat st {};
-    ::stat(path.c_str(), &st);
-    return st.st_ino;
 }
 
 std::string Bak(const std::string& target) {

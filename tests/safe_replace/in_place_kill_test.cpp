@@ -39,15 +39,8 @@ void PrintTo(const KillCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-// Two texts of different lengths, so that a cut text is neither.
-std::string Text(char letter, int lines) {
-    std::string text;
-    for (int i = 0; i < lines; ++i)
-        text += std::string(70, letter) + std::to_string(i) + "\r\n";
-    return text;
-}
-const std::string kOld = Text('o', 4000);
-const std::string kNew = Text('n', 3000);
+const std::string kOld = testsupport::KilledText('o', 4000, 70);
+const std::string kNew = testsupport::KilledText('n', 3000, 70);
 
 bool Whole(const std::string& text) {
     return text == kOld || text == kNew;
@@ -79,12 +72,7 @@ protected:
             ASSERT_EQ(::chmod(doc.c_str(), 0666), 0);
         else
             ASSERT_EQ(::link(doc.c_str(), other.c_str()), 0);
-        inode = Inode(doc);
-    }
-    static ino_t Inode(const std::string& path) {
-        struct stat st {};
-        ::stat(path.c_str(), &st);
-        return st.st_ino;
+        inode = testsupport::InodeOf(doc);
     }
 
     void KillOnce(KillAt at, std::chrono::microseconds delay) {
@@ -130,7 +118,7 @@ protected:
         const std::string onDisk = ReadFile(doc);
         if (!Whole(onDisk)) ++neither;
         ASSERT_TRUE(Whole(onDisk));
-        EXPECT_EQ(Inode(doc), inode) << "the file keeps its identity";
+        EXPECT_EQ(testsupport::InodeOf(doc), inode) << "the file keeps its identity";
         if (!c.otherOwner) {
             EXPECT_EQ(ReadFile(other), onDisk);
         }

@@ -13,9 +13,19 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace testsupport {
+
+// Numbered lines of one letter: two such texts of different lengths are never one a cut
+// of the other, so a cut text is neither.
+inline std::string KilledText(char letter, int lines, int width = 60) {
+    std::string text;
+    for (int i = 0; i < lines; ++i)
+        text += std::string(std::size_t(width), letter) + std::to_string(i) + "\r\n";
+    return text;
+}
 
 // Where the child stops: nowhere in particular, or at the nth time it reaches point (for
 // Rewriting: halfway through a write of the rewrite).

@@ -3,6 +3,8 @@
 // shared by the tests of every program.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +47,12 @@ inline std::vector<std::string> NamesIn(const std::string& dir) {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The inode a path names (0 when it names nothing): a file that keeps its identity keeps it.
+inline ino_t InodeOf(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
 inline std::string ReadFile(const std::string& path) {

@@ -72,6 +72,18 @@ Ran RunAs(bool otherUser, std::vector<const char*> argv) {
     return ran;
 }
 
+// The main file is root's, in a folder anyone may write, for another user to join into;
+// else it gets a second name.
+void MustKeepItsIdentity(const testsupport::TempDir& dir, const std::string& main,
+                         bool otherOwner) {
+    if (otherOwner) {
+        ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
+        ASSERT_EQ(::chmod(main.c_str(), 0666), 0);
+    } else {
+        ASSERT_EQ(::link(main.c_str(), (dir / "other.txt").c_str()), 0);
+    }
+}
+
 struct KilledJoin {
     const char* what;
     bool otherOwner; // else the main file has a second name
@@ -94,12 +106,7 @@ TEST_P(KilledJoinTest, TheNextJoinPutsTheOldTextBackFirst) {
     const std::string old = Lines(5, 9000);
     WriteFile(dir / "book.PT1", joined);
     WriteFile(main, old);
-    if (otherOwner) {
-        ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
-        ASSERT_EQ(::chmod(main.c_str(), 0666), 0);
-    } else {
-        ASSERT_EQ(::link(main.c_str(), (dir / "other.txt").c_str()), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(MustKeepItsIdentity(dir, main, otherOwner));
 
     const Ran killed =
         RunAs(otherOwner, {"strace", "-o", "/dev/null", "-e", "inject=ftruncate:signal=KILL",
@@ -144,12 +151,7 @@ TEST_P(KilledJoinTest, AfterEveryKillTheMainFileIsWholeOnceSettled) {
     WriteFile(dir / "book.PT1", Lines(1, 30000));
     WriteFile(dir / "book.PT2", Lines(30001, 60000));
     WriteFile(main, old);
-    if (otherOwner) {
-        ASSERT_EQ(::chmod(dir.Path().c_str(), 0777), 0);
-        ASSERT_EQ(::chmod(main.c_str(), 0666), 0);
-    } else {
-        ASSERT_EQ(::link(main.c_str(), (dir / "other.txt").c_str()), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(MustKeepItsIdentity(dir, main, otherOwner));
 
     int kills = 0, injected = 0, cut = 0, putBack = 0, neither = 0;
     const auto once = [&](const std::vector<const char*>& program,

@@ -41,15 +41,8 @@ void PrintTo(const SaveCase& c, std::ostream* os) {
     *os << c.what;
 }
 
-// Two texts of different lengths, so that a cut text is neither.
-std::string Text(char letter, int lines) {
-    std::string text;
-    for (int i = 0; i < lines; ++i)
-        text += std::string(60, letter) + std::to_string(i) + "\r\n";
-    return text;
-}
-const std::string kOld = Text('o', 220);
-const std::string kNew = Text('n', 300);
+const std::string kOld = testsupport::KilledText('o', 220);
+const std::string kNew = testsupport::KilledText('n', 300);
 
 bool Whole(const std::string& text) {
     return text == kOld || text == kNew;
