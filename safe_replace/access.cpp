@@ -65,8 +65,11 @@ bool Holds(int fd, const std::string& name, const std::string& value) {
 } // namespace
 
 bool KeepAccess(FileLayer& files, int fd, const std::string& oldPath, const struct stat& old) {
-    // Root gives the file its owner; anyone gives it a group they are in.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) ::fchown(fd, uid_t(-1), old.st_gid);
+    // Root gives the file its owner; anyone gives it a group they are in. Where neither
+    // takes, the group check below decides.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        [[maybe_unused]] const int groupOnly = ::fchown(fd, uid_t(-1), old.st_gid);
+    }
     struct stat now {};
     if (::fstat(fd, &now) != 0) return false;
     // Another group would get the old group's permissions.

@@ -179,7 +179,7 @@ TEST_F(GaugitIniTest, AnIniPastTheSizeLimitIsNeitherCountedInNorWrittenOver) {
     const std::string big =
         "[Gaugit]\r\nCurOpen=3\r\n" + std::string(winsvc::kProfileSizeLimit, ';');
     WriteIni(big);
-    CopyRegistration copy(ini_);
+    CopyRegistration copy(Here());
     EXPECT_EQ(copy.Label(), "          [Copy #1]") << "the defaults";
     copy.End();
     EXPECT_EQ(ReadIni(), big);
