@@ -20,9 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Counts larger than this are no counts Gaugit wrote: such a file stays where it is.
-constexpr std::uintmax_t kLargestMovedIni = 1 << 20;
-
 std::string In(const std::string& folder, const char* name) {
     return (fs::path(folder) / name).string();
 }
@@ -74,7 +71,7 @@ void MoveOldCounts(const std::string& oldIniPath, const std::string& iniPath) {
     if (oldIniPath.empty() || fs::exists(iniPath, ec) || !fs::is_regular_file(oldIniPath, ec))
         return;
     const std::uintmax_t size = fs::file_size(oldIniPath, ec);
-    if (ec || size > kLargestMovedIni) return;
+    if (ec || size > winsvc::kProfileSizeLimit) return; // never read: it stays where it is
     if (::rename(oldIniPath.c_str(), iniPath.c_str()) == 0 || errno != EXDEV) return;
     std::ifstream in(oldIniPath, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
