@@ -38,8 +38,12 @@ int main(int argc, char** argv) {
     const std::string help = foliscan::HelpText(name);
     if (auto code = dossvc::AnswerCommonOptions(parsed, {name, foliscan::kVersion, help}, terminal))
         return *code;
-    const std::vector<std::string>& plain = parsed.line->plainArguments;
-    const std::string argument = plain.empty() ? std::string() : plain.front();
+    const std::vector<std::string>& operands = parsed.line->operands;
+    if (operands.size() > 1)
+        return *dossvc::AnswerCommonOptions(
+            dossvc::Refused(dossvc::ExtraOperand(operands[1]) + std::string(foliscan::kQuoteTheMask)),
+            {name, foliscan::kVersion, help}, terminal);
+    const std::string argument = operands.empty() ? std::string() : operands.front();
     foliscan::DosPagerSystem system;
 
     if (!terminal.OutputIsTerminal()) {

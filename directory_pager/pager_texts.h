@@ -18,13 +18,15 @@ inline std::string HelpText(std::string_view program) {
            " [PATH-AND-MASK]\n"
            "       " +
            name +
-           " --help | --version\n"
+           " -h | --help | -V | --version\n"
            "Shows the entries of a folder, or those matching a mask, 20 to a page.\n"
            "\n"
            "  PATH-AND-MASK  a folder, a file, or a folder and a mask with \"*\" and \"?\"\n"
-           "                 (/usr/include/*.h); none lists the current folder\n"
-           "  --help         show this text\n"
-           "  --version      show the version\n"
+           "                 in quotes, so that the shell leaves it to " + name +
+           "\n"
+           "                 (" + name + " '/usr/include/*.h'); none lists the current folder\n"
+           "  -h, --help     show this text\n"
+           "  -V, --version  show the version\n"
            "  --             end the options (a folder named \"--help\" still works)\n"
            "\n"
            "On a terminal of at least 80 x 25: type / for the next page; at the end, a\n"
@@ -35,6 +37,10 @@ inline std::string HelpText(std::string_view program) {
            "the plain listing); 1 a bad option, a terminal too small or another failure;\n"
            "an interrupted run dies by its signal.\n";
 }
+
+// After the extra-operand refusal: a mask the shell expanded gives many operands.
+inline constexpr std::string_view kQuoteTheMask =
+    " (quote a mask, as in '/usr/include/*.h', so that the shell does not expand it)";
 
 inline constexpr std::string_view kTitle = " Foliscan";
 // Row 1, columns 40 to 80: 41 characters beginning with two spaces.

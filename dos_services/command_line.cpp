@@ -6,20 +6,45 @@
 #include "quillbox_version.h"
 
 #include <algorithm>
+#include <getopt.h>
 
 namespace dossvc {
 namespace {
 
-constexpr OptionRule kCommonOptions[] = {{kHelpOption, 0}, {kVersionOption, 0}};
+constexpr OptionRule kCommonOptions[] = {{kHelpOption, false, 'h'}, {kVersionOption, false, 'V'}};
 
-const OptionRule* RuleOf(std::string_view name, std::span<const OptionRule> programOptions) {
-    for (std::span<const OptionRule> rules :
-         {std::span<const OptionRule>(kCommonOptions), programOptions}) {
-        auto found = std::find_if(rules.begin(), rules.end(),
-                                  [&](const OptionRule& rule) { return rule.name == name; });
-        if (found != rules.end()) return &*found;
-    }
+// The value getopt_long gives for a rule: its short name, else a code above every char.
+constexpr int kLongOnlyBase = 256;
+
+std::vector<OptionRule> AllRules(std::span<const OptionRule> programOptions) {
+    std::vector<OptionRule> rules(std::begin(kCommonOptions), std::end(kCommonOptions));
+    rules.insert(rules.end(), programOptions.begin(), programOptions.end());
+    return rules;
+}
+
+int CodeOf(const std::vector<OptionRule>& rules, std::size_t index) {
+    return rules[index].shortName != '\0' ? static_cast<unsigned char>(rules[index].shortName)
+                                          : kLongOnlyBase + static_cast<int>(index);
+}
+
+const OptionRule* RuleOfCode(const std::vector<OptionRule>& rules, int code) {
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        if (CodeOf(rules, i) == code) return &rules[i];
     return nullptr;
+}
+
+// The refusal of what getopt_long stopped at: an unknown short option (its character in
+// code), else the long option in argument.
+std::string BadOption(const std::vector<OptionRule>& rules, std::string_view argument, int code) {
+    if (code > 0 && code < kLongOnlyBase && !RuleOfCode(rules, code))
+        return "unknown option -" + std::string(1, static_cast<char>(code));
+    const std::string_view name = argument.substr(0, argument.find('='));
+    const bool known = std::any_of(rules.begin(), rules.end(), [&](const OptionRule& rule) {
+        return rule.name == name;
+    });
+    if (known && name.size() < argument.size())
+        return "option " + std::string(name) + " takes no value";
+    return "unknown option " + std::string(name);
 }
 
 } // namespace
@@ -31,29 +56,70 @@ const GivenOption* CommandLine::Find(std::string_view name) const {
 }
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string> arguments,
-                                   std::span<const OptionRule> programOptions) {
-    CommandLine line;
-    std::size_t next = 0;
-    while (next < arguments.size() && arguments[next].starts_with("--")) {
-        const std::string& name = arguments[next++];
-        if (name == kEndOfOptions) break;
-        const OptionRule* rule = RuleOf(name, programOptions);
-        if (!rule) return {std::nullopt, "unknown option " + name};
-        if (arguments.size() - next < static_cast<std::size_t>(rule->values))
-            return {std::nullopt, "option " + name + " needs " + std::to_string(rule->values) +
-                                      (rule->values == 1 ? " value" : " values")};
-        GivenOption option{name, {}};
-        for (int i = 0; i < rule->values; ++i)
-            option.values.push_back(arguments[next++]);
-        line.options.push_back(std::move(option));
+                                   std::span<const OptionRule> programOptions,
+                                   OptionsStand stand) {
+    const std::vector<OptionRule> rules = AllRules(programOptions);
+    // getopt_long works on a char* array it may reorder: a copy of the arguments, with a
+    // program name in front.
+    std::vector<std::string> words{"program"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    // The long names without their dashes; the short ones, each with ':' when it takes a
+    // value. A leading ':' reports a missing value apart; '+' stops at the first operand.
+    std::vector<std::string> longNames;
+    for (const OptionRule& rule : rules)
+        longNames.emplace_back(rule.name.substr(2));
+    std::vector<struct option> longOptions;
+    std::string shortOptions = stand == OptionsStand::BeforeOperands ? "+:" : ":";
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        longOptions.push_back({longNames[i].c_str(),
+                               rules[i].takesValue ? required_argument : no_argument, nullptr,
+                               CodeOf(rules, i)});
+        if (rules[i].shortName == '\0') continue;
+        shortOptions.push_back(rules[i].shortName);
+        if (rules[i].takesValue) shortOptions.push_back(':');
     }
-    line.plainArguments.assign(arguments.begin() + static_cast<std::ptrdiff_t>(next),
-                               arguments.end());
+    longOptions.push_back({nullptr, 0, nullptr, 0});
+
+    CommandLine line;
+    const int argc = static_cast<int>(words.size());
+    opterr = 0;
+    optind = 0; // starts getopt_long afresh
+    for (;;) {
+        const int code = ::getopt_long(argc, argv.data(), shortOptions.c_str(),
+                                       longOptions.data(), nullptr);
+        if (code == -1) break;
+        if (code == '?') return Refused(BadOption(rules, argv[optind - 1], optopt));
+        if (code == ':') {
+            const OptionRule* rule = RuleOfCode(rules, optopt);
+            return Refused("option " + std::string(rule ? rule->name : "") + " needs a value");
+        }
+        const OptionRule* rule = RuleOfCode(rules, code);
+        line.options.push_back({std::string(rule->name), optarg ? optarg : ""});
+    }
+    line.operands.assign(argv.begin() + optind, argv.end() - 1);
     return {std::move(line), {}};
+}
+
+std::string ExtraOperand(std::string_view operand) {
+    return "extra operand '" + std::string(operand) + "'";
+}
+
+ParsedCommandLine Refused(std::string refusal) {
+    return {std::nullopt, std::move(refusal)};
 }
 
 std::vector<std::string> ArgumentsOf(int argc, char** argv) {
     return argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : std::vector<std::string>{};
+}
+
+std::string VersionText(const ProgramTexts& texts) {
+    return std::string(texts.name) + " " + std::string(texts.version) + "\n" +
+           QUILLBOX_VERSION_NOTICE;
 }
 
 std::optional<int> AnswerCommonOptions(const ParsedCommandLine& parsed, const ProgramTexts& texts,
@@ -69,8 +135,7 @@ std::optional<int> AnswerCommonOptions(const ParsedCommandLine& parsed, const Pr
         return kExitDone;
     }
     if (parsed.line->Find(kVersionOption)) {
-        console.WriteLine(name + " " + std::string(texts.version));
-        console.WriteText(QUILLBOX_VERSION_NOTICE);
+        console.WriteText(VersionText(texts));
         return kExitDone;
     }
     return std::nullopt;

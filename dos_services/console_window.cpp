@@ -210,13 +210,12 @@ int ExitCodeOf(const ProgramEnd& end) {
 
 int RunConsoleWindow(Console& console, const std::vector<std::string>& arguments) {
     return RunDosProgram(console, [&] {
-        const ParsedCommandLine parsed = ParseCommandLine(arguments, {});
+        const ParsedCommandLine parsed = ParseCommandLine(arguments, {}, OptionsStand::BeforeOperands);
         if (std::optional<int> answered = AnswerCommonOptions(parsed, kTexts, console))
             return *answered;
-        const std::vector<std::string>& command = parsed.line->plainArguments;
+        const std::vector<std::string>& command = parsed.line->operands;
         if (command.empty())
-            return *AnswerCommonOptions({std::nullopt, std::string(kNoProgramGiven)}, kTexts,
-                                        console);
+            return *AnswerCommonOptions(Refused(std::string(kNoProgramGiven)), kTexts, console);
         const ProgramEnd end = RunProgramAndWait(command);
         // The window is asked to end: no key wait; the interrupt handling in force ends the
         // process by the signal.

@@ -64,6 +64,11 @@ std::uint64_t SmallestFittingSize(std::uint64_t lineCount) {
     return lineCount == 0 ? 0 : (lineCount + kMaxPages - 1) / kMaxPages;
 }
 
+bool IsWellFormedAnswer(std::string_view answer) {
+    return answer.size() <= kAnswerDigits &&
+           answer.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 AnswerCheck CheckAnswer(std::string_view answer, std::uint64_t lineCount) {
     answer = answer.substr(0, kAnswerDigits); // only the first five characters count
     std::uint64_t value = 0;

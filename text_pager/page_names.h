@@ -59,6 +59,10 @@ struct AnswerCheck {
     std::uint64_t maxLines = 0; // when taken
 };
 
+// Whether a page size of the command line is a number at all: up to five digits (empty
+// reads as 0). Its value is checked against the line count once that is known.
+bool IsWellFormedAnswer(std::string_view answer);
+
 // An answer is taken when every character is a digit and its value is at most lineCount
 // (empty reads as 0; 0 only for an empty file) and needs no more than kMaxPages pages.
 AnswerCheck CheckAnswer(std::string_view answer, std::uint64_t lineCount);

@@ -16,7 +16,7 @@ using dossvc::Console;
 
 namespace {
 
-constexpr dossvc::OptionRule kOptions[] = {{kSplitOption, 2}, {kJoinOption, 1}};
+constexpr dossvc::OptionRule kOptions[] = {{kSplitOption, true}, {kJoinOption, false}};
 constexpr dossvc::ProgramTexts kTexts{kProgramName, kVersion, kHelp};
 
 } // namespace
@@ -33,17 +33,30 @@ int Sheafer::Run(const std::vector<std::string>& arguments) {
     if (std::optional<int> answered = dossvc::AnswerCommonOptions(parsed, kTexts, console_))
         return *answered;
     const dossvc::CommandLine& line = *parsed.line;
-    if (const dossvc::GivenOption* split = line.Find(kSplitOption)) {
+    const dossvc::GivenOption* split = line.Find(kSplitOption);
+    const dossvc::GivenOption* join = line.Find(kJoinOption);
+    auto refuse = [&](std::string refusal) {
+        return *dossvc::AnswerCommonOptions(dossvc::Refused(std::move(refusal)), kTexts, console_);
+    };
+    if (split && join) return refuse(std::string(kSplitOrJoin));
+    if (line.operands.size() > 1) return refuse(dossvc::ExtraOperand(line.operands[1]));
+    const std::string file = line.operands.empty() ? std::string() : line.operands.front();
+    if (file == dossvc::kStandardInput) return refuse(std::string(kNoStandardInput));
+    if ((split || join) && file.empty())
+        return refuse("option " + (split ? split->name : join->name) + " needs a FILE");
+    if (split) {
         asks_ = false;
-        TakeMainFile(split->values[1]);
-        return Split(split->values[0]);
+        // A malformed number is refused before the file is looked at.
+        if (!IsWellFormedAnswer(split->value)) FailAndStop(RefusedPageSizeText(split->value));
+        TakeMainFile(file);
+        return Split(split->value);
     }
-    if (const dossvc::GivenOption* join = line.Find(kJoinOption)) {
+    if (join) {
         asks_ = false;
-        TakeMainFile(join->values[0]);
+        TakeMainFile(file);
         return Join();
     }
-    return AskAndRun(line.plainArguments.empty() ? std::string() : line.plainArguments.front());
+    return AskAndRun(file);
 }
 
 void Sheafer::TakeMainFile(const std::string& argument) {
@@ -53,6 +66,11 @@ void Sheafer::TakeMainFile(const std::string& argument) {
 
 int Sheafer::AskAndRun(const std::string& argument) {
     console_.ClearScreen();
+    if (argument.empty() && !console_.InputIsTerminal()) {
+        // No one to press a key: the usage is an error, without a wait.
+        console_.WriteError(kUsage);
+        return dossvc::kExitFailure;
+    }
     if (argument.empty()) {
         console_.WriteLine(kUsage);
         console_.WriteLine();

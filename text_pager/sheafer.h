@@ -51,6 +51,9 @@ private:
     std::uint64_t lineCount_ = 0;
 };
 
+// "Lines per page X refused: ...", for a page size of the command line.
+std::string RefusedPageSizeText(std::string_view pageSize);
+
 // Whether both paths name one file (the same device and inode, links followed).
 bool NamesTheSameFile(const std::string& a, const std::string& b);
 

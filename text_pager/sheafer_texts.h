@@ -20,16 +20,21 @@ inline constexpr std::string_view kHelp =
     "then .PT1 ... .PT9, .PTA ... .PTZ), or joins such pages back into FILE.\n"
     "Without an option the questions are asked on the console.\n"
     "\n"
-    "  --split LINES FILE  split without questions (LINES: 1 to the line count)\n"
+    "  --split LINES FILE  split without questions (LINES: 1 to the line count;\n"
+    "                      also --split=LINES)\n"
     "  --join FILE         join without questions\n"
-    "  --help              show this text\n"
-    "  --version           show the version\n"
-    "  --                  ends the options (a FILE named like one follows)\n"
+    "  -h, --help          show this text\n"
+    "  -V, --version       show the version\n"
+    "  --                  ends the options (a FILE whose name starts with \"-\" follows)\n"
+    "Options may follow FILE. FILE must be a file that can be read twice: not \"-\".\n"
     "\n"
     "Exit codes: 0 done; the error number of a failed file operation; 1 for a refused\n"
     "answer, a bad option, out of memory or another failure; an interrupted run dies by\n"
     "its signal (a shell shows 128 + the signal's number).\n";
 
+inline constexpr std::string_view kSplitOrJoin = "--split and --join exclude each other";
+inline constexpr std::string_view kNoStandardInput =
+    "'-' (standard input) cannot be split or joined: name a file";
 inline constexpr std::string_view kUsage = "To use enter \"Sheafer path\\filename\" at dos prompt.";
 inline constexpr std::string_view kPressAnyKey = "Press any key to close";
 inline constexpr std::string_view kTitle = "Sheafer";

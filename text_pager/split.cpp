@@ -109,11 +109,16 @@ std::uint64_t Sheafer::AskPageSize() {
 
 // The page size of the command line, under the answer's rules; a refused one ends the run.
 std::uint64_t Sheafer::GivenPageSize(const std::string& pageSize) {
-    AnswerCheck check = pageSize.size() <= kAnswerDigits ? CheckAnswer(pageSize, lineCount_)
-                                                         : AnswerCheck{AnswerVerdict::Refused};
+    AnswerCheck check = IsWellFormedAnswer(pageSize) ? CheckAnswer(pageSize, lineCount_)
+                                                     : AnswerCheck{AnswerVerdict::Refused};
     if (check.verdict == AnswerVerdict::Taken) return check.maxLines;
     if (check.verdict == AnswerVerdict::TooManyPages) FailAndStop(TooManyPagesText());
-    FailAndStop(std::string(kRefusedPageSizeStart) + pageSize + std::string(kRefusedPageSizeEnd));
+    FailAndStop(RefusedPageSizeText(pageSize));
+}
+
+std::string RefusedPageSizeText(std::string_view pageSize) {
+    return std::string(kRefusedPageSizeStart) + std::string(pageSize) +
+           std::string(kRefusedPageSizeEnd);
 }
 
 // A main file named like one of its own pages would be emptied by the split.

@@ -10,7 +10,7 @@
 namespace wordcount {
 namespace {
 
-constexpr dossvc::OptionRule kOptions[] = {{kNoWaitOption, 0}};
+constexpr dossvc::OptionRule kOptions[] = {{kNoWaitOption}};
 constexpr dossvc::ProgramTexts kTexts{kProgramName, kVersion, kHelp};
 
 int Count(dossvc::Console& console, const std::vector<std::string>& arguments) {
@@ -18,16 +18,21 @@ int Count(dossvc::Console& console, const std::vector<std::string>& arguments) {
     if (std::optional<int> answered = dossvc::AnswerCommonOptions(parsed, kTexts, console))
         return *answered;
     const dossvc::CommandLine& line = *parsed.line;
-    if (line.plainArguments.size() > 1)
-        return *dossvc::AnswerCommonOptions({std::nullopt, std::string(kOneFileOnly)}, kTexts,
-                                            console);
-    const bool waits = !line.Find(kNoWaitOption);
-    if (line.plainArguments.empty()) {
+    if (line.operands.size() > 1)
+        return *dossvc::AnswerCommonOptions(dossvc::Refused(dossvc::ExtraOperand(line.operands[1])),
+                                            kTexts, console);
+    // A wait only where someone can press a key.
+    const bool waits = !line.Find(kNoWaitOption) && console.InputIsTerminal();
+    if (line.operands.empty()) {
+        if (!console.InputIsTerminal()) {
+            console.WriteError(kUsage);
+            return dossvc::kExitFailure;
+        }
         console.WriteLine(kUsage);
         if (waits) dossvc::CloseAfterAnyKey(console);
         return dossvc::kExitFailure;
     }
-    const std::string& file = line.plainArguments.front();
+    const std::string& file = line.operands.front();
     const TextCounts counts = CountFile(file);
     console.WriteLine(std::string(kCountsOf) + file);
     console.WriteLine();

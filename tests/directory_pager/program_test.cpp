@@ -69,8 +69,8 @@ TEST(FsProgram, HelpVersionAndBadOptions) {
     }
 }
 
-// A folder whose name looks like an option is listed after "--"; a name with a single
-// "-" needs nothing.
+// A folder whose name looks like an option is listed after "--" or as "./-x"; a single
+// "-" makes an option, and more than one operand is refused before any work.
 TEST(FsProgram, FoldersNamedLikeOptions) {
     testsupport::TempDir dir;
     for (const std::string folder : {"--help", "-x"}) {
@@ -78,7 +78,7 @@ TEST(FsProgram, FoldersNamedLikeOptions) {
         testsupport::WriteFile(dir / folder + "/inside.txt", "");
     }
     const std::string cd = "cd '" + dir.Path() + "' && ";
-    for (const std::string arguments : {"-- --help", "-x", "-- -x"}) {
+    for (const std::string arguments : {"-- --help", "./-x", "-- -x"}) {
         testsupport::TempDir outDir;
         const std::string command =
             cd + "'" + FS_PROGRAM + "' " + arguments + " >'" + (outDir / "out") + "' 2>&1";
@@ -87,6 +87,24 @@ TEST(FsProgram, FoldersNamedLikeOptions) {
         EXPECT_EQ(WEXITSTATUS(status), 0) << arguments;
         EXPECT_NE(testsupport::ReadFile(outDir / "out").find("inside  .txt"), std::string::npos)
             << arguments << ": " << testsupport::ReadFile(outDir / "out");
+    }
+    struct Refusal {
+        std::string arguments;
+        std::string message;
+    };
+    for (const Refusal& refusal :
+         {Refusal{"-x", "unknown option -x"},
+          Refusal{"-- -x --help", "extra operand '--help' (quote a mask, as in "
+                                  "'/usr/include/*.h', so that the shell does not expand it)"}}) {
+        testsupport::TempDir outDir;
+        const std::string command = cd + "'" + FS_PROGRAM + "' " + refusal.arguments + " >'" +
+                                    (outDir / "out") + "' 2>'" + (outDir / "err") + "'";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 1) << refusal.arguments;
+        EXPECT_EQ(testsupport::ReadFile(outDir / "out"), "");
+        EXPECT_EQ(testsupport::ReadFile(outDir / "err"),
+                  "fs: " + refusal.message + "\nTry 'fs --help' for more.\n");
     }
 }
 

@@ -53,6 +53,61 @@ TEST_F(SheaferOptions, AfterTheEndOfOptionsAFileNamedLikeAnOptionIsAsked) {
     ASSERT_EQ(::chdir("/"), 0);
 }
 
+TEST_F(SheaferOptions, OptionsInEveryFormAndPlace) {
+    WriteFile(dir_ / "t.txt", NumberedLines(4));
+    WriteFile(dir_ / "--d.txt", "d\r\n");
+    ASSERT_EQ(::chdir(dir_.Path().c_str()), 0);
+    const std::vector<std::vector<std::string>> splits = {
+        {"--split", "2", "--", "t.txt"}, {"--split=2", "t.txt"}, {"t.txt", "--split", "2"}};
+    for (const auto& arguments : splits) {
+        SCOPED_TRACE(arguments.front() + " " + arguments[1]);
+        fs::remove(dir_ / "t.PT1");
+        EXPECT_EQ(RunWith(arguments), 0) << console_->Errors();
+        EXPECT_EQ(ReadFile(dir_ / "t.PT1"), "line 1\r\nline 2\r\n");
+        ExpectNoQuestionAndNoWait();
+    }
+    WriteFile(dir_ / "--d.PT1", "d\r\n");
+    EXPECT_EQ(RunWith({"--join", "--", "--d.txt"}), 0) << console_->Errors();
+    EXPECT_NE(Out().find((dir_ / "--d.txt") + " is restored."), std::string::npos) << Out();
+    ASSERT_EQ(::chdir("/"), 0);
+}
+
+TEST_F(SheaferOptions, RefusedCommandLinesDoNoWork) {
+    WriteFile(dir_ / "a.txt", NumberedLines(3));
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string refusal;
+    };
+    const std::string a = dir_ / "a.txt";
+    const std::vector<Case> cases = {
+        {{"-x"}, "unknown option -x"},
+        {{"--split", "3", a, "extra"}, "extra operand 'extra'"},
+        {{a, "b"}, "extra operand 'b'"},
+        {{"--join", "-"}, "'-' (standard input) cannot be split or joined: name a file"},
+        {{"-"}, "'-' (standard input) cannot be split or joined: name a file"},
+        {{"--split", "2"}, "option --split needs a FILE"},
+        {{"--join"}, "option --join needs a FILE"},
+        {{"--split", "2", "--join", a}, "--split and --join exclude each other"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        EXPECT_EQ(RunWith(c.arguments), 1);
+        EXPECT_EQ(console_->Errors(), "sheafer: " + c.refusal + "\nTry 'sheafer --help' for more.\n");
+        EXPECT_EQ(Out(), "");
+        ExpectNoQuestionAndNoWait();
+        EXPECT_EQ(Files(), (std::vector<std::string>{"a.txt"}));
+    }
+}
+
+TEST_F(SheaferOptions, AMalformedPageSizeIsRefusedBeforeTheFileIsLookedAt) {
+    for (const std::string lines : {"abc", "123456", "3a", " 5"}) {
+        EXPECT_EQ(RunWith({"--split", lines, dir_ / "missing.txt"}), 1);
+        EXPECT_EQ(Out(), "Lines per page " + lines +
+                             " refused: up to five digits, from 1 to the line count.\n");
+        EXPECT_EQ(console_->Errors(), "");
+    }
+}
+
 TEST_F(SheaferOptions, SplitRunsWithoutQuestions) {
     WriteFile(dir_ / "ten.txt", NumberedLines(10));
     EXPECT_EQ(RunWith({"--split", "4", dir_ / "ten.txt"}), 0);

@@ -20,12 +20,19 @@ using testsupport::ReadFile;
 using testsupport::WriteFile;
 
 TEST_F(SheaferRun, WithoutArgumentShowsUsageAndExitsWithOne) {
-    EXPECT_EQ(Run("", "x"), 1);
-    EXPECT_EQ(console_->OutputLines(),
-              (std::vector<std::string>{"To use enter \"Sheafer path\\filename\" at dos prompt.",
-                                        "", "Press any key to close"}));
+    const std::string usage = "To use enter \"Sheafer path\\filename\" at dos prompt.";
+    console_ = std::make_unique<MemoryConsole>("x");
+    console_->SetInputIsTerminal(true);
+    EXPECT_EQ(sheafer::RunSheafer(*console_, {}), 1);
+    EXPECT_EQ(console_->OutputLines(), (std::vector<std::string>{usage, "", "Press any key to close"}));
     EXPECT_EQ(console_->ClearCount(), 1);
-    EXPECT_EQ(Run("", ""), 1); // input that ended: the wait goes on
+    EXPECT_EQ(console_->InputLeft(), 0u);
+
+    // No one to press a key: the usage is an error, and nothing waits.
+    EXPECT_EQ(Run("", "x"), 1);
+    EXPECT_EQ(Out(), "");
+    EXPECT_EQ(console_->Errors(), usage + "\n");
+    EXPECT_EQ(console_->InputLeft(), 1u);
 }
 
 TEST_F(SheaferRun, AsksForTheActionUntilLowerCaseSOrJ) {

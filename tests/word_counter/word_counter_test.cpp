@@ -21,8 +21,10 @@ constexpr const char* kTwoKeys = "xy";
 
 class WordCounterRun : public ::testing::Test {
 protected:
-    int Run(const Arguments& arguments, std::string input = kTwoKeys) {
+    // A run with keys from a terminal (keyboard) or from piped bytes.
+    int Run(const Arguments& arguments, std::string input = kTwoKeys, bool keyboard = true) {
         console_ = std::make_unique<MemoryConsole>(std::move(input));
+        console_->SetInputIsTerminal(keyboard);
         return RunWordCounter(*console_, arguments);
     }
     const std::string& Out() const { return console_->Output(); }
@@ -69,6 +71,19 @@ TEST_F(WordCounterRun, WithoutAFileShowsHowToCallIt) {
     EXPECT_EQ(console_->InputLeft(), 1u);
     EXPECT_EQ(Run({"--no-wait"}), 1);
     EXPECT_EQ(Out(), usage);
+    // No one to press a key: the usage is an error, without a wait.
+    EXPECT_EQ(Run({}, kTwoKeys, false), 1);
+    EXPECT_EQ(Out(), "");
+    EXPECT_EQ(Errors(), usage);
+    EXPECT_EQ(console_->InputLeft(), 2u);
+}
+
+TEST_F(WordCounterRun, PipedInputGetsTheCountsWithoutAWait) {
+    testsupport::WriteFile(dir_ / "a", "a b\n");
+    EXPECT_EQ(Run({dir_ / "a"}, kTwoKeys, false), 0);
+    EXPECT_EQ(Out(), "Word count of " + dir_ / "a" +
+                         "\n\nLines:      1\nWords:      2\nCharacters: 4\n");
+    EXPECT_EQ(console_->InputLeft(), 2u);
 }
 
 // A failing file operation: one line on the error stream, its number the exit code, no
@@ -99,7 +114,9 @@ TEST_F(WordCounterRun, CommandLine) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_TRUE(Out().starts_with("Usage: tl [--no-wait] FILE\n")) << Out();
     EXPECT_EQ(Run({"a", "b"}), 1);
-    EXPECT_EQ(Errors(), "tl: one FILE only\nTry 'tl --help' for more.\n");
+    EXPECT_EQ(Errors(), "tl: extra operand 'b'\nTry 'tl --help' for more.\n");
+    EXPECT_EQ(Run({"-x"}), 1);
+    EXPECT_EQ(Errors(), "tl: unknown option -x\nTry 'tl --help' for more.\n");
     EXPECT_EQ(Run({"--wait", "a"}), 1);
     EXPECT_EQ(Errors(), "tl: unknown option --wait\nTry 'tl --help' for more.\n");
     EXPECT_EQ(Out(), "");
