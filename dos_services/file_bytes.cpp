@@ -4,12 +4,27 @@
 #include "dos_services/program.h"
 
 #include <cerrno>
-#include <sys/mman.h>
+#include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace dossvc {
+
+bool FileStamp::operator==(const FileStamp& other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+FileChanged::FileChanged(const std::string& path)
+    : std::runtime_error(path + " changed while it was read") {}
+
+std::optional<FileStamp> StampOf(int fd) {
+    struct stat st {};
+    // Files of the /proc kind show a size of 0: they are read as streams.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return std::nullopt;
+    return FileStamp{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
+                     static_cast<std::uint64_t>(st.st_size), st.st_mtim};
+}
 
 std::size_t ReadSome(int fd, char* buffer, std::size_t n, const std::string& path) {
     for (;;) {
@@ -19,88 +34,45 @@ std::size_t ReadSome(int fd, char* buffer, std::size_t n, const std::string& pat
     }
 }
 
-FileBytes::FileBytes(int fd, const std::string& path, std::size_t windowBytes)
-    : fd_(fd), path_(path) {
-    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-    windowBytes_ = (windowBytes + page - 1) / page * page;
-    if (windowBytes_ == 0) windowBytes_ = page;
-    // Files of the /proc kind show a size of 0 and are read; so is any file that cannot
-    // be mapped.
-    struct stat st {};
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size <= 0) return;
-    mappableSize_ = static_cast<std::uint64_t>(st.st_size);
-    if (mappableSize_ > windowBytes_) {
-        try {
-            ahead_ = std::make_unique<WindowsAhead>(fd_, mappableSize_, windowBytes_);
-        } catch (const std::system_error&) {
-            // Without helpers each window is mapped when it is reached.
+FileBytes::FileBytes(int fd, const std::string& path, std::size_t readBytes)
+    : fd_(fd), path_(path), stamp_(StampOf(fd)), buffer_(readBytes == 0 ? 1 : readBytes) {
+    if (stamp_) ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+}
+
+void FileBytes::Refill() {
+    pos_ = 0;
+    have_ = 0;
+    // One read may give less than asked (a pipe); the buffer is filled as far as the
+    // bytes at hand go, and an empty read is the end.
+    while (have_ < buffer_.size()) {
+        const std::size_t got = ReadSome(fd_, buffer_.data() + have_, buffer_.size() - have_, path_);
+        if (got == 0) {
+            ended_ = true;
+            break;
         }
+        have_ += got;
+        readSoFar_ += got;
+        if (!stamp_) break; // a stream gives what it has
     }
+    // The whole file was read when it ended at its size, and it still is what was opened.
+    if (stamp_ && (readSoFar_ > stamp_->size || (ended_ && readSoFar_ != stamp_->size)))
+        throw FileChanged(path_);
+    if (ended_) CheckUnchanged();
 }
 
-FileBytes::~FileBytes() {
-    Unmap();
-}
-
-void FileBytes::Unmap() {
-    if (map_ && !ahead_) ::munmap(const_cast<char*>(map_), mapSize_);
-    map_ = nullptr;
-    mapSize_ = mapPos_ = 0;
-}
-
-bool FileBytes::MapNextWindow() {
-    if (mappedEnd_ >= mappableSize_) return false;
-    Unmap();
-    const std::uint64_t start = mappedEnd_;
-    const std::uint64_t left = mappableSize_ - start;
-    const std::size_t size = left < windowBytes_ ? static_cast<std::size_t>(left) : windowBytes_;
-    const char* map = ahead_ ? ahead_->Next().data : MapWindow(start, size);
-    if (!map) {
-        // The rest is read from here on.
-        ahead_.reset();
-        mappableSize_ = start;
-        if (::lseek(fd_, static_cast<off_t>(start), SEEK_SET) < 0) ThrowFileError("reading", path_);
-        return false;
-    }
-    map_ = map;
-    mapSize_ = size;
-    mappedEnd_ = start + size;
-    return true;
-}
-
-const char* FileBytes::MapWindow(std::uint64_t start, std::size_t size) const {
-    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, static_cast<off_t>(start));
-    if (map == MAP_FAILED) return nullptr;
-    ::madvise(map, size, MADV_SEQUENTIAL);
-    return static_cast<const char*>(map);
+void FileBytes::CheckUnchanged() const {
+    if (stamp_ && StampOf(fd_) != stamp_) throw FileChanged(path_);
 }
 
 std::string_view FileBytes::Next(std::size_t n) {
-    if (mapPos_ == mapSize_ && !MapNextWindow()) {
-        Unmap();
-        ahead_.reset(); // the last window goes with the helpers
-        return ReadIntoBuffer(n);
+    if (pos_ == have_) {
+        if (ended_) return {};
+        Refill();
     }
-    std::size_t left = mapSize_ - mapPos_;
-    std::string_view view(map_ + mapPos_, n < left ? n : left);
-    mapPos_ += view.size();
-    if (mapPos_ == mapSize_ && mappedEnd_ == mappableSize_ &&
-        ::lseek(fd_, static_cast<off_t>(mappableSize_), SEEK_SET) < 0)
-        ThrowFileError("reading", path_); // what follows is read, after the mapping
+    const std::size_t left = have_ - pos_;
+    std::string_view view(buffer_.data() + pos_, n < left ? n : left);
+    pos_ += view.size();
     return view;
-}
-
-std::string_view FileBytes::ReadIntoBuffer(std::size_t n) {
-    constexpr std::size_t kReadSize = 128 << 10; // stays in the processor cache
-    if (buffer_.empty()) buffer_.resize(kReadSize);
-    if (n > buffer_.size()) n = buffer_.size();
-    std::size_t total = 0;
-    while (total < n) {
-        std::size_t got = ReadSome(fd_, buffer_.data() + total, n - total, path_);
-        if (got == 0) break;
-        total += got;
-    }
-    return {buffer_.data(), total};
 }
 
 } // namespace dossvc

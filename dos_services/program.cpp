@@ -2,6 +2,7 @@
 #include "dos_services/program.h"
 
 #include "dos_services/exit_codes.h"
+#include "dos_services/file_bytes.h"
 #include "dos_services/interrupts.h"
 
 #include <cerrno>
@@ -41,6 +42,9 @@ int RunDosProgram(Console& console, const std::function<int()>& body) {
     } catch (const FileError& error) {
         report(error.what());
         return ExitCodeOfFileError(error.ErrorNumber());
+    } catch (const FileChanged& changed) {
+        report(changed.what());
+        return kExitFailure;
     } catch (const std::bad_alloc&) {
         report(kOutOfMemoryMessage);
         return kExitFailure;

@@ -52,7 +52,8 @@ inline constexpr std::string_view kFailedMessage = "Failed: ";
 
 // Runs body with the interrupt handling in force (interrupts.h) and returns its exit
 // code (exit_codes.h): a StopProgram gives its code; a FileError is reported on the
-// console's error stream and gives its error number; running out of memory or any other
+// console's error stream and gives its error number; a file that changed while it was
+// read (FileChanged) is reported and gives 1; running out of memory or any other
 // exception is reported in one line and gives 1. The terminal is restored before a report.
 int RunDosProgram(Console& console, const std::function<int()>& body);
 

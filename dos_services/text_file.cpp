@@ -223,10 +223,12 @@ void TextWriter::WritePart(std::string_view bytes) {
 }
 
 void TextWriter::WriteEndedLines(std::string_view lines) {
-    if (buffer_.size() + lines.size() > kBufferSize) {
+    // A large run goes out straight from the reader's buffer, without a copy.
+    if (lines.size() >= kBufferSize / 2) {
         FlushBuffer();
-        if (lines.size() > kBufferSize) return WriteAll(lines); // straight from the source
+        return WriteAll(lines);
     }
+    if (buffer_.size() + lines.size() > kBufferSize) FlushBuffer();
     buffer_.append(lines);
 }
 

@@ -17,12 +17,13 @@ namespace dossvc {
 
 class TextWriter;
 
-// Reads lines by the line rules; a file that can be mapped is read without a copy, through
-// a window of windowBytes that moves along it. CopyLines holds no more than a window
-// whatever the line length; ReadLine carries a longer line whole in a string of its own.
+// Reads lines by the line rules, through a buffer of windowBytes that moves along the file.
+// CopyLines holds no more than a buffer whatever the line length; ReadLine carries a longer
+// line whole in a string of its own. A file that changes while it is read ends the reading
+// with FileChanged (file_bytes.h).
 class TextReader {
 public:
-    explicit TextReader(std::string path, std::size_t windowBytes = FileBytes::kWindowBytes);
+    explicit TextReader(std::string path, std::size_t windowBytes = FileBytes::kReadBytes);
     ~TextReader();
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
@@ -40,6 +41,10 @@ public:
     bool AtEnd();
     void Close();
     const std::string& Path() const { return path_; }
+    // The file as it was opened (none when it is no regular file).
+    const std::optional<FileStamp>& Stamp() const { return bytes_.Stamp(); }
+    // Throws FileChanged unless the file is still as it was opened.
+    void CheckUnchanged() const { bytes_.CheckUnchanged(); }
 
 private:
     bool Fill(); // false at the end of the file
@@ -50,7 +55,7 @@ private:
     std::string path_;
     int fd_ = -1;
     FileBytes bytes_;
-    std::string_view window_; // the bytes at hand: the whole mapping, or a buffer's worth
+    std::string_view window_; // the bytes at hand: a buffer's worth
     std::size_t pos_ = 0;
     bool fileEnded_ = false;
     bool textEnded_ = false;
@@ -116,7 +121,8 @@ private:
 // calls it before anything else.
 bool PutBackInterruptedRewrite(const std::string& target);
 
-// Raw reading in blocks; a file that can be mapped is read without a copy.
+// Raw reading in blocks, through a buffer; a file that changes while it is read ends the
+// reading with FileChanged.
 class RawReader {
 public:
     explicit RawReader(std::string path);
@@ -130,6 +136,8 @@ public:
     // (call again for more); empty only at the end. The view holds until the next read.
     std::string_view ReadView(std::size_t n) { return bytes_.Next(n); }
     void Close();
+    const std::optional<FileStamp>& Stamp() const { return bytes_.Stamp(); }
+    void CheckUnchanged() const { bytes_.CheckUnchanged(); }
 
 private:
     std::string path_;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dos_services/console.h"
+#include "dos_services/file_bytes.h"
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,7 @@ private:
     std::string baseName_;
     std::uint64_t bytesRead_ = 0;
     std::uint64_t lineCount_ = 0;
+    std::optional<dossvc::FileStamp> mainStamp_; // the main file as measured
 };
 
 // "Lines per page X refused: ...", for a page size of the command line.

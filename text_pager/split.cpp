@@ -51,6 +51,8 @@ int Sheafer::Split(const std::optional<std::string>& pageSize) {
 
 void Sheafer::Measure(std::uint64_t size) {
     dossvc::RawReader raw(mainFile_);
+    mainStamp_ = raw.Stamp();
+    if (mainStamp_) size = mainStamp_->size; // the file as opened, not as found
     dossvc::LineCounter counter;
     // On a terminal a large file must not flood the screen: the messages show once and
     // a progress line is rewritten in place. An empty file has no block to read.
@@ -67,7 +69,7 @@ void Sheafer::Measure(std::uint64_t size) {
         std::size_t block = remaining < kMeasureBlock ? remaining : kMeasureBlock;
         remaining -= block;
         if (!inPlace) console_.WriteText(MessageAndEmptyLine(kReadingBytes));
-        // The block is counted where it lies (the file's mapping), without a copy.
+        // The block is counted where it lies (the reader's buffer), without a copy.
         std::size_t got = 0;
         for (std::string_view part; got < block && !(part = raw.ReadView(block - got)).empty();
              got += part.size())
@@ -81,8 +83,10 @@ void Sheafer::Measure(std::uint64_t size) {
                 shownPercent = percent;
             }
         }
-        if (got < block) break; // the file shrank since it was found
+        if (got < block) break;
     }
+    // The count is the file's as it still is, or the run ends with FileChanged.
+    raw.CheckUnchanged();
     if (inPlace) {
         console_.WriteLine();
         console_.WriteLine();
@@ -133,6 +137,8 @@ void Sheafer::RefuseIfMainFileIsAPage(std::uint64_t maxLines) {
 
 void Sheafer::WritePages(std::uint64_t maxLines) {
     dossvc::TextReader text(mainFile_);
+    // The pages are cut by the count of the measured file: the same file, unchanged.
+    if (text.Stamp() != mainStamp_) throw dossvc::FileChanged(mainFile_);
     std::uint64_t linesWritten = 0;
     std::size_t index = 0;
     do {
@@ -149,11 +155,11 @@ void Sheafer::WritePages(std::uint64_t maxLines) {
         console_.WriteLine();
         console_.WriteLine(std::string(kWriting) + pageName + std::string(kEllipsis));
         if (lineCount_ - linesWritten < maxLines) maxLines = lineCount_ - linesWritten;
-        // A file that lost lines since it was measured still fills its pages, with
-        // empty lines.
-        for (std::uint64_t n = text.CopyLines(maxLines, *page); n < maxLines; ++n)
-            page->WriteLine({});
+        // The counted lines are there: fewer only in a file that changed since.
+        if (text.CopyLines(maxLines, *page) < maxLines) throw dossvc::FileChanged(mainFile_);
         linesWritten += maxLines;
+        // A page is kept only when the file did not change while it was copied.
+        text.CheckUnchanged();
         page->Close();
         making->Keep();
     } while (linesWritten != lineCount_);

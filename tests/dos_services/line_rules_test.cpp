@@ -228,16 +228,16 @@ TEST(CopyLines, ReadsAPipeThatCannotBeMapped) {
     }
 }
 
-TEST(CopyLines, TakesBytesAddedAfterTheFileWasOpened) {
+// Bytes added after the file was opened are another writer's, maybe half-way: the copy
+// ends with FileChanged instead of taking them.
+TEST(CopyLines, BytesAddedAfterTheFileWasOpenedEndTheCopy) {
     testsupport::TempDir dir;
     std::string path = dir / "growing.txt";
     testsupport::WriteFile(path, "a\r\nb\r");
-    TextReader reader(path);                                           // maps the first five bytes
+    TextReader reader(path);
     std::ofstream(path, std::ios::binary | std::ios::app) << "\nc\nd"; // LF of the CR LF
     TextWriter out(dir / "out.txt", TextWriter::Mode::Create);
-    EXPECT_EQ(reader.CopyLines(10, out), 4u);
-    out.Close();
-    EXPECT_EQ(testsupport::ReadFile(dir / "out.txt"), "a\r\nb\r\nc\r\nd\r\n");
+    EXPECT_THROW(reader.CopyLines(10, out), dossvc::FileChanged);
 }
 
 } // namespace

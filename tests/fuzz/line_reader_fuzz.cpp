@@ -2,10 +2,11 @@
 // Sheafer's text reading against a model of the line rules: a line ends at CR LF, a lone
 // CR or a lone LF, a Ctrl-Z ends the text, a last line without a line end is a line too.
 //
-// The input is the file's bytes. It is read from a memory file four ways: mapped whole;
-// mapped in windows of one page that move along the file; mapped in part with the rest appended
-// after the reader opened it (read into a buffer, so that lines and CR LF pairs cross from one
-// window to the next); and through a pipe. Each way the lines of both ReadLine overloads equal the
+// The input is the file's bytes. It is read from a memory file four ways: through the reader's
+// own buffer; through a buffer of one page; through a buffer of a size taken from the input
+// (so that lines and CR LF pairs cross from one buffer to the next anywhere); and through a
+// pipe. The file read through a buffer must not change, so a memory file that grows after the
+// reader opened it ends the reading with FileChanged. Each way the lines of both ReadLine overloads equal the
 // model's; CopyLines in chunks of k lines (mixed with single ReadLine calls) writes what WriteLine
 // of each line writes; the LineCounter counts the model's lines however the bytes are cut into
 // blocks.
@@ -76,7 +77,7 @@ std::string ReadAll(int fd) {
 
 // Where a reader's bytes come from: the file, or the first part of it when the rest is
 // appended after the reader has opened it, or a pipe.
-enum class Source { Mapped, PageWindows, Appended, Pipe };
+enum class Source { Whole, PageBuffer, SplitBuffer, Grown, Pipe };
 
 // The memory files of one input, made once and used by every reader of it.
 struct Files {
@@ -88,13 +89,16 @@ struct Files {
 // Opens a reader on the bytes the source way and gives it to use.
 template <typename Use>
 void WithReader(Files& files, std::string_view bytes, Source source, std::size_t split, Use use) {
-    if (source == Source::Mapped) {
+    if (source == Source::Whole) {
         dossvc::TextReader reader(files.whole.Path());
         use(reader);
-    } else if (source == Source::PageWindows) {
-        dossvc::TextReader reader(files.whole.Path(), 1); // rounded up to one page
+    } else if (source == Source::PageBuffer) {
+        dossvc::TextReader reader(files.whole.Path(), 4096);
         use(reader);
-    } else if (source == Source::Appended) {
+    } else if (source == Source::SplitBuffer) {
+        dossvc::TextReader reader(files.whole.Path(), split + 1);
+        use(reader);
+    } else if (source == Source::Grown) {
         FUZZ_CHECK(::ftruncate(files.appended.fd, 0) == 0);
         FUZZ_CHECK(::lseek(files.appended.fd, 0, SEEK_SET) == 0);
         WriteAll(files.appended.fd, bytes.substr(0, split));
@@ -163,6 +167,25 @@ void CheckCopyLines(Files& files, std::string_view bytes, Source source, std::si
     FUZZ_CHECK(ReadAll(files.out.fd) == CrLfText(model));
 }
 
+// A file that grew after the reader opened it: reading it through ends with FileChanged,
+// unless nothing was added (or it was empty when opened: a size of 0 reads as a stream, as
+// the files of /proc do).
+void CheckGrown(Files& files, std::string_view bytes, std::size_t split, const Lines& model) {
+    bool changed = false;
+    std::uint64_t copied = 0;
+    WithReader(files, bytes, Source::Grown, split, [&](dossvc::TextReader& reader) {
+        dossvc::TextWriter writer(files.out.Path(), dossvc::TextWriter::Mode::Create);
+        try {
+            copied = reader.CopyLines(std::numeric_limits<std::uint64_t>::max(), writer);
+        } catch (const dossvc::FileChanged&) {
+            changed = true;
+        }
+    });
+    const bool grown = split > 0 && split < bytes.size();
+    FUZZ_CHECK(changed == grown);
+    if (!grown) FUZZ_CHECK(copied == model.size());
+}
+
 // Feeds the bytes in blocks of the given sizes (cycled; 0 feeds an empty block), checking
 // the count against the model's count of the bytes fed so far after some of the blocks
 // and after the last.
@@ -207,7 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckCounter(bytes, fromInput);
 
     // A pipe holds 64 KiB before a write would wait for a reader.
-    std::vector<Source> sources = {Source::Mapped, Source::PageWindows, Source::Appended};
+    std::vector<Source> sources = {Source::Whole, Source::PageBuffer, Source::SplitBuffer};
     if (bytes.size() <= 60000) sources.push_back(Source::Pipe);
     Files files;
     WriteAll(files.whole.fd, bytes);
@@ -220,5 +243,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             CheckCopyLines(files, bytes, source, split, model, k, false);
         CheckCopyLines(files, bytes, source, split, model, chunk, true);
     }
+    CheckGrown(files, bytes, split, model);
     return 0;
 }

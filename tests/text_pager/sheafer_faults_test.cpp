@@ -190,3 +190,68 @@ TEST_F(SheaferRun, HiddenMainFileJoinsItsHiddenPages) {
 }
 
 } // namespace
+
+namespace {
+
+// A console that runs an action when a line that starts with a given text is written:
+// the file can be changed at a chosen step of a run.
+class ActingConsole : public dossvc::MemoryConsole {
+public:
+    ActingConsole(std::string input, std::string when, std::function<void()> action)
+        : MemoryConsole(std::move(input)), when_(std::move(when)), action_(std::move(action)) {}
+    void WriteLine(std::string_view text) override {
+        MemoryConsole::WriteLine(text);
+        if (action_ && text.starts_with(when_)) std::exchange(action_, nullptr)();
+    }
+
+private:
+    std::string when_;
+    std::function<void()> action_;
+};
+
+// A main file that shrinks or grows while it is read ends the split with a message and
+// exit 1, and leaves no page half-written: the pages before stay whole, the page at hand
+// goes.
+TEST_F(SheaferRun, AMainFileThatChangesWhileItIsReadEndsTheSplit) {
+    struct Case {
+        const char* label;
+        const char* when; // the step: a line Sheafer writes
+        std::function<void(const std::string&)> change;
+        std::vector<std::string> pagesLeft;
+    };
+    auto shrink = [](const std::string& p) { ASSERT_EQ(::truncate(p.c_str(), 30000), 0); };
+    auto grow = [](const std::string& p) {
+        std::ofstream(p, std::ios::binary | std::ios::app) << "more\r\n";
+    };
+    const std::vector<Case> cases = {
+        {"shrunk_while_copied", "writing ", shrink, {}},
+        {"shrunk_at_the_second_page", "writing %D/m.PT2", shrink, {"m.PT1"}},
+        {"grown_at_the_last_page", "writing %D/m.PT4", grow, {"m.PT1", "m.PT2", "m.PT3"}},
+        {"shrunk_after_the_count", "There are ", shrink, {}},
+        {"grown_after_the_count", "There are ", grow, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testsupport::TempDir dir;
+        const std::string main = dir / "m.txt";
+        WriteFile(main, NumberedLines(40000)); // more than one read buffer a page
+        std::string when = c.when;
+        if (const std::size_t at = when.find("%D"); at != std::string::npos)
+            when.replace(at, 2, dir.Path());
+        ActingConsole console("", when, [&] { c.change(main); });
+        EXPECT_EQ(sheafer::RunSheafer(console, {"--split", "10000", main}), 1);
+        EXPECT_EQ(console.Errors(), main + " changed while it was read\n");
+        std::vector<std::string> names = testsupport::NamesIn(dir.Path());
+        std::vector<std::string> expected = c.pagesLeft;
+        expected.push_back("m.txt");
+        std::sort(names.begin(), names.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
+        for (std::size_t i = 0; i < c.pagesLeft.size(); ++i)
+            EXPECT_EQ(fs::file_size(dir / c.pagesLeft[i]),
+                      NumberedLines(10000 * static_cast<int>(i + 1)).size() -
+                          NumberedLines(10000 * static_cast<int>(i)).size());
+    }
+}
+
+} // namespace
