@@ -70,10 +70,34 @@ std::vector<std::string> Sheafer::FindPages() {
     return pages;
 }
 
+std::optional<PageRecord> Sheafer::JoinRecord() {
+    const FoundRecord found = ReadRecord(recordPath_);
+    if (!found.exists) return std::nullopt;
+    if (!found.record)
+        FailAndStop(std::string(kNoRecordStart) + recordPath_ + std::string(kNoRecordEnd));
+    if (found.record->mainName != OwnName(mainFile_))
+        RefuseRecord(kOthersPagesJoinStart, kOthersPagesJoinMiddle, *found.record);
+    if (!found.record->complete)
+        FailAndStop(std::string(kUnfinishedSplitStart) + recordPath_ +
+                    std::string(kUnfinishedSplitEnd));
+    return found.record;
+}
+
+// Exactly the pages the record names, each there and readable.
+std::vector<std::string> Sheafer::RecordedPages(const PageRecord& record) {
+    std::vector<std::string> pages;
+    for (std::uint64_t index = 0; index < record.pages; ++index) {
+        pages.push_back(PageName(baseName_, index));
+        CheckReadablePage(pages.back());
+    }
+    return pages;
+}
+
 int Sheafer::Join() {
     if (dossvc::PutBackInterruptedRewrite(mainFile_))
         console_.WriteLine(mainFile_ + std::string(kOldTextPutBack));
-    const std::vector<std::string> pages = FindPages();
+    const std::optional<PageRecord> record = JoinRecord();
+    const std::vector<std::string> pages = record ? RecordedPages(*record) : FindPages();
 
     // The whole text goes to a temporary file first: a failed join leaves the main file
     // as it was.

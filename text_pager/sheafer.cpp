@@ -62,6 +62,14 @@ int Sheafer::Run(const std::vector<std::string>& arguments) {
 void Sheafer::TakeMainFile(const std::string& argument) {
     mainFile_ = dossvc::ExpandPath(argument);
     baseName_ = BaseNameOf(mainFile_);
+    recordPath_ = RecordPath(baseName_);
+}
+
+void Sheafer::RefuseRecord(std::string_view start, std::string_view middle,
+                           const PageRecord& other) {
+    const std::string folder = mainFile_.substr(0, mainFile_.rfind('/') + 1);
+    FailAndStop(std::string(start) + mainFile_ + std::string(middle) + folder + other.mainName +
+                std::string(kRecordedIn) + recordPath_ + std::string(kRecordedInEnd));
 }
 
 int Sheafer::AskAndRun(const std::string& argument) {

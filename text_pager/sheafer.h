@@ -5,6 +5,7 @@
 
 #include "dos_services/console.h"
 #include "dos_services/file_bytes.h"
+#include "text_pager/page_record.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,6 +40,16 @@ private:
     void WritePages(std::uint64_t maxLines);
     void RefuseIfMainFileIsAPage(std::uint64_t maxLines);
     std::vector<std::string> FindPages();
+    // The record beside the pages: the split takes over its own earlier one (giving its
+    // page count, 0 for none) and refuses another file's; the join takes its own finished
+    // one (none: no record) and refuses any other.
+    std::uint64_t TakeOverRecord();
+    std::optional<PageRecord> JoinRecord();
+    void WriteRecord(const PageRecord& record);
+    [[noreturn]] void RefuseRecord(std::string_view start, std::string_view middle,
+                                   const PageRecord& other);
+    std::vector<std::string> RecordedPages(const PageRecord& record);
+    void RemovePagesPast(std::uint64_t pages, std::uint64_t earlierPages);
     void CopyPage(const std::string& pageName, dossvc::TextWriter& out);
     [[noreturn]] void FailAndStop(std::string_view message);
     int ClosingText();
@@ -48,6 +59,7 @@ private:
     bool asks_ = true; // false for --split and --join: no question, no wait for a key
     std::string mainFile_;
     std::string baseName_;
+    std::string recordPath_;
     std::uint64_t bytesRead_ = 0;
     std::uint64_t lineCount_ = 0;
     std::optional<dossvc::FileStamp> mainStamp_; // the main file as measured

@@ -66,6 +66,18 @@ inline constexpr std::string_view kRefusedPageSizeEnd =
 inline constexpr std::string_view kWriting = "writing ";
 inline constexpr std::string_view kEllipsis = "...";
 
+// The record beside the pages (page_record.h).
+inline constexpr std::string_view kOthersPagesSplitStart = "unable to split ";
+inline constexpr std::string_view kOthersPagesSplitMiddle = ": its pages would replace those of ";
+inline constexpr std::string_view kOthersPagesJoinStart = "unable to join ";
+inline constexpr std::string_view kOthersPagesJoinMiddle = ": the pages are those of ";
+inline constexpr std::string_view kRecordedIn = " (recorded in ";
+inline constexpr std::string_view kRecordedInEnd = ").";
+inline constexpr std::string_view kUnfinishedSplitStart = "unable to join: the split that wrote ";
+inline constexpr std::string_view kUnfinishedSplitEnd = " did not finish / split again.";
+inline constexpr std::string_view kNoRecordStart = "unable to use ";
+inline constexpr std::string_view kNoRecordEnd = ": it is no page record / remove it.";
+
 inline constexpr std::string_view kNoPagesFound = "unable to open .pt? files / redo your call.";
 inline constexpr std::string_view kTwoSpellingsStart = "unable to join: pages spelled ";
 inline constexpr std::string_view kTwoSpellingsAnd = ".PT? and ";

@@ -8,7 +8,10 @@
 #include "text_pager/sheafer.h"
 #include "text_pager/sheafer_texts.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <optional>
+#include <unistd.h>
 
 namespace sheafer {
 namespace {
@@ -32,6 +35,8 @@ int Sheafer::Split(const std::optional<std::string>& pageSize) {
     std::optional<dossvc::DirEntry> entry = dossvc::EntryForPath(mainFile_);
     if (!entry || !dossvc::AttributesMatch(entry->attributes, dossvc::kArchive))
         FailAndStop(kMainFileNotFound);
+    // Another file's pages are refused before the file is read.
+    const std::uint64_t earlierPages = TakeOverRecord();
 
     Measure(entry->size);
     console_.WriteLine(std::string(kBytesRead) + std::to_string(bytesRead_));
@@ -45,8 +50,40 @@ int Sheafer::Split(const std::optional<std::string>& pageSize) {
 
     std::uint64_t maxLines = pageSize ? GivenPageSize(*pageSize) : AskPageSize();
     RefuseIfMainFileIsAPage(maxLines);
+    // The record says "incomplete" until the last page is whole, so a split that stops
+    // half-way is never joined; it counts the earlier split's pages too, so a later split
+    // still removes them.
+    const std::uint64_t pages = PagesNeeded(lineCount_, maxLines);
+    const std::string ownName = OwnName(mainFile_);
+    WriteRecord({ownName, std::max(pages, earlierPages), false});
     WritePages(maxLines);
+    RemovePagesPast(pages, earlierPages);
+    WriteRecord({ownName, pages, true});
     return ClosingText();
+}
+
+std::uint64_t Sheafer::TakeOverRecord() {
+    const FoundRecord found = ReadRecord(recordPath_);
+    if (!found.exists) return 0; // no record: pages of an older version or made by hand
+    if (!found.record)
+        FailAndStop(std::string(kNoRecordStart) + recordPath_ + std::string(kNoRecordEnd));
+    if (found.record->mainName != OwnName(mainFile_))
+        RefuseRecord(kOthersPagesSplitStart, kOthersPagesSplitMiddle, *found.record);
+    return found.record->pages;
+}
+
+void Sheafer::WriteRecord(const PageRecord& record) {
+    dossvc::ReplacementTextFile out(recordPath_);
+    out.WritePart(RecordText(record));
+    out.Commit();
+}
+
+// The pages of this file's earlier, longer split past this split's last page.
+void Sheafer::RemovePagesPast(std::uint64_t pages, std::uint64_t earlierPages) {
+    for (std::uint64_t index = pages; index < earlierPages; ++index) {
+        const std::string page = PageName(baseName_, index);
+        if (::unlink(page.c_str()) != 0 && errno != ENOENT) dossvc::ThrowFileError("removing", page);
+    }
 }
 
 void Sheafer::Measure(std::uint64_t size) {

@@ -244,6 +244,9 @@ TEST_F(SheaferRun, AMainFileThatChangesWhileItIsReadEndsTheSplit) {
         std::vector<std::string> names = testsupport::NamesIn(dir.Path());
         std::vector<std::string> expected = c.pagesLeft;
         expected.push_back("m.txt");
+        // The record stays "incomplete": no join takes these pages.
+        expected.push_back(".m.sheafer");
+        EXPECT_NE(ReadFile(dir / ".m.sheafer").find("state: incomplete\n"), std::string::npos);
         std::sort(names.begin(), names.end());
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(names, expected);

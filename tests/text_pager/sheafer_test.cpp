@@ -71,7 +71,7 @@ TEST_F(SheaferRun, EmptyFileMakesOneEmptyPage) {
               std::string::npos);
     EXPECT_NE(Out().find(std::string(kPrompt) + "1\n" + kReenter + "\n"), std::string::npos);
     EXPECT_EQ(Out().find("Reading file bytes"), std::string::npos); // no block to read
-    EXPECT_EQ(Files(), (std::vector<std::string>{"e.PT1", "e.txt"}));
+    EXPECT_EQ(Files(), (std::vector<std::string>{".e.sheafer", "e.PT1", "e.txt"}));
     EXPECT_EQ(ReadFile(dir_ / "e.PT1"), "");
 }
 
@@ -118,7 +118,7 @@ TEST_F(SheaferRun, TooManyPagesIsRefusedWithTheSmallestSizeThatFits) {
                          "smallest size that fits is 3.\n" +
                          kReenter + "3\n"),
               std::string::npos);
-    EXPECT_EQ(Files().size(), 35u); // 34 pages and the main file
+    EXPECT_EQ(Files().size(), 36u); // 34 pages, the record and the main file
 }
 
 TEST_F(SheaferRun, InputEndingBeforeAnAnswerEndsWithOne) {
