@@ -113,7 +113,7 @@ void Sheafer::WaitForAnyKey() {
     if (asks_) dossvc::WaitForAnyKey(console_);
 }
 
-void Sheafer::FailAndStop(std::string_view message) {
+void Sheafer::FailAndStop(std::string_view message, int exitCode) {
     console_.WriteLine(message);
     if (asks_) {
         console_.WriteLine();
@@ -121,7 +121,7 @@ void Sheafer::FailAndStop(std::string_view message) {
         WaitForAnyKey();
         console_.WriteLine();
     }
-    dossvc::StopProgram(dossvc::kExitFailure);
+    dossvc::StopProgram(exitCode);
 }
 
 int Sheafer::ClosingText() {

@@ -51,7 +51,7 @@ private:
     std::vector<std::string> RecordedPages(const PageRecord& record);
     void RemovePagesPast(std::uint64_t pages, std::uint64_t earlierPages);
     void CopyPage(const std::string& pageName, dossvc::TextWriter& out);
-    [[noreturn]] void FailAndStop(std::string_view message);
+    [[noreturn]] void FailAndStop(std::string_view message, int exitCode = 1);
     int ClosingText();
     void WaitForAnyKey();
 

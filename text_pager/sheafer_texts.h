@@ -47,6 +47,8 @@ inline constexpr std::string_view kAskActionRejoin = "or rejoin previously split
 inline constexpr std::string_view kAskActionKeys = "file again? Type s for split, j for join: ";
 
 inline constexpr std::string_view kMainFileNotFound = "unable to open file / redo your call.";
+inline constexpr std::string_view kNotARegularFile = "not a regular file";
+inline constexpr std::string_view kHiddenFile = "hidden file";
 inline constexpr std::string_view kReadingBytes = "Reading file bytes...";
 inline constexpr std::string_view kCountingLines = "Counting lines...";
 inline constexpr std::string_view kBytesRead = "Bytes Read: ";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The split: measure the main file, ask for the page size, write the pages.
 #include "dos_services/directory_search.h"
+#include "dos_services/exit_codes.h"
 #include "dos_services/interrupts.h"
 #include "dos_services/program.h"
 #include "dos_services/text_file.h"
@@ -10,7 +11,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sheafer {
@@ -33,8 +36,22 @@ int Sheafer::Split(const std::optional<std::string>& pageSize) {
     // Normal, read-only and archive files only; hidden and system files and directories
     // are not found. The exact name is looked up, as the user gave it.
     std::optional<dossvc::DirEntry> entry = dossvc::EntryForPath(mainFile_);
-    if (!entry || !dossvc::AttributesMatch(entry->attributes, dossvc::kArchive))
-        FailAndStop(kMainFileNotFound);
+    struct stat target {}; // what a link leads to: a broken one leads nowhere
+    const int lookupError = ::stat(mainFile_.c_str(), &target) == 0 ? 0 : errno;
+    if (lookupError != 0) entry.reset();
+    if (!entry || !dossvc::AttributesMatch(entry->attributes, dossvc::kArchive)) {
+        // The Part's line, then what failed on the error stream.
+        std::string reason(kNotARegularFile);
+        int exitCode = dossvc::kExitFailure;
+        if (!entry) {
+            reason = std::strerror(lookupError);
+            exitCode = dossvc::ExitCodeOfFileError(lookupError);
+        } else if (!(entry->attributes & (dossvc::kDirectory | dossvc::kSystem))) {
+            reason = kHiddenFile;
+        }
+        console_.WriteError(std::string(kProgramName) + ": " + mainFile_ + ": " + reason);
+        FailAndStop(kMainFileNotFound, exitCode);
+    }
     // Another file's pages are refused before the file is read.
     const std::uint64_t earlierPages = TakeOverRecord();
 

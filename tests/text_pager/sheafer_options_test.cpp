@@ -139,7 +139,7 @@ TEST_F(SheaferOptions, SplitRefusesWhatTheAnswerWouldAndWritesNothing) {
         ExpectNoQuestionAndNoWait();
         EXPECT_EQ(Files(), (std::vector<std::string>{"h.txt"}));
     }
-    EXPECT_EQ(RunWith({"--split", "5", dir_ / "missing.txt"}), 1);
+    EXPECT_EQ(RunWith({"--split", "5", dir_ / "missing.txt"}), ENOENT);
     EXPECT_NE(Out().find("unable to open file / redo your call.\n"), std::string::npos);
     ExpectNoQuestionAndNoWait();
 }
@@ -155,6 +155,43 @@ TEST_F(SheaferOptions, JoinRunsWithoutQuestions) {
     EXPECT_EQ(RunWith({"--join", dir_ / "none.txt"}), 1);
     EXPECT_NE(Out().find("unable to open .pt? files / redo your call.\n"), std::string::npos);
     ExpectNoQuestionAndNoWait();
+}
+
+} // namespace
+
+namespace {
+
+using namespace sheafertest;
+
+// A file the split cannot take: the Part's line on the console, and on the error stream
+// the file and why, with the errno as exit code where there is one.
+TEST_F(SheaferOptions, AMainFileThatCannotBeSplitSaysWhy) {
+    WriteFile(dir_ / ".hidden.txt", "x\r\n");
+    fs::create_directory(dir_ / "folder.d");
+    struct Case {
+        std::string path;
+        int exitCode;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {dir_ / "missing.txt", ENOENT, "No such file or directory"},
+        {dir_ / "folder.d", 1, "not a regular file"},
+        {"/dev/null", 1, "not a regular file"},
+        {dir_ / ".hidden.txt", 1, "hidden file"},
+        {dir_ / ".hidden.txt/x", ENOTDIR, "Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(RunWith({"--split", "1", c.path}), c.exitCode);
+        EXPECT_EQ(Out(), "unable to open file / redo your call.\n");
+        EXPECT_EQ(console_->Errors(), "sheafer: " + c.path + ": " + c.reason + "\n");
+    }
+    // Asked on the console, the same, and the wait for a key.
+    console_ = std::make_unique<dossvc::MemoryConsole>("sx");
+    EXPECT_EQ(sheafer::RunSheafer(*console_, {dir_ / "missing.txt"}), ENOENT);
+    EXPECT_NE(Out().find("unable to open file / redo your call.\n\nPress any key to close"),
+              std::string::npos);
+    EXPECT_EQ(console_->Errors(), "sheafer: " + (dir_ / "missing.txt") + ": No such file or directory\n");
 }
 
 } // namespace

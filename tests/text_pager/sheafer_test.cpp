@@ -50,13 +50,15 @@ TEST_F(SheaferRun, AsksForTheActionUntilLowerCaseSOrJ) {
     EXPECT_EQ(ReadFile(dir_ / "a.PT1"), "x\r\n");
 }
 
-TEST_F(SheaferRun, MainFileThatCannotBeFoundEndsWithOne) {
+// Exit 1 for a file that is there but refused; the errno for one that cannot be found.
+TEST_F(SheaferRun, MainFileThatCannotBeFoundEndsWithItsReason) {
     WriteFile(dir_ / ".hidden.txt", "x\r\n");
     fs::create_directory(dir_ / "folder.txt");
     fs::create_symlink(dir_ / "nowhere", dir_ / "dangling.txt");
-    for (const char* name : {"missing.txt", ".hidden.txt", "folder.txt", "dangling.txt"}) {
+    for (const auto& [name, code] : std::vector<std::pair<const char*, int>>{
+             {"missing.txt", ENOENT}, {".hidden.txt", 1}, {"folder.txt", 1}, {"dangling.txt", ENOENT}}) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(Run(dir_ / name, "s\n"), 1);
+        EXPECT_EQ(Run(dir_ / name, "s\n"), code);
         EXPECT_NE(Out().find("unable to open file / redo your call.\n\nPress any key to close"),
                   std::string::npos);
         EXPECT_EQ(Out().find("Bytes Read"), std::string::npos);
