@@ -2,6 +2,7 @@
 #include "directory_pager/directory_listing.h"
 
 #include "directory_pager/entry_text.h"
+#include "dos_services/program.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -64,6 +65,7 @@ std::optional<dossvc::DirEntry> DirectoryListing::FirstEntry() {
     // A "*" inside the name stands for any number of characters: the search is run with
     // the "*" dropped, then with one "?" in its place, two, and so on, as far as the
     // longest name in the directory could reach.
+    wildcards_ = HasWildcard(name);
     const std::size_t star = name.find('*');
     starRule_ = star != std::string::npos && star + 1 < name.size() && name[star + 1] != '.';
     if (starRule_) {
@@ -107,7 +109,23 @@ std::optional<dossvc::DirEntry> DirectoryListing::RetryWithLongerStar() {
 
 std::u32string DirectoryListing::ListingLine(const dossvc::DirEntry& entry) {
     ++entryNumber_;
+    if (entry.unreadError != 0 && !unreadEntry_)
+        unreadEntry_ = ListingFailure{entry.unreadError, DirectoryPart(searchMask_) + entry.name};
     return foliscan::ListingLine(entryNumber_, entry);
+}
+
+std::optional<ListingFailure> DirectoryListing::Failure() const {
+    if (unreadEntry_) return unreadEntry_;
+    if (entryNumber_ > 0) return std::nullopt;
+    if (lastError_ != 0 && lastError_ != ENOENT)
+        return ListingFailure{lastError_, DirectoryPart(searchMask_)};
+    if (!wildcards_) return ListingFailure{ENOENT, searchMask_};
+    return std::nullopt;
+}
+
+void DirectoryListing::ThrowIfFailed() const {
+    if (const std::optional<ListingFailure> failure = Failure())
+        throw dossvc::FileError(failure->error, "reading", failure->path);
 }
 
 } // namespace foliscan

@@ -17,6 +17,13 @@ std::string MakeSearchMask(const std::string& argument, const std::string& curre
 // The directory part of a mask, up to and with its last "/" (empty when there is none).
 std::string DirectoryPart(const std::string& mask);
 
+// Why a listing is not whole: the folder that could not be read, the entry that could not
+// be looked at, or the plain name that does not exist (errno and path).
+struct ListingFailure {
+    int error = 0;
+    std::string path;
+};
+
 class DirectoryListing {
 public:
     explicit DirectoryListing(PagerSystem& system) : system_(system) {}
@@ -36,6 +43,11 @@ public:
     int EntryNumber() const { return entryNumber_; }
     // The errno of the search that found nothing (ENOENT when nothing matched).
     int LastError() const { return lastError_; }
+    // The first failure of the listing so far; none while it is whole. A mask with
+    // wildcards that matches nothing is no failure.
+    std::optional<ListingFailure> Failure() const;
+    // Throws the failure, if any, as dossvc::FileError: the run ends with its errno.
+    void ThrowIfFailed() const;
 
 private:
     std::optional<dossvc::DirEntry> RetryWithLongerStar();
@@ -49,6 +61,8 @@ private:
     std::size_t starBudget_ = 0;
     int entryNumber_ = 0;
     int lastError_ = 0;
+    bool wildcards_ = false; // the argument's name part had "*" or "?"
+    std::optional<ListingFailure> unreadEntry_;
 };
 
 } // namespace foliscan

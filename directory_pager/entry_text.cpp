@@ -54,6 +54,10 @@ void AppendNameField(std::u32string& out, std::string_view name) {
 void AppendEntryText(std::u32string& out, const dossvc::DirEntry& entry) {
     AppendNameField(out, entry.name);
     AppendAscii(out, " ");
+    if (entry.unreadError != 0) { // only the name is known
+        AppendAscii(out, "       ?         ?         ?  [?????]");
+        return;
+    }
     AppendAscii(out, SizeField(entry.size, (entry.attributes & dossvc::kDirectory) != 0));
     AppendAscii(out, "  ");
     AppendAscii(out, DateField(entry.date));

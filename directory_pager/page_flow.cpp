@@ -28,9 +28,11 @@ std::string NoEntriesText(const DirectoryListing& listing) {
 int PageFlow::Run(const std::string& argument) {
     panel_.InitScreen();
     listing_.MakeSearchMask(argument);
-    if (!FillFirstPage()) return 0;
-    while (NextPage()) {
-    }
+    if (FillFirstPage())
+        while (NextPage()) {
+        }
+    // What could not be listed ends the run with its error, once the screen is back.
+    listing_.ThrowIfFailed();
     return 0;
 }
 

@@ -33,9 +33,10 @@ inline std::string HelpText(std::string_view program) {
            "page number shows that page again and / leaves. When standard output is not\n"
            "a terminal, every entry is written as a line of plain text.\n"
            "\n"
-           "Exit codes: 0 done; the error number of a failed file operation (a write of\n"
-           "the plain listing); 1 a bad option, a terminal too small or another failure;\n"
-           "an interrupted run dies by its signal.\n";
+           "Exit codes: 0 done; the error number of a failed file operation (a folder\n"
+           "that cannot be read, an entry that cannot be looked at, a name that does not\n"
+           "exist, a write of the plain listing); 1 a bad option, a terminal too small or\n"
+           "another failure; an interrupted run dies by its signal.\n";
 }
 
 // After the extra-operand refusal: a mask the shell expanded gives many operands.

@@ -73,6 +73,7 @@ int RunPlainListing(const std::string& argument, PagerSystem& system, PlainOutpu
     if (!entry) {
         writer.Write(dossvc::Utf8Text(dossvc::ScreenText(NoEntriesText(listing))));
         writer.Finish();
+        listing.ThrowIfFailed();
         return 0;
     }
     while (entry) {
@@ -82,6 +83,7 @@ int RunPlainListing(const std::string& argument, PagerSystem& system, PlainOutpu
     const DiskInfo info = ReadDiskInfo(system, listing.SearchMask());
     writer.Write(DiskInfoRow(info));
     writer.Finish();
+    listing.ThrowIfFailed();
     return 0;
 }
 

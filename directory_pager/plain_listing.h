@@ -11,7 +11,9 @@
 namespace foliscan {
 
 // Writes the listing for the program's argument and returns the exit code (0). A failed
-// write throws the output's dossvc::FileError.
+// write throws the output's dossvc::FileError; a listing that is not whole (a folder that
+// cannot be read, an entry that cannot be looked at, a name that does not exist) throws
+// its FileError once every line is written.
 int RunPlainListing(const std::string& argument, PagerSystem& system, PlainOutput& out);
 
 } // namespace foliscan

@@ -131,6 +131,14 @@ std::optional<DirEntry> EntryForPath(const std::string& path) {
     return MakeEntry(std::move(name), st);
 }
 
+DirEntry UnreadEntry(const std::string& name, int error) {
+    DirEntry entry;
+    entry.name = name;
+    if (name.size() > 1 && name[0] == '.' && name != "..") entry.attributes = kHidden;
+    entry.unreadError = error;
+    return entry;
+}
+
 std::optional<DirEntry> EntryAt(int directoryFd, const std::string& name) {
     struct stat st {};
     if (::fstatat(directoryFd, name.c_str(), &st, 0) != 0 &&

@@ -32,7 +32,13 @@ struct DirEntry {
     std::uint16_t time = 0; // DOS packed: hour << 11 | minute << 5 | second / 2
     std::uint16_t date = 0; // DOS packed: (year - 1980) << 9 | month << 5 | day
     std::uint64_t size = 0;
+    // The errno of a lookup that failed (a folder with r but no x): only the name is
+    // known, and the attributes a name tells (hidden).
+    int unreadError = 0;
 };
+
+// The entry of a name whose lookup failed with error.
+DirEntry UnreadEntry(const std::string& name, int error);
 
 struct DosName {
     std::string_view base;

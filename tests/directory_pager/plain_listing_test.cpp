@@ -105,12 +105,19 @@ TEST_F(RealDirectory, NamesShowSafelyAndMasksMatchTheWholeName) {
     EXPECT_EQ(lines[2].substr(8, 12), "        ..  ");
 }
 
-TEST_F(RealDirectory, AMissingPathMatchesNothing) {
+// A missing path shows that nothing matches, then ends the run with the error.
+TEST_F(RealDirectory, AMissingPathMatchesNothingAndFails) {
     DosPagerSystem system;
     StringOutput out;
-    RunPlainListing((dir_ / "missing" / "x").string(), system, out);
-    EXPECT_EQ(Lines(out.str()).at(1),
-              "  No Directory entries that match " + (dir_ / "missing" / "x").string());
+    const std::string missing = (dir_ / "missing" / "x").string();
+    try {
+        RunPlainListing(missing, system, out);
+        ADD_FAILURE() << "no failure";
+    } catch (const dossvc::FileError& error) {
+        EXPECT_EQ(error.ErrorNumber(), ENOENT);
+        EXPECT_EQ(error.Path(), missing);
+    }
+    EXPECT_EQ(Lines(out.str()).at(1), "  No Directory entries that match " + missing);
 }
 
 // A listing that cannot be written ends with the write's error, not with success: on a

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +47,50 @@ TEST(FsProgram, APlainListingEndsWithZero) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("a       .txt        1"), std::string::npos) << run.out;
     EXPECT_EQ(run.err, "");
+}
+
+// What cannot be listed ends the run with its errno and the report on standard error;
+// entries that cannot be looked at are listed by name. A mask that matches nothing is no
+// failure.
+TEST(FsProgram, FailuresEndWithTheirErrorNumber) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "a.txt", "x");
+    std::filesystem::create_directory(dir / "shut");
+    std::filesystem::create_directory(dir / "blind");
+    testsupport::WriteFile(dir / "blind/seen.txt", "x");
+    std::filesystem::permissions(dir / "shut", std::filesystem::perms::none);
+    std::filesystem::permissions(dir / "blind", std::filesystem::perms::owner_read);
+    struct Case {
+        std::string argument;
+        int exitCode;
+        std::string err;     // empty: none
+        std::string listed;  // a part of standard output
+    };
+    std::vector<Case> cases = {
+        {dir / "missing", 2, "Error 2 (No such file or directory) reading " + (dir / "missing"),
+         "No Directory entries that match " + (dir / "missing")},
+        {dir / "*.xyz", 0, "", "No Directory entries that match " + (dir / "*.xyz")},
+    };
+    if (::geteuid() != 0) {
+        cases.push_back({dir / "shut", 13, "Error 13 (Permission denied) reading " + (dir / "shut/"),
+                         "(Permission denied)"});
+        cases.push_back({dir / "blind", 13,
+                         "Error 13 (Permission denied) reading " + (dir / "blind/") + ".",
+                         "     1:         .        ?         ?         ?  [?????] ."});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument);
+        const FsRun run = RunFs("'" + c.argument + "'");
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err, c.err.empty() ? "" : c.err + "\n");
+        EXPECT_NE(run.out.find(c.listed), std::string::npos) << run.out;
+    }
+    if (::geteuid() != 0) {
+        const FsRun blind = RunFs("'" + (dir / "blind") + "'");
+        EXPECT_NE(blind.out.find("seen    .txt        ?"), std::string::npos) << blind.out;
+    }
+    std::filesystem::permissions(dir / "shut", std::filesystem::perms::owner_all);
+    std::filesystem::permissions(dir / "blind", std::filesystem::perms::owner_all);
 }
 
 TEST(FsProgram, HelpVersionAndBadOptions) {
