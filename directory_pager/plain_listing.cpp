@@ -77,7 +77,13 @@ int RunPlainListing(const std::string& argument, PagerSystem& system, PlainOutpu
         return 0;
     }
     while (entry) {
-        writer.Write(listing.ListingLine(*entry));
+        // The panel's line as it stands, then the whole name, which the name field may cut:
+        // a plain listing is read by grep and scripts.
+        std::u32string line = listing.ListingLine(*entry);
+        line.erase(line.find_last_not_of(U' ') + 1);
+        line += U' ';
+        line += dossvc::ScreenText(entry->name);
+        writer.Write(line);
         entry = listing.NextEntry();
     }
     const DiskInfo info = ReadDiskInfo(system, listing.SearchMask());

@@ -46,7 +46,7 @@ TEST(PlainListing, EveryEntryWithHeaderAndDiskLine) {
     const auto lines = Lines(out.str());
     ASSERT_EQ(lines.size(), 252u); // no paging: every entry, not only 180
     EXPECT_EQ(lines[0], " Foliscan  Jan 5, 2005  Dir: /d/*.*  Volume Label: DATA");
-    EXPECT_EQ(lines[1], "     1: f1000               0     1/5/5   1:07 pm  [A    ]");
+    EXPECT_EQ(lines[1], "     1: f1000               0     1/5/5   1:07 pm  [A    ] f1000");
     EXPECT_EQ(lines[250].substr(0, 13), "   250: f1249");
     EXPECT_EQ(lines[251], " Free disk space: 512000 bytes.   RAM for load: 567.0 K.");
 }
@@ -86,6 +86,8 @@ TEST_F(RealDirectory, NamesShowSafelyAndMasksMatchTheWholeName) {
     ASSERT_EQ(lines.size(), 4u) << out.str();
     EXPECT_EQ(lines[1].substr(0, 29), "     1: rep2024 .txt        0");
     EXPECT_EQ(lines[2].substr(0, 29), "     2: report-fina~       12");
+    // The whole name follows the attributes, so grep finds it.
+    EXPECT_TRUE(lines[2].ends_with("] report-final-2024.txt")) << lines[2];
 
     out.str("");
     RunPlainListing((dir_ / "*.txt").string(), system, out);
@@ -93,8 +95,10 @@ TEST_F(RealDirectory, NamesShowSafelyAndMasksMatchTheWholeName) {
     ASSERT_EQ(lines.size(), 7u) << out.str();
     EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
     EXPECT_EQ(lines[1].substr(8, 12), "esc?[31mred~");
+    EXPECT_TRUE(lines[1].ends_with("] esc?[31mred.txt")) << lines[1];
     EXPECT_EQ(lines[4].substr(8, 21), "sub     .txt subdirec");
     EXPECT_EQ(lines[5].substr(8, 21), "with space.~        3");
+    EXPECT_TRUE(lines[5].ends_with("] with space.TXT")) << lines[5];
 
     // Naming the directory with a trailing "/" lists its contents, "." and ".." first.
     out.str("");

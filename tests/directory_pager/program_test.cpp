@@ -76,7 +76,7 @@ TEST(FsProgram, FailuresEndWithTheirErrorNumber) {
                          "(Permission denied)"});
         cases.push_back({dir / "blind", 13,
                          "Error 13 (Permission denied) reading " + (dir / "blind/") + ".",
-                         "     1:         .        ?         ?         ?  [?????] ."});
+                         "     1:         .           ?         ?         ?  [?????] .\n"});
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.argument);
