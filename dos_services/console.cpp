@@ -5,6 +5,30 @@
 
 namespace dossvc {
 
+std::optional<std::size_t> EraseForKey(std::string& line, int key) {
+    std::size_t keep = line.size();
+    switch (key) {
+    case 8:
+    case 127:
+        if (keep > 0) --keep;
+        break;
+    case 21:
+        keep = 0;
+        break;
+    case 23:
+        while (keep > 0 && (line[keep - 1] == ' ' || line[keep - 1] == '\t'))
+            --keep;
+        while (keep > 0 && line[keep - 1] != ' ' && line[keep - 1] != '\t')
+            --keep;
+        break;
+    default:
+        return std::nullopt;
+    }
+    const std::size_t erased = line.size() - keep;
+    line.resize(keep);
+    return erased;
+}
+
 void WaitForAnyKey(Console& console) {
     std::optional<int> key = console.GetKey();
     if (key && *key == 0) console.GetKey(); // the scan code of an extended key

@@ -47,6 +47,12 @@ public:
     virtual bool InputIsTerminal() const = 0;
 };
 
+// The line editing of a typed answer, as the terminal's own: Backspace (8, 127) erases a
+// character, Ctrl+U (21) the whole line, Ctrl+W (23) the word before the cursor with the
+// blanks after it. Gives how many characters key erased from the end of line (the echo
+// takes that many back); no value for a key that is no editing key.
+std::optional<std::size_t> EraseForKey(std::string& line, int key);
+
 // Written when input ends while a program waits for one particular answer.
 inline constexpr std::string_view kInputEndedMessage = "Input ended before an answer was given.";
 

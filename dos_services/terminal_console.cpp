@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <curses.h>
 #include <poll.h>
+#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -222,7 +224,9 @@ void TerminalConsole::WriteLine(std::string_view text) {
 void TerminalConsole::RedrawRowIfContinued() {
     if (!gContinued) return;
     gContinued = 0;
-    WriteAll(outputFd_, "\r" + row_ + "\x1b[K");
+    // Drawn from the row's start, where CR puts the cursor on any terminal; the rest of the
+    // row is cleared where the terminal can.
+    WriteAll(outputFd_, "\r" + row_ + TerminalSequences().clearToEnd);
 }
 
 void TerminalConsole::WriteError(std::string_view line) {
@@ -356,12 +360,12 @@ std::optional<std::string> TerminalConsole::ReadLine(std::size_t maxLength) {
                 continue;
             }
             if (*key == 13 || *key == 10) break;
-            if (*key == 8) {
-                if (!line.empty()) {
-                    line.pop_back();
-                    if (!row_.empty()) row_.pop_back();
-                    WriteAll(outputFd_, "\b \b");
-                }
+            if (std::optional<std::size_t> erased = EraseForKey(line, *key)) {
+                std::string echo;
+                for (std::size_t i = 0; i < *erased; ++i)
+                    echo += "\b \b";
+                row_.resize(row_.size() >= *erased ? row_.size() - *erased : 0);
+                WriteAll(outputFd_, echo);
                 continue;
             }
             if (*key < 32 || line.size() >= maxLength) continue;
@@ -386,10 +390,7 @@ std::optional<std::string> TerminalConsole::ReadLine(std::size_t maxLength) {
         if (skip) continue;
         gotAny = true;
         if (*byte == '\r' || *byte == '\n') break;
-        if (*byte == 8 || *byte == 127) {
-            if (!line.empty()) line.pop_back();
-            continue;
-        }
+        if (EraseForKey(line, *byte)) continue;
         if (line.size() < maxLength) line.push_back(static_cast<char>(*byte));
     }
     WriteLine(line); // the echo a terminal would show
@@ -397,37 +398,116 @@ std::optional<std::string> TerminalConsole::ReadLine(std::size_t maxLength) {
     return line;
 }
 
+// ---- The terminal's own sequences (terminfo) ----
+
+namespace {
+
+// A terminfo string without its padding ("$<5>", "$<2*/>"): delays that no terminal of
+// today needs and that must not reach the screen as text.
+std::string WithoutPadding(std::string_view value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value.substr(i, 2) == "$<") {
+            const std::size_t end = value.find('>', i);
+            if (end != std::string_view::npos &&
+                value.substr(i + 2, end - i - 2).find_first_not_of("0123456789.*/") ==
+                    std::string_view::npos) {
+                i = end;
+                continue;
+            }
+        }
+        out.push_back(value[i]);
+    }
+    return out;
+}
+
+std::string Capability(const char* name) {
+    char* value = ::tigetstr(name);
+    return value == nullptr || value == reinterpret_cast<char*>(-1) ? std::string()
+                                                                     : WithoutPadding(value);
+}
+
+// The answer to the cursor query in the shape its u6 describes (as "\E[%i%d;%dR"): the
+// literal bytes, %i (the numbers count from 1, as CursorPos does), two %d, %% a "%".
+// No value when the answer does not fit it or u6 holds more than this knows.
+std::optional<CursorPos> ParseCursorAnswer(std::string_view format, std::string_view answer) {
+    int numbers[2] = {0, 0};
+    int taken = 0;
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || (i + 1 < format.size() && format[i + 1] == '%')) {
+            if (format[i] == '%') ++i;
+            if (at >= answer.size() || answer[at++] != format[i]) return std::nullopt;
+            continue;
+        }
+        const char directive = i + 1 < format.size() ? format[++i] : '\0';
+        if (directive == 'i') continue;
+        if (directive != 'd' || taken == 2) return std::nullopt;
+        const std::size_t start = at;
+        int value = 0;
+        while (at < answer.size() && answer[at] >= '0' && answer[at] <= '9' && at - start < 6)
+            value = value * 10 + (answer[at++] - '0');
+        if (at == start) return std::nullopt;
+        numbers[taken++] = value;
+    }
+    if (taken != 2 || at != answer.size()) return std::nullopt;
+    return CursorPos{numbers[1], numbers[0]};
+}
+
+} // namespace
+
+const TerminalConsole::Sequences& TerminalConsole::TerminalSequences() {
+    if (sequences_) return *sequences_;
+    sequences_.emplace();
+    // The description of $TERM, read once; a terminal without one gets no sequence.
+    int error = 0;
+    if (::setupterm(nullptr, outputFd_, &error) != OK) return *sequences_;
+    Sequences& s = *sequences_;
+    s.clear = Capability("clear");
+    s.clearToEnd = Capability("el");
+    s.moveTo = Capability("cup");
+    s.beep = Capability("bel");
+    s.askPosition = Capability("u7");
+    s.positionAnswer = Capability("u6");
+    ::del_curterm(cur_term);
+    cur_term = nullptr;
+    return s;
+}
+
 void TerminalConsole::ClearScreen() {
-    if (outputIsTerminal_) WriteText("\x1b[H\x1b[2J");
+    if (outputIsTerminal_) WriteText(TerminalSequences().clear);
 }
 
 CursorPos TerminalConsole::CursorPosition() {
     CursorPos position;
     if (!outputIsTerminal_ || !inputIsTerminal_) return position;
+    const Sequences& s = TerminalSequences();
+    // Asked only where the terminal says how (u7) and how it answers (u6).
+    if (s.askPosition.empty() || s.positionAnswer.empty()) return position;
     Flush();
     RawMode raw(inputFd_);
-    WriteAll(outputFd_, "\x1b[6n");
-    // Answer: ESC [ row ; column R
+    WriteAll(outputFd_, s.askPosition);
+    const char last = s.positionAnswer.back(); // the answer's last byte
     std::string answer;
     while (answer.size() < 32) {
         std::optional<int> byte = ReadByte(5);
         if (!byte) return position;
         answer.push_back(static_cast<char>(*byte));
-        if (*byte == 'R') break;
+        if (*byte == static_cast<unsigned char>(last)) break;
     }
-    int row = 0;
-    int column = 0;
-    if (std::sscanf(answer.c_str(), "\x1b[%d;%dR", &row, &column) == 2) position = {column, row};
-    return position;
+    return ParseCursorAnswer(s.positionAnswer, answer).value_or(position);
 }
 
 void TerminalConsole::PlaceCursor(int column, int row) {
-    if (outputIsTerminal_)
-        WriteText("\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H");
+    if (!outputIsTerminal_) return;
+    const std::string& moveTo = TerminalSequences().moveTo;
+    if (moveTo.empty()) return;
+    // cup counts from 0.
+    if (const char* sequence = ::tiparm(moveTo.c_str(), row - 1, column - 1)) WriteText(sequence);
 }
 
 void TerminalConsole::Tone() {
-    if (outputIsTerminal_) WriteText("\a");
+    if (outputIsTerminal_) WriteText(TerminalSequences().beep);
 }
 
 } // namespace dossvc

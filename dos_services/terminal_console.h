@@ -3,7 +3,9 @@
 //
 // On a terminal, keys are read raw (termios, no echo, signals kept so Ctrl+C still ends
 // the program) and escape sequences of the cursor and function keys become 0 plus the DOS
-// scan code; lines are edited in place. When standard input is not a terminal, keys and
+// scan code; lines are edited in place (Backspace, Ctrl+U, Ctrl+W). Clearing, cursor moves,
+// the bell and the cursor query use the sequences terminfo gives for $TERM, and none where
+// it has none. When standard input is not a terminal, keys and
 // lines are its bytes, so a run can be scripted. The terminal's mode is restored after
 // every read, so nothing is left raw when the program ends in any way.
 #pragma once
@@ -11,6 +13,7 @@
 #include "dos_services/console.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace dossvc {
@@ -38,6 +41,16 @@ public:
     void Flush();
 
 private:
+    // The terminal's own sequences, from terminfo for $TERM; empty where it has none.
+    struct Sequences {
+        std::string clear;          // clear
+        std::string clearToEnd;     // el
+        std::string moveTo;         // cup
+        std::string beep;           // bel
+        std::string askPosition;    // u7
+        std::string positionAnswer; // u6
+    };
+    const Sequences& TerminalSequences();
     void Show(std::string_view text);
     // After a stop and a continue, the prompt and the answer so far are drawn again.
     void RedrawRowIfContinued();
@@ -58,6 +71,7 @@ private:
     std::size_t inPos_ = 0;
     bool inputEnded_ = false;
     bool skipLfAfterCr_ = false;
+    std::optional<Sequences> sequences_; // read when first needed
 };
 
 } // namespace dossvc

@@ -208,3 +208,28 @@ TEST(TerminalOutput, EveryMessageAndProgressIsOutWhenWritten) {
 }
 
 } // namespace
+
+namespace {
+
+// The answer line's editing keys, as a terminal's own line editing has them.
+TEST(AnswerLineEditing, BackspaceCtrlUAndCtrlW) {
+    struct Case {
+        std::string line;
+        int key;
+        std::optional<std::size_t> erased;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"123", 8, 1, "12"},         {"123", 127, 1, "12"},  {"", 8, 0, ""},
+        {"12 34", 21, 5, ""},        {"12 34", 23, 2, "12 "}, {"12 34  ", 23, 4, "12 "},
+        {"1234", 23, 4, ""},         {"", 23, 0, ""},         {"12", '3', std::nullopt, "12"},
+        {"12", 13, std::nullopt, "12"},
+    };
+    for (const Case& c : cases) {
+        std::string line = c.line;
+        EXPECT_EQ(dossvc::EraseForKey(line, c.key), c.erased) << "[" << c.line << "] " << c.key;
+        EXPECT_EQ(line, c.after) << "[" << c.line << "] " << c.key;
+    }
+}
+
+} // namespace

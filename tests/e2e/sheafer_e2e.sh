@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sheafer on a real terminal (tmux): a split answered key by key, with a refused key and
-# a refused page size, then a join of the pages; checks the screen, exit codes and files.
+# Sheafer on a real terminal (tmux): a split answered key by key, with a refused key, a
+# refused page size and the answer line's editing keys (Backspace, Ctrl+U, Ctrl+W), then a
+# join of the pages; checks the screen, exit codes and files. Under TERM=dumb nothing but
+# text reaches the terminal.
 # Usage: sheafer_e2e.sh SHEAFER
 set -euo pipefail
 sheafer=$1
@@ -18,7 +20,10 @@ wait_for "Enter Max Lines per Segment:"
 wait_for "There are 10 Lines in $work/book.txt"
 tmux -L "$socket" send-keys -t "$session" 1 2 a Enter
 wait_for "Reenter Max Lines per Segment:"
-tmux -L "$socket" send-keys -t "$session" 4 BSpace 3 Enter
+# Backspace takes "4", Ctrl+U "77", Ctrl+W "12": the answer is 3.
+tmux -L "$socket" send-keys -t "$session" 4 BSpace 7 7 C-u 1 2 C-w 3
+wait_for "Reenter Max Lines per Segment: 3"
+tmux -L "$socket" send-keys -t "$session" Enter
 wait_for "Press any key to close"
 tmux -L "$socket" send-keys -t "$session" Down # an extended key closes too
 wait_for "exit code 0"
@@ -74,4 +79,17 @@ start "'$sheafer'"
 wait_for 'To use enter "Sheafer path\filename" at dos prompt.'
 tmux -L "$socket" send-keys -t "$session" Enter
 wait_for "exit code 1"
+
+# A terminal without a clear sequence gets none: every byte the run writes is text.
+start "sleep 0.5; TERM=dumb '$sheafer' book.txt"
+tmux -L "$socket" pipe-pane -o -t "$session" "cat > '$work/raw'"
+wait_for "file again? Type s for split, j for join:"
+tmux -L "$socket" send-keys -t "$session" s
+wait_for "Enter Max Lines per Segment:"
+tmux -L "$socket" send-keys -t "$session" 1 0 Enter
+wait_for "Press any key to close"
+tmux -L "$socket" send-keys -t "$session" x
+wait_for "exit code 0"
+grep -q 'Sheafer' "$work/raw" || fail "nothing captured"
+! grep -q $'\e' "$work/raw" || fail "escape sequences under TERM=dumb: $(od -c "$work/raw" | head)"
 echo "sheafer e2e: ok"
