@@ -459,9 +459,15 @@ std::optional<CursorPos> ParseCursorAnswer(std::string_view format, std::string_
 const TerminalConsole::Sequences& TerminalConsole::TerminalSequences() {
     if (sequences_) return *sequences_;
     sequences_.emplace();
-    // The description of $TERM, read once; a terminal without one gets no sequence.
+    // The description of $TERM, read once; a terminal without one gets no sequence. A
+    // screen library's terminal in force (FS's) is put back as it was.
+    TERMINAL* const previous = cur_term;
     int error = 0;
-    if (::setupterm(nullptr, outputFd_, &error) != OK) return *sequences_;
+    if (::setupterm(nullptr, outputFd_, &error) != OK) {
+        ::set_curterm(previous);
+        return *sequences_;
+    }
+    TERMINAL* const own = cur_term;
     Sequences& s = *sequences_;
     s.clear = Capability("clear");
     s.clearToEnd = Capability("el");
@@ -469,8 +475,8 @@ const TerminalConsole::Sequences& TerminalConsole::TerminalSequences() {
     s.beep = Capability("bel");
     s.askPosition = Capability("u7");
     s.positionAnswer = Capability("u6");
-    ::del_curterm(cur_term);
-    cur_term = nullptr;
+    ::set_curterm(previous);
+    ::del_curterm(own);
     return s;
 }
 

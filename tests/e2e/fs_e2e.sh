@@ -4,7 +4,7 @@
 # screen coming back; a long folder path kept to row 2; a resize redrawing the panel (the
 # size message while too small); Ctrl+Z, a stop from outside and fg redrawing it; Ctrl+C
 # and SIGTERM leaving the terminal usable and the shell seeing the signal; and a terminal
-# smaller than 80 x 25 at start getting a message instead of the panel.
+# smaller than 80 x 25 at start getting a message instead of the panel; keys from a pipe.
 # Works in a short folder of its own, wherever the repository is checked out.
 # Usage: fs_e2e.sh FS_BINARY
 set -euo pipefail
@@ -147,6 +147,11 @@ screen | grep -qF "SECOND-MARK" || fail "the start screen did not come back afte
 tmuxs send-keys -t fs "echo TYPED-BACK" Enter
 wait_for "TYPED-BACK"
 [ "$(screen | grep -c 'TYPED-BACK')" -ge 2 ] || fail "typed text is not echoed after SIGTERM"
+
+# Keys from a pipe while the panel is on the terminal: the beep of each page goes to the
+# terminal beside the screen library, and the run pages through to its end.
+tmuxs send-keys -t fs "clear; printf '//' | $fs_bin $work/dir; echo PIPED-EXIT=\$?" Enter
+wait_for "PIPED-EXIT=0"
 
 # A terminal that is too small.
 resize_to 60 20
