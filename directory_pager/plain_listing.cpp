@@ -7,6 +7,8 @@
 #include "directory_pager/panel_header.h"
 #include "dos_services/screen_cells.h"
 
+#include <algorithm>
+
 namespace foliscan {
 
 namespace {
@@ -28,14 +30,18 @@ public:
     }
     // Screen columns straight into the block as UTF-8, without their trailing spaces.
     void Write(std::u32string_view columns) {
-        const std::size_t end = columns.find_last_not_of(U' ');
-        columns = columns.substr(0, end == std::u32string_view::npos ? 0 : end + 1);
-        for (char32_t ch : columns) {
-            if (ch < 0x80)
-                buffer_.push_back(static_cast<char>(ch));
-            else if (ch != dossvc::kWideTail)
-                dossvc::AppendUtf8(buffer_, ch);
-        }
+        AppendColumns(columns);
+        EndLine();
+    }
+    // The same, then a space and a file name, shown as the screen shows it (a control byte
+    // as "?"); a name of printable ASCII goes in as it is.
+    void Write(std::u32string_view columns, std::string_view name) {
+        AppendColumns(columns);
+        buffer_ += ' ';
+        if (std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7f; }))
+            buffer_ += name;
+        else
+            AppendColumns(dossvc::ScreenText(name));
         EndLine();
     }
     void Finish() {
@@ -44,6 +50,16 @@ public:
     }
 
 private:
+    void AppendColumns(std::u32string_view columns) {
+        const std::size_t end = columns.find_last_not_of(U' ');
+        columns = columns.substr(0, end == std::u32string_view::npos ? 0 : end + 1);
+        for (char32_t ch : columns) {
+            if (ch < 0x80)
+                buffer_.push_back(static_cast<char>(ch));
+            else if (ch != dossvc::kWideTail)
+                dossvc::AppendUtf8(buffer_, ch);
+        }
+    }
     void EndLine() {
         buffer_ += '\n';
         if (buffer_.size() >= kBlock) Finish();
@@ -79,11 +95,7 @@ int RunPlainListing(const std::string& argument, PagerSystem& system, PlainOutpu
     while (entry) {
         // The panel's line as it stands, then the whole name, which the name field may cut:
         // a plain listing is read by grep and scripts.
-        std::u32string line = listing.ListingLine(*entry);
-        line.erase(line.find_last_not_of(U' ') + 1);
-        line += U' ';
-        line += dossvc::ScreenText(entry->name);
-        writer.Write(line);
+        writer.Write(listing.ListingLine(*entry), entry->name);
         entry = listing.NextEntry();
     }
     const DiskInfo info = ReadDiskInfo(system, listing.SearchMask());
