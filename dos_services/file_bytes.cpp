@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace dossvc {
@@ -34,9 +35,24 @@ std::size_t ReadSome(int fd, char* buffer, std::size_t n, const std::string& pat
     }
 }
 
-FileBytes::FileBytes(int fd, const std::string& path, std::size_t readBytes)
-    : fd_(fd), path_(path), stamp_(StampOf(fd)), buffer_(readBytes == 0 ? 1 : readBytes) {
-    if (stamp_) ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+FileBytes::FileBytes(int fd, const std::string& path, std::size_t readBytes, ReadAhead ahead)
+    : fd_(fd), path_(path), stamp_(StampOf(fd)) {
+    if (readBytes == 0) readBytes = 1;
+    if (!stamp_) {
+        buffer_.resize(readBytes);
+        return;
+    }
+    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
+    if (ahead == ReadAhead::Helpers && stamp_->size > readBytes) {
+        try {
+            ahead_ = std::make_unique<BlocksAhead>(fd_, path_, stamp_->size, readBytes);
+        } catch (const std::system_error&) {
+            // Without helpers the file is read by the reader itself.
+        }
+    }
+    // The buffer of the reader's own reads: the whole file without helpers; with them,
+    // only what follows the size opened (nothing, unless the file grew).
+    buffer_.resize(ahead_ ? 1 : readBytes);
 }
 
 void FileBytes::Refill() {
@@ -65,6 +81,19 @@ void FileBytes::CheckUnchanged() const {
 }
 
 std::string_view FileBytes::Next(std::size_t n) {
+    if (ahead_) {
+        if (block_.empty() && ahead_->More()) block_ = ahead_->Next();
+        if (!block_.empty()) {
+            const std::string_view view = block_.substr(0, n);
+            block_.remove_prefix(view.size());
+            return view;
+        }
+        // The size opened is read: what follows, if anything, is read here.
+        readSoFar_ = stamp_->size;
+        ahead_.reset();
+        if (::lseek(fd_, static_cast<off_t>(readSoFar_), SEEK_SET) < 0)
+            ThrowFileError("reading", path_);
+    }
     if (pos_ == have_) {
         if (ended_) return {};
         Refill();

@@ -303,7 +303,8 @@ bool PutBackInterruptedRewrite(const std::string& target) {
 // ---- RawReader ----
 
 RawReader::RawReader(std::string path)
-    : path_(std::move(path)), fd_(OpenOrThrow(path_, O_RDONLY, 0, "opening")), bytes_(fd_, path_) {}
+    : path_(std::move(path)), fd_(OpenOrThrow(path_, O_RDONLY, 0, "opening")),
+      bytes_(fd_, path_, FileBytes::kReadBytes, ReadAhead::Helpers) {}
 
 RawReader::~RawReader() {
     if (fd_ >= 0) ::close(fd_);

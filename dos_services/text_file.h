@@ -121,8 +121,8 @@ private:
 // calls it before anything else.
 bool PutBackInterruptedRewrite(const std::string& target);
 
-// Raw reading in blocks, through a buffer; a file that changes while it is read ends the
-// reading with FileChanged.
+// Raw reading in blocks, read ahead by helper threads (its reader counts the bytes where
+// they lie); a file that changes while it is read ends the reading with FileChanged.
 class RawReader {
 public:
     explicit RawReader(std::string path);

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bytes of a file in views: every byte in order, no thread of its own, and a file that
-// shrinks or grows while it is read ends the reading with FileChanged, not a crash.
+// The bytes of a file in views: every byte in order, helpers that block every signal and
+// stop with their reader, and a file that shrinks or grows while it is read ends the
+// reading with FileChanged, not a crash.
 #include "dos_services/file_bytes.h"
 #include "dos_services/text_file.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <unistd.h>
@@ -37,23 +40,107 @@ int Threads() {
     return threads;
 }
 
-TEST(FileBytes, GivesEveryByteInOrderWithNoThreadOfItsOwn) {
+} // namespace
+
+namespace dossvc {
+void PrintTo(ReadAhead ahead, std::ostream* os) {
+    *os << (ahead == ReadAhead::Kernel ? "kernel" : "helpers");
+}
+} // namespace dossvc
+
+namespace {
+
+class FileBytesBothWays : public ::testing::TestWithParam<dossvc::ReadAhead> {};
+
+TEST_P(FileBytesBothWays, GivesEveryByteInOrder) {
     testsupport::TempDir dir;
     const std::string bytes = MakeFile(dir / "file");
     const int fd = ::open((dir / "file").c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
     const std::string path = dir / "file";
-    FileBytes file(fd, path, kBuffer);
+    FileBytes file(fd, path, kBuffer, GetParam());
     std::string read;
     for (std::string_view view; !(view = file.Next(kBuffer / 3 + 1)).empty();) {
         EXPECT_LE(view.size(), kBuffer / 3 + 1);
         read.append(view);
-        EXPECT_EQ(Threads(), 1);
     }
     EXPECT_TRUE(read == bytes);
     EXPECT_TRUE(file.Next(1).empty());
     ::close(fd);
 }
+
+TEST(FileBytes, AReaderThatStopsHalfWayLeavesNothingRunning) {
+    testsupport::TempDir dir;
+    const std::string bytes = MakeFile(dir / "file");
+    const int fd = ::open((dir / "file").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    const std::string path = dir / "file";
+    {
+        FileBytes file(fd, path, kBuffer, dossvc::ReadAhead::Helpers);
+        EXPECT_EQ(file.Next(1)[0], bytes[0]);
+    }
+    ::close(fd);
+    EXPECT_EQ(Threads(), 1); // only this test's own thread is left
+}
+
+TEST(FileBytes, TheHelpersBlockEverySignal) {
+    testsupport::TempDir dir;
+    MakeFile(dir / "file");
+    const int fd = ::open((dir / "file").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    const std::string path = dir / "file";
+    FileBytes file(fd, path, kBuffer, dossvc::ReadAhead::Helpers);
+    ASSERT_FALSE(file.Next(1).empty());
+    const std::string self = std::to_string(::gettid());
+    DIR* tasks = ::opendir("/proc/self/task");
+    ASSERT_NE(tasks, nullptr);
+    int helpers = 0;
+    while (const dirent* entry = ::readdir(tasks)) {
+        const std::string tid = entry->d_name;
+        if (tid[0] == '.' || tid == self) continue;
+        std::ifstream status("/proc/self/task/" + tid + "/status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.rfind("SigBlk:", 0) == 0) {
+                const unsigned long long blocked = std::stoull(line.substr(7), nullptr, 16);
+                for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT,
+                                   SIGWINCH})
+                    EXPECT_TRUE(blocked >> (signal - 1) & 1) << "thread " << tid << ", " << signal;
+                ++helpers;
+            }
+    }
+    ::closedir(tasks);
+    EXPECT_GE(helpers, 1);
+    ::close(fd);
+}
+
+// A file cut while its blocks are read ahead: FileChanged, never a crash.
+TEST_P(FileBytesBothWays, AFileCutWhileItIsReadEndsWithFileChanged) {
+    testsupport::TempDir dir;
+    const std::string path = dir / "file";
+    MakeFile(path);
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    FileBytes file(fd, path, kBuffer, GetParam());
+    ASSERT_FALSE(file.Next(kBuffer).empty());
+    ASSERT_EQ(::truncate(path.c_str(), kBuffer * 7 + 10), 0);
+    std::size_t read = kBuffer;
+    EXPECT_THROW(
+        {
+            for (std::string_view view; !(view = file.Next(kBuffer)).empty();)
+                read += view.size();
+        },
+        dossvc::FileChanged);
+    EXPECT_LE(read, kBuffer * 21 / 2);
+    ::close(fd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, FileBytesBothWays,
+                         ::testing::Values(dossvc::ReadAhead::Kernel, dossvc::ReadAhead::Helpers),
+                         [](const ::testing::TestParamInfo<dossvc::ReadAhead>& info) {
+                             return info.param == dossvc::ReadAhead::Kernel ? std::string("kernel")
+                                                                            : std::string("helpers");
+                         });
 
 // Each change, made after the first view was given.
 struct Change {
@@ -73,7 +160,7 @@ TEST_P(FileChangedWhileRead, EndsTheReadingWithFileChanged) {
     MakeFile(path);
     const int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
-    FileBytes file(fd, path, kBuffer);
+    FileBytes file(fd, path, kBuffer, dossvc::ReadAhead::Helpers);
     ASSERT_FALSE(file.Next(kBuffer).empty());
     GetParam().make(path);
     try {
