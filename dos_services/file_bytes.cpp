@@ -4,7 +4,7 @@
 #include "dos_services/program.h"
 
 #include <cerrno>
-#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -35,73 +35,106 @@ std::size_t ReadSome(int fd, char* buffer, std::size_t n, const std::string& pat
     }
 }
 
-FileBytes::FileBytes(int fd, const std::string& path, std::size_t readBytes, ReadAhead ahead)
-    : fd_(fd), path_(path), stamp_(StampOf(fd)) {
-    if (readBytes == 0) readBytes = 1;
-    if (!stamp_) {
-        buffer_.resize(readBytes);
-        return;
-    }
-    ::posix_fadvise(fd_, 0, 0, POSIX_FADV_SEQUENTIAL);
-    if (ahead == ReadAhead::Helpers && stamp_->size > readBytes) {
+FileBytes::FileBytes(int fd, const std::string& path, std::size_t windowBytes)
+    : fd_(fd), path_(path), stamp_(StampOf(fd)), faultsAtStart_(MappingFaults()) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    windowBytes_ = (windowBytes + page - 1) / page * page;
+    if (windowBytes_ == 0) windowBytes_ = page;
+    if (!stamp_) return; // read, not mapped
+    mappableSize_ = stamp_->size;
+    if (mappableSize_ > windowBytes_) {
         try {
-            ahead_ = std::make_unique<BlocksAhead>(fd_, path_, stamp_->size, readBytes);
+            ahead_ = std::make_unique<WindowsAhead>(fd_, mappableSize_, windowBytes_);
         } catch (const std::system_error&) {
-            // Without helpers the file is read by the reader itself.
+            // Without helpers each window is mapped when it is reached.
         }
     }
-    // The buffer of the reader's own reads: the whole file without helpers; with them,
-    // only what follows the size opened (nothing, unless the file grew).
-    buffer_.resize(ahead_ ? 1 : readBytes);
 }
 
-void FileBytes::Refill() {
-    pos_ = 0;
-    have_ = 0;
-    // One read may give less than asked (a pipe); the buffer is filled as far as the
-    // bytes at hand go, and an empty read is the end.
-    while (have_ < buffer_.size()) {
-        const std::size_t got = ReadSome(fd_, buffer_.data() + have_, buffer_.size() - have_, path_);
-        if (got == 0) {
-            ended_ = true;
-            break;
-        }
-        have_ += got;
-        readSoFar_ += got;
-        if (!stamp_) break; // a stream gives what it has
-    }
-    // The whole file was read when it ended at its size, and it still is what was opened.
-    if (stamp_ && (readSoFar_ > stamp_->size || (ended_ && readSoFar_ != stamp_->size)))
-        throw FileChanged(path_);
-    if (ended_) CheckUnchanged();
+FileBytes::~FileBytes() {
+    Unmap();
 }
 
 void FileBytes::CheckUnchanged() const {
-    if (stamp_ && StampOf(fd_) != stamp_) throw FileChanged(path_);
+    if (MappingFaults() != faultsAtStart_ || (stamp_ && StampOf(fd_) != stamp_))
+        throw FileChanged(path_);
+}
+
+void FileBytes::Unmap() {
+    if (map_ && !ahead_) {
+        UnregisterWindow(map_);
+        ::munmap(const_cast<char*>(map_), mapSize_);
+    }
+    map_ = nullptr;
+    mapSize_ = mapPos_ = 0;
+}
+
+bool FileBytes::MapNextWindow() {
+    if (mappedEnd_ >= mappableSize_) return false;
+    Unmap();
+    const std::uint64_t start = mappedEnd_;
+    const std::uint64_t left = mappableSize_ - start;
+    const std::size_t size = left < windowBytes_ ? static_cast<std::size_t>(left) : windowBytes_;
+    const char* map = ahead_ ? ahead_->Next().data : MapWindow(start, size);
+    if (!map) {
+        // The rest is read from here on.
+        ahead_.reset();
+        mappableSize_ = start;
+        if (::lseek(fd_, static_cast<off_t>(start), SEEK_SET) < 0) ThrowFileError("reading", path_);
+        return false;
+    }
+    map_ = map;
+    mapSize_ = size;
+    mappedEnd_ = start + size;
+    return true;
+}
+
+const char* FileBytes::MapWindow(std::uint64_t start, std::size_t size) const {
+    void* map = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd_, static_cast<off_t>(start));
+    if (map == MAP_FAILED) return nullptr;
+    if (!RegisterWindow(static_cast<const char*>(map), size)) {
+        ::munmap(map, size); // a window no fault handler knows is not read
+        return nullptr;
+    }
+    ::madvise(map, size, MADV_SEQUENTIAL);
+    return static_cast<const char*>(map);
 }
 
 std::string_view FileBytes::Next(std::size_t n) {
-    if (ahead_) {
-        if (block_.empty() && ahead_->More()) block_ = ahead_->Next();
-        if (!block_.empty()) {
-            const std::string_view view = block_.substr(0, n);
-            block_.remove_prefix(view.size());
-            return view;
-        }
-        // The size opened is read: what follows, if anything, is read here.
-        readSoFar_ = stamp_->size;
-        ahead_.reset();
-        if (::lseek(fd_, static_cast<off_t>(readSoFar_), SEEK_SET) < 0)
-            ThrowFileError("reading", path_);
+    // A page lost behind the mapping: what was given since may be zeros, not the file.
+    if (MappingFaults() != faultsAtStart_) throw FileChanged(path_);
+    if (mapPos_ == mapSize_ && !MapNextWindow()) {
+        Unmap();
+        ahead_.reset(); // the last window goes with the helpers
+        return ReadIntoBuffer(n);
     }
-    if (pos_ == have_) {
-        if (ended_) return {};
-        Refill();
-    }
-    const std::size_t left = have_ - pos_;
-    std::string_view view(buffer_.data() + pos_, n < left ? n : left);
-    pos_ += view.size();
+    std::size_t left = mapSize_ - mapPos_;
+    std::string_view view(map_ + mapPos_, n < left ? n : left);
+    mapPos_ += view.size();
+    if (mapPos_ == mapSize_ && mappedEnd_ == mappableSize_ &&
+        ::lseek(fd_, static_cast<off_t>(mappableSize_), SEEK_SET) < 0)
+        ThrowFileError("reading", path_); // what follows is read, after the mapping
     return view;
+}
+
+std::string_view FileBytes::ReadIntoBuffer(std::size_t n) {
+    constexpr std::size_t kReadSize = 128 << 10; // stays in the processor cache
+    if (buffer_.empty()) buffer_.resize(kReadSize);
+    if (n > buffer_.size()) n = buffer_.size();
+    std::size_t total = 0;
+    while (total < n) {
+        std::size_t got = ReadSome(fd_, buffer_.data() + total, n - total, path_);
+        if (got == 0) break;
+        total += got;
+    }
+    if (stamp_) {
+        // Past the size opened there is nothing, or the file grew; at its end the file is
+        // still what was opened.
+        readAfter_ += total;
+        if (readAfter_ > 0 || total == 0) CheckUnchanged();
+        if (readAfter_ > 0 && mappableSize_ == stamp_->size) throw FileChanged(path_);
+    }
+    return {buffer_.data(), total};
 }
 
 } // namespace dossvc

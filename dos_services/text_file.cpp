@@ -121,6 +121,16 @@ template <class Part> void TextReader::TakeLine(Part&& part) {
 }
 
 std::uint64_t TextReader::CopyLines(std::uint64_t count, TextWriter& out) {
+    try {
+        return CopyLinesOf(count, out);
+    } catch (const FileError& error) {
+        // A write straight from a mapped page that the file lost behind it.
+        if (error.ErrorNumber() == EFAULT) throw FileChanged(path_);
+        throw;
+    }
+}
+
+std::uint64_t TextReader::CopyLinesOf(std::uint64_t count, TextWriter& out) {
     std::uint64_t copied = 0;
     // AtEnd also takes the LF of a CR LF that ended the line before.
     while (copied < count && !AtEnd()) {
@@ -303,8 +313,7 @@ bool PutBackInterruptedRewrite(const std::string& target) {
 // ---- RawReader ----
 
 RawReader::RawReader(std::string path)
-    : path_(std::move(path)), fd_(OpenOrThrow(path_, O_RDONLY, 0, "opening")),
-      bytes_(fd_, path_, FileBytes::kReadBytes, ReadAhead::Helpers) {}
+    : path_(std::move(path)), fd_(OpenOrThrow(path_, O_RDONLY, 0, "opening")), bytes_(fd_, path_) {}
 
 RawReader::~RawReader() {
     if (fd_ >= 0) ::close(fd_);

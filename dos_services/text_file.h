@@ -17,13 +17,13 @@ namespace dossvc {
 
 class TextWriter;
 
-// Reads lines by the line rules, through a buffer of windowBytes that moves along the file.
-// CopyLines holds no more than a buffer whatever the line length; ReadLine carries a longer
-// line whole in a string of its own. A file that changes while it is read ends the reading
-// with FileChanged (file_bytes.h).
+// Reads lines by the line rules; a file that can be mapped is read without a copy, through
+// a window of windowBytes that moves along it. CopyLines holds no more than a window
+// whatever the line length; ReadLine carries a longer line whole in a string of its own.
+// A file that changes while it is read ends the reading with FileChanged (file_bytes.h).
 class TextReader {
 public:
-    explicit TextReader(std::string path, std::size_t windowBytes = FileBytes::kReadBytes);
+    explicit TextReader(std::string path, std::size_t windowBytes = FileBytes::kWindowBytes);
     ~TextReader();
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
@@ -48,6 +48,7 @@ public:
 
 private:
     bool Fill(); // false at the end of the file
+    std::uint64_t CopyLinesOf(std::uint64_t count, TextWriter& out);
     // Takes the line at hand (not at the end) as its parts within each window:
     // part(bytes, last), the last part (maybe empty) once the line's end is reached.
     template <class Part> void TakeLine(Part&& part);
@@ -55,7 +56,7 @@ private:
     std::string path_;
     int fd_ = -1;
     FileBytes bytes_;
-    std::string_view window_; // the bytes at hand: a buffer's worth
+    std::string_view window_; // the bytes at hand: the whole mapping, or a buffer's worth
     std::size_t pos_ = 0;
     bool fileEnded_ = false;
     bool textEnded_ = false;
@@ -121,8 +122,8 @@ private:
 // calls it before anything else.
 bool PutBackInterruptedRewrite(const std::string& target);
 
-// Raw reading in blocks, read ahead by helper threads (its reader counts the bytes where
-// they lie); a file that changes while it is read ends the reading with FileChanged.
+// Raw reading in blocks; a file that can be mapped is read without a copy. A file that
+// changes while it is read ends the reading with FileChanged.
 class RawReader {
 public:
     explicit RawReader(std::string path);

@@ -31,7 +31,7 @@ TextCounts CountFile(const std::string& path) {
     dossvc::RawReader file(path);
     TextCounter counter;
     for (std::string_view part;
-         !counter.TextEnded() && !(part = file.ReadView(dossvc::FileBytes::kReadBytes)).empty();)
+         !counter.TextEnded() && !(part = file.ReadView(dossvc::FileBytes::kWindowBytes)).empty();)
         counter.Feed(part);
     file.Close();
     return counter.Counts();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bytes of a file in views: every byte in order, helpers that block every signal and
-// stop with their reader, and a file that shrinks or grows while it is read ends the
-// reading with FileChanged, not a crash.
+// The bytes of a file in views: every byte in order, and a file that shrinks or grows while
+// it is read ends the reading with FileChanged, not a crash.
 #include "dos_services/file_bytes.h"
 #include "dos_services/text_file.h"
 #include "tests/support/temp_dir.h"
@@ -31,116 +30,53 @@ std::string MakeFile(const std::string& path) {
     return bytes;
 }
 
-int Threads() {
-    DIR* tasks = ::opendir("/proc/self/task");
-    int threads = 0;
-    while (const dirent* entry = ::readdir(tasks))
-        threads += entry->d_name[0] != '.';
-    ::closedir(tasks);
-    return threads;
-}
-
-} // namespace
-
-namespace dossvc {
-void PrintTo(ReadAhead ahead, std::ostream* os) {
-    *os << (ahead == ReadAhead::Kernel ? "kernel" : "helpers");
-}
-} // namespace dossvc
-
-namespace {
-
-class FileBytesBothWays : public ::testing::TestWithParam<dossvc::ReadAhead> {};
-
-TEST_P(FileBytesBothWays, GivesEveryByteInOrder) {
-    testsupport::TempDir dir;
-    const std::string bytes = MakeFile(dir / "file");
-    const int fd = ::open((dir / "file").c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    const std::string path = dir / "file";
-    FileBytes file(fd, path, kBuffer, GetParam());
-    std::string read;
-    for (std::string_view view; !(view = file.Next(kBuffer / 3 + 1)).empty();) {
-        EXPECT_LE(view.size(), kBuffer / 3 + 1);
-        read.append(view);
+TEST(FileBytes, GivesEveryByteInOrder) {
+    for (std::size_t window : {kBuffer, std::size_t{1} << 20}) { // mapped ahead, and whole
+        testsupport::TempDir dir;
+        const std::string bytes = MakeFile(dir / "file");
+        const int fd = ::open((dir / "file").c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        const std::string path = dir / "file";
+        FileBytes file(fd, path, window);
+        std::string read;
+        for (std::string_view view; !(view = file.Next(kBuffer / 3 + 1)).empty();) {
+            EXPECT_LE(view.size(), kBuffer / 3 + 1);
+            read.append(view);
+        }
+        EXPECT_TRUE(read == bytes) << window;
+        EXPECT_TRUE(file.Next(1).empty());
+        ::close(fd);
     }
-    EXPECT_TRUE(read == bytes);
-    EXPECT_TRUE(file.Next(1).empty());
-    ::close(fd);
 }
 
-TEST(FileBytes, AReaderThatStopsHalfWayLeavesNothingRunning) {
-    testsupport::TempDir dir;
-    const std::string bytes = MakeFile(dir / "file");
-    const int fd = ::open((dir / "file").c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    const std::string path = dir / "file";
-    {
-        FileBytes file(fd, path, kBuffer, dossvc::ReadAhead::Helpers);
-        EXPECT_EQ(file.Next(1)[0], bytes[0]);
+// A file cut behind its mapping: the lost pages fault, the run goes on, and the reading
+// ends with FileChanged instead of SIGBUS.
+TEST(FileBytes, AFileCutBehindItsMappingEndsWithFileChanged) {
+    for (std::size_t window : {kBuffer, std::size_t{1} << 20}) {
+        testsupport::TempDir dir;
+        const std::string path = dir / "file";
+        MakeFile(path);
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        FileBytes file(fd, path, window);
+        ASSERT_FALSE(file.Next(kBuffer).empty());
+        ASSERT_EQ(::truncate(path.c_str(), kBuffer * 2 + 10), 0);
+        std::size_t read = kBuffer;
+        EXPECT_THROW(
+            {
+                for (std::string_view view; !(view = file.Next(kBuffer)).empty();) {
+                    volatile char sum = 0;
+                    for (char c : view) // every byte touched, as a reader does
+                        sum = static_cast<char>(sum + c);
+                    read += view.size();
+                }
+            },
+            dossvc::FileChanged)
+            << window;
+        EXPECT_LE(read, kBuffer * 21 / 2);
+        ::close(fd);
     }
-    ::close(fd);
-    EXPECT_EQ(Threads(), 1); // only this test's own thread is left
 }
-
-TEST(FileBytes, TheHelpersBlockEverySignal) {
-    testsupport::TempDir dir;
-    MakeFile(dir / "file");
-    const int fd = ::open((dir / "file").c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    const std::string path = dir / "file";
-    FileBytes file(fd, path, kBuffer, dossvc::ReadAhead::Helpers);
-    ASSERT_FALSE(file.Next(1).empty());
-    const std::string self = std::to_string(::gettid());
-    DIR* tasks = ::opendir("/proc/self/task");
-    ASSERT_NE(tasks, nullptr);
-    int helpers = 0;
-    while (const dirent* entry = ::readdir(tasks)) {
-        const std::string tid = entry->d_name;
-        if (tid[0] == '.' || tid == self) continue;
-        std::ifstream status("/proc/self/task/" + tid + "/status");
-        std::string line;
-        while (std::getline(status, line))
-            if (line.rfind("SigBlk:", 0) == 0) {
-                const unsigned long long blocked = std::stoull(line.substr(7), nullptr, 16);
-                for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGCONT,
-                                   SIGWINCH})
-                    EXPECT_TRUE(blocked >> (signal - 1) & 1) << "thread " << tid << ", " << signal;
-                ++helpers;
-            }
-    }
-    ::closedir(tasks);
-    EXPECT_GE(helpers, 1);
-    ::close(fd);
-}
-
-// A file cut while its blocks are read ahead: FileChanged, never a crash.
-TEST_P(FileBytesBothWays, AFileCutWhileItIsReadEndsWithFileChanged) {
-    testsupport::TempDir dir;
-    const std::string path = dir / "file";
-    MakeFile(path);
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    ASSERT_GE(fd, 0);
-    FileBytes file(fd, path, kBuffer, GetParam());
-    ASSERT_FALSE(file.Next(kBuffer).empty());
-    ASSERT_EQ(::truncate(path.c_str(), kBuffer * 7 + 10), 0);
-    std::size_t read = kBuffer;
-    EXPECT_THROW(
-        {
-            for (std::string_view view; !(view = file.Next(kBuffer)).empty();)
-                read += view.size();
-        },
-        dossvc::FileChanged);
-    EXPECT_LE(read, kBuffer * 21 / 2);
-    ::close(fd);
-}
-
-INSTANTIATE_TEST_SUITE_P(Readers, FileBytesBothWays,
-                         ::testing::Values(dossvc::ReadAhead::Kernel, dossvc::ReadAhead::Helpers),
-                         [](const ::testing::TestParamInfo<dossvc::ReadAhead>& info) {
-                             return info.param == dossvc::ReadAhead::Kernel ? std::string("kernel")
-                                                                            : std::string("helpers");
-                         });
 
 // Each change, made after the first view was given.
 struct Change {
@@ -160,11 +96,14 @@ TEST_P(FileChangedWhileRead, EndsTheReadingWithFileChanged) {
     MakeFile(path);
     const int fd = ::open(path.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
-    FileBytes file(fd, path, kBuffer, dossvc::ReadAhead::Helpers);
+    FileBytes file(fd, path, kBuffer);
     ASSERT_FALSE(file.Next(kBuffer).empty());
     GetParam().make(path);
     try {
-        while (!file.Next(kBuffer).empty()) {
+        for (std::string_view view; !(view = file.Next(kBuffer)).empty();) {
+            volatile char sum = 0;
+            for (char c : view)
+                sum = static_cast<char>(sum + c);
         }
         ADD_FAILURE() << "no FileChanged";
     } catch (const dossvc::FileChanged& changed) {

@@ -168,8 +168,8 @@ void CheckCopyLines(Files& files, std::string_view bytes, Source source, std::si
 }
 
 // A file that grew after the reader opened it: reading it through ends with FileChanged,
-// unless nothing was added (or it was empty when opened: a size of 0 reads as a stream, as
-// the files of /proc do).
+// unless nothing was added, the text ended (Ctrl-Z) within the size opened, or it was empty
+// when opened (a size of 0 reads as a stream, as the files of /proc do).
 void CheckGrown(Files& files, std::string_view bytes, std::size_t split, const Lines& model) {
     bool changed = false;
     std::uint64_t copied = 0;
@@ -181,7 +181,8 @@ void CheckGrown(Files& files, std::string_view bytes, std::size_t split, const L
             changed = true;
         }
     });
-    const bool grown = split > 0 && split < bytes.size();
+    const bool grown = split > 0 && split < bytes.size() &&
+                       bytes.substr(0, split).find('\x1a') == std::string_view::npos;
     FUZZ_CHECK(changed == grown);
     if (!grown) FUZZ_CHECK(copied == model.size());
 }

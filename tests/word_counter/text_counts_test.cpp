@@ -99,10 +99,10 @@ TEST(TextCounts, SameCountsInAnyBlocks) {
     }
 }
 
-// A file of more than two read buffers, with a CR LF and a word across each boundary.
-TEST(TextCounts, FileAcrossReadBuffers) {
+// A file of more than two mapping windows, with a CR LF and a word across each boundary.
+TEST(TextCounts, FileAcrossMappingWindows) {
     testsupport::TempDir dir;
-    const std::size_t window = dossvc::FileBytes::kReadBytes;
+    const std::size_t window = dossvc::FileBytes::kWindowBytes;
     std::string text(2 * window + 5000, 'x');
     for (std::size_t i = 100; i < text.size(); i += 100)
         text[i] = ' ';
@@ -117,7 +117,7 @@ TEST(TextCounts, FileAcrossReadBuffers) {
     EXPECT_EQ(counts.lines, 2u);
 }
 
-// A pipe gives its bytes as they come.
+// A pipe cannot be mapped: its bytes are read into a buffer.
 TEST(TextCounts, FileThatCannotBeMapped) {
     testsupport::TempDir dir;
     const std::string fifo = dir / "pipe";
