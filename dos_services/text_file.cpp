@@ -315,8 +315,11 @@ bool PutBackInterruptedRewrite(const std::string& target) {
 RawReader::RawReader(std::string path)
     : path_(std::move(path)), fd_(OpenOrThrow(path_, O_RDONLY, 0, "opening")), bytes_(fd_, path_) {}
 
+RawReader::RawReader(int fd, std::string name)
+    : path_(std::move(name)), fd_(fd), owned_(false), bytes_(fd_, path_) {}
+
 RawReader::~RawReader() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && owned_) ::close(fd_);
 }
 
 std::size_t RawReader::Read(char* buffer, std::size_t n) {
@@ -331,6 +334,10 @@ std::size_t RawReader::Read(char* buffer, std::size_t n) {
 }
 
 void RawReader::Close() {
+    if (!owned_) {
+        fd_ = -1;
+        return;
+    }
     CloseOrThrow(fd_, path_);
 }
 

@@ -127,6 +127,8 @@ bool PutBackInterruptedRewrite(const std::string& target);
 class RawReader {
 public:
     explicit RawReader(std::string path);
+    // Reads a descriptor that stays its owner's (standard input), named name in errors.
+    RawReader(int fd, std::string name);
     ~RawReader();
     RawReader(const RawReader&) = delete;
     RawReader& operator=(const RawReader&) = delete;
@@ -143,6 +145,7 @@ public:
 private:
     std::string path_;
     int fd_ = -1;
+    bool owned_ = true;
     FileBytes bytes_;
 };
 

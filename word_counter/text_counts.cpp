@@ -3,7 +3,11 @@
 
 #include "dos_services/byte_scan.h"
 #include "dos_services/line_rules.h"
+#include "dos_services/command_line.h"
 #include "dos_services/text_file.h"
+#include "word_counter/tl_texts.h"
+
+#include <unistd.h>
 
 namespace wordcount {
 
@@ -28,7 +32,15 @@ TextCounts TextCounter::Counts() const {
 }
 
 TextCounts CountFile(const std::string& path) {
+    if (path == dossvc::kStandardInput) {
+        dossvc::RawReader input(STDIN_FILENO, std::string(kStandardInputName));
+        return Count(input);
+    }
     dossvc::RawReader file(path);
+    return Count(file);
+}
+
+TextCounts Count(dossvc::RawReader& file) {
     TextCounter counter;
     for (std::string_view part;
          !counter.TextEnded() && !(part = file.ReadView(dossvc::FileBytes::kWindowBytes)).empty();)

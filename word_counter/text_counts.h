@@ -5,6 +5,8 @@
 // tab, CR, LF) and characters (the bytes of the text, line ends included, up to a Ctrl-Z).
 #pragma once
 
+#include "dos_services/text_file.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -37,7 +39,10 @@ private:
 };
 
 // The counts of the file's text, read through windows that move along it (never the whole
-// file at once). A failing file operation throws dossvc::FileError.
+// file at once); "-" is standard input. A failing file operation throws dossvc::FileError.
 TextCounts CountFile(const std::string& path);
+
+// The counts of what is left to read.
+TextCounts Count(dossvc::RawReader& file);
 
 } // namespace wordcount

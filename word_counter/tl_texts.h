@@ -32,6 +32,7 @@ inline constexpr std::string_view kHelp =
 inline constexpr std::string_view kUsage =
     "To count the lines, words and characters of a file, enter \"tl path/filename\".";
 inline constexpr std::string_view kCountsOf = "Word count of ";
+inline constexpr std::string_view kStandardInputName = "standard input"; // "-", in errors
 inline constexpr std::string_view kLines = "Lines:      ";
 inline constexpr std::string_view kWords = "Words:      ";
 inline constexpr std::string_view kCharacters = "Characters: ";

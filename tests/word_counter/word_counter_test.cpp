@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "quillbox_version.h"
 
 namespace {
@@ -106,6 +109,29 @@ TEST_F(WordCounterRun, FileFailures) {
         EXPECT_EQ(Out(), "");
         EXPECT_EQ(console_->InputLeft(), 2u);
     }
+}
+
+// "-" counts standard input (a pipe here, in a child whose standard input it is).
+TEST_F(WordCounterRun, ADashCountsStandardInput) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[1]);
+        ::dup2(ends[0], STDIN_FILENO);
+        MemoryConsole console;
+        const int code = RunWordCounter(console, {"--no-wait", "-"});
+        const bool right = console.Output() == "Word count of -\n\nLines:      2\nWords:      3\n"
+                                               "Characters: 12\n";
+        ::_exit(code == 0 && right ? 0 : 1);
+    }
+    ::close(ends[0]);
+    ASSERT_EQ(::write(ends[1], "one two\nsix", 11), 11);
+    ASSERT_EQ(::write(ends[1], "\n", 1), 1);
+    ::close(ends[1]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST_F(WordCounterRun, CommandLine) {
