@@ -37,14 +37,14 @@ const OptionRule* RuleOfCode(const std::vector<OptionRule>& rules, int code) {
 // code), else the long option in argument.
 std::string BadOption(const std::vector<OptionRule>& rules, std::string_view argument, int code) {
     if (code > 0 && code < kLongOnlyBase && !RuleOfCode(rules, code))
-        return "unknown option -" + std::string(1, static_cast<char>(code));
+        return "unknown option -" + Printable(std::string(1, static_cast<char>(code)));
     const std::string_view name = argument.substr(0, argument.find('='));
     const bool known = std::any_of(rules.begin(), rules.end(), [&](const OptionRule& rule) {
         return rule.name == name;
     });
     if (known && name.size() < argument.size())
         return "option " + std::string(name) + " takes no value";
-    return "unknown option " + std::string(name);
+    return "unknown option " + Printable(name);
 }
 
 } // namespace
@@ -106,7 +106,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> arguments,
 }
 
 std::string ExtraOperand(std::string_view operand) {
-    return "extra operand '" + std::string(operand) + "'";
+    return "extra operand '" + Printable(operand) + "'";
 }
 
 ParsedCommandLine Refused(std::string refusal) {

@@ -5,6 +5,13 @@
 
 namespace dossvc {
 
+std::string Printable(std::string_view name) {
+    std::string shown(name);
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+    return shown;
+}
+
 std::optional<std::size_t> EraseForKey(std::string& line, int key) {
     std::size_t keep = line.size();
     switch (key) {

@@ -47,6 +47,10 @@ public:
     virtual bool InputIsTerminal() const = 0;
 };
 
+// A file name as it may be shown: every control byte (below 32, and 127) as "?", so that
+// a name cannot drive the terminal (a title sequence, a cursor move).
+std::string Printable(std::string_view name);
+
 // The line editing of a typed answer, as the terminal's own: Backspace (8, 127) erases a
 // character, Ctrl+U (21) the whole line, Ctrl+W (23) the word before the cursor with the
 // blanks after it. Gives how many characters key erased from the end of line (the echo

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dos_services/file_bytes.h"
 
+#include "dos_services/console.h"
 #include "dos_services/program.h"
 
 #include <cerrno>
@@ -17,7 +18,7 @@ bool FileStamp::operator==(const FileStamp& other) const {
 }
 
 FileChanged::FileChanged(const std::string& path)
-    : std::runtime_error(path + " changed while it was read") {}
+    : std::runtime_error(Printable(path) + " changed while it was read") {}
 
 std::optional<FileStamp> StampOf(int fd) {
     struct stat st {};

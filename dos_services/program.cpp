@@ -17,7 +17,7 @@ void StopProgram(int exitCode) {
 
 std::string FileErrorReport(int errorNumber, const std::string& action, const std::string& path) {
     return "Error " + std::to_string(errorNumber) + " (" + std::strerror(errorNumber) + ") " +
-           action + " " + path;
+           action + " " + Printable(path);
 }
 
 FileError::FileError(int errorNumber, std::string action, std::string path)

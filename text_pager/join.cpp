@@ -59,8 +59,10 @@ std::vector<std::string> Sheafer::FindPages() {
     if (found.empty()) FailAndStop(kNoPagesFound);
     PageChoice choice = ChoosePages(found, baseName_);
     if (!choice.spellings.empty())
-        FailAndStop(std::string(kTwoSpellingsStart) + search.DirectoryPart() + choice.spellings[0] +
-                    std::string(kTwoSpellingsAnd) + search.DirectoryPart() + choice.spellings[1] +
+        FailAndStop(std::string(kTwoSpellingsStart) +
+                    dossvc::Printable(search.DirectoryPart() + choice.spellings[0]) +
+                    std::string(kTwoSpellingsAnd) +
+                    dossvc::Printable(search.DirectoryPart() + choice.spellings[1]) +
                     std::string(kTwoSpellingsEnd));
     std::vector<std::string> pages;
     for (const std::string& name : choice.pages) {
@@ -74,11 +76,12 @@ std::optional<PageRecord> Sheafer::JoinRecord() {
     const FoundRecord found = ReadRecord(recordPath_);
     if (!found.exists) return std::nullopt;
     if (!found.record)
-        FailAndStop(std::string(kNoRecordStart) + recordPath_ + std::string(kNoRecordEnd));
+        FailAndStop(std::string(kNoRecordStart) + dossvc::Printable(recordPath_) +
+                    std::string(kNoRecordEnd));
     if (found.record->mainName != OwnName(mainFile_))
         RefuseRecord(kOthersPagesJoinStart, kOthersPagesJoinMiddle, *found.record);
     if (!found.record->complete)
-        FailAndStop(std::string(kUnfinishedSplitStart) + recordPath_ +
+        FailAndStop(std::string(kUnfinishedSplitStart) + dossvc::Printable(recordPath_) +
                     std::string(kUnfinishedSplitEnd));
     return found.record;
 }
@@ -105,11 +108,12 @@ int Sheafer::Join() {
     for (std::size_t i = 0; i < pages.size(); ++i) {
         CopyPage(pages[i], out);
         if (i == 0) console_.WriteLine();
-        console_.WriteLine(std::string(kAddingIn) + pages[i] + std::string(kEllipsis));
+        console_.WriteLine(std::string(kAddingIn) + dossvc::Printable(pages[i]) +
+                           std::string(kEllipsis));
         console_.WriteLine();
     }
     out.Commit();
-    console_.WriteLine(mainFile_ + std::string(kRestored));
+    console_.WriteLine(shownMainFile_ + std::string(kRestored));
     return ClosingText();
 }
 

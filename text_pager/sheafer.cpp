@@ -63,13 +63,15 @@ void Sheafer::TakeMainFile(const std::string& argument) {
     mainFile_ = dossvc::ExpandPath(argument);
     baseName_ = BaseNameOf(mainFile_);
     recordPath_ = RecordPath(baseName_);
+    shownMainFile_ = dossvc::Printable(mainFile_);
 }
 
 void Sheafer::RefuseRecord(std::string_view start, std::string_view middle,
                            const PageRecord& other) {
     const std::string folder = mainFile_.substr(0, mainFile_.rfind('/') + 1);
-    FailAndStop(std::string(start) + mainFile_ + std::string(middle) + folder + other.mainName +
-                std::string(kRecordedIn) + recordPath_ + std::string(kRecordedInEnd));
+    FailAndStop(std::string(start) + shownMainFile_ + std::string(middle) +
+                dossvc::Printable(folder + other.mainName) + std::string(kRecordedIn) +
+                dossvc::Printable(recordPath_) + std::string(kRecordedInEnd));
 }
 
 int Sheafer::AskAndRun(const std::string& argument) {
@@ -97,7 +99,8 @@ int Sheafer::AskAndRun(const std::string& argument) {
 
     int action = 0;
     while (action != 's' && action != 'j') {
-        console_.WriteLine(std::string(kAskActionStart) + mainFile_ + std::string(kAskActionEnd));
+        console_.WriteLine(std::string(kAskActionStart) + shownMainFile_ +
+                           std::string(kAskActionEnd));
         console_.WriteLine();
         console_.WriteLine(kAskActionRejoin);
         console_.WriteLine();

@@ -60,6 +60,7 @@ private:
     std::string mainFile_;
     std::string baseName_;
     std::string recordPath_;
+    std::string shownMainFile_; // as it is shown: control bytes as "?"
     std::uint64_t bytesRead_ = 0;
     std::uint64_t lineCount_ = 0;
     std::optional<dossvc::FileStamp> mainStamp_; // the main file as measured

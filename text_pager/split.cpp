@@ -49,7 +49,7 @@ int Sheafer::Split(const std::optional<std::string>& pageSize) {
         } else if (!(entry->attributes & (dossvc::kDirectory | dossvc::kSystem))) {
             reason = kHiddenFile;
         }
-        console_.WriteError(std::string(kProgramName) + ": " + mainFile_ + ": " + reason);
+        console_.WriteError(std::string(kProgramName) + ": " + shownMainFile_ + ": " + reason);
         FailAndStop(kMainFileNotFound, exitCode);
     }
     // Another file's pages are refused before the file is read.
@@ -59,7 +59,7 @@ int Sheafer::Split(const std::optional<std::string>& pageSize) {
     console_.WriteLine(std::string(kBytesRead) + std::to_string(bytesRead_));
     console_.WriteLine();
     console_.WriteLine(std::string(kThereAre) + std::to_string(lineCount_) + std::string(kLinesIn) +
-                       mainFile_);
+                       shownMainFile_);
     console_.WriteLine();
     if (lineCount_ > kMaxSplitLines)
         FailAndStop(std::string(kTooLargeStart) + std::to_string(kMaxSplitLines) +
@@ -83,7 +83,8 @@ std::uint64_t Sheafer::TakeOverRecord() {
     const FoundRecord found = ReadRecord(recordPath_);
     if (!found.exists) return 0; // no record: pages of an older version or made by hand
     if (!found.record)
-        FailAndStop(std::string(kNoRecordStart) + recordPath_ + std::string(kNoRecordEnd));
+        FailAndStop(std::string(kNoRecordStart) + dossvc::Printable(recordPath_) +
+                    std::string(kNoRecordEnd));
     if (found.record->mainName != OwnName(mainFile_))
         RefuseRecord(kOthersPagesSplitStart, kOthersPagesSplitMiddle, *found.record);
     return found.record->pages;
@@ -185,7 +186,7 @@ void Sheafer::RefuseIfMainFileIsAPage(std::uint64_t maxLines) {
     for (std::size_t index = 0; index < pages; ++index) {
         std::string page = PageName(baseName_, index);
         if (page == mainFile_ || NamesTheSameFile(page, mainFile_))
-            FailAndStop(std::string(kOwnPageStart) + mainFile_ + std::string(kOwnPageEnd));
+            FailAndStop(std::string(kOwnPageStart) + shownMainFile_ + std::string(kOwnPageEnd));
     }
 }
 
@@ -207,7 +208,8 @@ void Sheafer::WritePages(std::uint64_t maxLines) {
             making.emplace(pageName);
         }
         console_.WriteLine();
-        console_.WriteLine(std::string(kWriting) + pageName + std::string(kEllipsis));
+        console_.WriteLine(std::string(kWriting) + dossvc::Printable(pageName) +
+                           std::string(kEllipsis));
         if (lineCount_ - linesWritten < maxLines) maxLines = lineCount_ - linesWritten;
         // The counted lines are there: fewer only in a file that changed since.
         if (text.CopyLines(maxLines, *page) < maxLines) throw dossvc::FileChanged(mainFile_);

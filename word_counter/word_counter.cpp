@@ -34,7 +34,7 @@ int Count(dossvc::Console& console, const std::vector<std::string>& arguments) {
     }
     const std::string& file = line.operands.front();
     const TextCounts counts = CountFile(file);
-    console.WriteLine(std::string(kCountsOf) + file);
+    console.WriteLine(std::string(kCountsOf) + dossvc::Printable(file));
     console.WriteLine();
     console.WriteLine(std::string(kLines) + std::to_string(counts.lines));
     console.WriteLine(std::string(kWords) + std::to_string(counts.words));

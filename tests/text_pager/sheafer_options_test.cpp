@@ -195,3 +195,32 @@ TEST_F(SheaferOptions, AMainFileThatCannotBeSplitSaysWhy) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace sheafertest;
+
+// A name's control bytes reach the terminal as "?" in every line that shows it.
+TEST_F(SheaferOptions, ControlBytesOfNamesShowAsQuestionMarks) {
+    const std::string name = "e\x1b]0;t\x07.txt";
+    WriteFile(dir_ / name, NumberedLines(2));
+    console_ = std::make_unique<dossvc::MemoryConsole>("s1\n\n");
+    EXPECT_EQ(sheafer::RunSheafer(*console_, {dir_ / name}), 0);
+    const std::string shown = dir_ / "e?]0;t?.txt";
+    EXPECT_NE(Out().find("Do you wish to split " + shown), std::string::npos) << Out();
+    EXPECT_NE(Out().find("Lines in " + shown), std::string::npos);
+    EXPECT_NE(Out().find("writing " + dir_ / "e?]0;t?.PT1..."), std::string::npos);
+    EXPECT_EQ(Out().find_first_of("\x1b\x07"), std::string::npos);
+    fs::remove(dir_ / name);
+    EXPECT_EQ(RunWith({"--join", dir_ / name}), 0);
+    EXPECT_NE(Out().find("adding in " + dir_ / "e?]0;t?.PT1..."), std::string::npos) << Out();
+    EXPECT_NE(Out().find(shown + " is restored."), std::string::npos);
+    EXPECT_EQ(RunWith({"--split", "1", dir_ / "gone\x1b[2J"}), ENOENT);
+    EXPECT_EQ(console_->Errors(), "sheafer: " + dir_ / "gone?[2J" + ": No such file or directory\n");
+    EXPECT_EQ(RunWith({"a", "b\x1b[2J"}), 1);
+    EXPECT_NE(console_->Errors().find("extra operand 'b?[2J'"), std::string::npos);
+    for (const std::string* text : {&Out(), &console_->Errors()})
+        EXPECT_EQ(text->find_first_of("\x1b\x07"), std::string::npos);
+}
+
+} // namespace

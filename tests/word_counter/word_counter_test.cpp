@@ -150,3 +150,24 @@ TEST_F(WordCounterRun, CommandLine) {
 }
 
 } // namespace
+
+namespace {
+
+// A name's control bytes reach the terminal as "?": a title sequence in a name sets no title.
+TEST(WordCounterNames, ControlBytesShowAsQuestionMarks) {
+    testsupport::TempDir dir;
+    const std::string name = "t\x1b]0;owned\x07.txt";
+    testsupport::WriteFile(dir / name, "a\n");
+    MemoryConsole console;
+    EXPECT_EQ(RunWordCounter(console, {"--no-wait", dir / name}), 0);
+    EXPECT_NE(console.Output().find("Word count of " + dir / "t?]0;owned?.txt\n"), std::string::npos)
+        << console.Output();
+    MemoryConsole missing;
+    EXPECT_EQ(RunWordCounter(missing, {"--no-wait", dir / ("gone\x1b[2J")}), ENOENT);
+    EXPECT_EQ(missing.Errors(),
+              "Error 2 (No such file or directory) opening " + dir / "gone?[2J" + "\n");
+    for (const std::string* text : {&console.Output(), &missing.Errors()})
+        EXPECT_EQ(text->find_first_of("\x1b\x07"), std::string::npos);
+}
+
+} // namespace
