@@ -36,18 +36,25 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments = dossvc::ArgumentsOf(argc, argv);
     const dossvc::ParsedCommandLine parsed = dossvc::ParseCommandLine(arguments, {});
     const std::string help = foliscan::HelpText(name);
-    if (auto code = dossvc::AnswerCommonOptions(parsed, {name, foliscan::kVersion, help}, terminal))
-        return *code;
+    // Answered inside a run: a help text that cannot be written ends with its error.
+    std::optional<int> answered;
+    const int answerCode = dossvc::RunDosProgram(terminal, [&] {
+        const dossvc::ProgramTexts texts{name, foliscan::kVersion, help};
+        answered = dossvc::AnswerCommonOptions(parsed, texts, terminal);
+        if (!answered && parsed.line->operands.size() > 1)
+            answered = dossvc::AnswerCommonOptions(
+                dossvc::Refused(dossvc::ExtraOperand(parsed.line->operands[1]) +
+                                std::string(foliscan::kQuoteTheMask)),
+                texts, terminal);
+        return answered.value_or(dossvc::kExitDone);
+    });
+    if (answered || answerCode != dossvc::kExitDone) return answerCode;
     const std::vector<std::string>& operands = parsed.line->operands;
-    if (operands.size() > 1)
-        return *dossvc::AnswerCommonOptions(
-            dossvc::Refused(dossvc::ExtraOperand(operands[1]) + std::string(foliscan::kQuoteTheMask)),
-            {name, foliscan::kVersion, help}, terminal);
     const std::string argument = operands.empty() ? std::string() : operands.front();
     foliscan::DosPagerSystem system;
 
     if (!terminal.OutputIsTerminal()) {
-        foliscan::DescriptorOutput out(STDOUT_FILENO, "standard output");
+        foliscan::DescriptorOutput out(STDOUT_FILENO, std::string(dossvc::kStandardOutput));
         return dossvc::RunDosProgram(
             terminal, [&] { return foliscan::RunPlainListing(argument, system, out); });
     }

@@ -2,6 +2,7 @@
 #include "dos_services/terminal_console.h"
 
 #include "dos_services/interrupts.h"
+#include "dos_services/program.h"
 #include "dos_services/scan_codes.h"
 
 #include <cerrno>
@@ -188,15 +189,27 @@ void TerminalConsole::WriteAll(int fd, std::string_view bytes) {
         ssize_t put = ::write(fd, bytes.data(), bytes.size());
         if (put < 0) {
             if (errno == EINTR) continue;
-            return; // nowhere left to tell the user
+            // Output that is lost ends the run with its error (a full disk, a closed pipe
+            // whose signal is ignored); the error stream has nowhere left to tell.
+            if (fd == outputFd_) throw FileError(errno, "writing", std::string(kStandardOutput));
+            return;
         }
         bytes.remove_prefix(static_cast<std::size_t>(put));
     }
 }
 
 void TerminalConsole::Flush() {
-    WriteAll(outputFd_, pending_);
-    pending_.clear();
+    const std::string bytes = std::move(pending_);
+    pending_.clear(); // what failed is not written again
+    WriteAll(outputFd_, bytes);
+}
+
+void TerminalConsole::FlushQuietly() {
+    try {
+        Flush();
+    } catch (const FileError&) {
+        // Reported already, or at the end of the run with nowhere to report it.
+    }
 }
 
 void TerminalConsole::Show(std::string_view text) {
@@ -230,7 +243,7 @@ void TerminalConsole::RedrawRowIfContinued() {
 }
 
 void TerminalConsole::WriteError(std::string_view line) {
-    Flush();
+    FlushQuietly(); // a report goes out even when the output failed
     std::string text(line);
     text.push_back('\n');
     WriteAll(errorFd_, text);

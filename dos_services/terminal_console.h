@@ -18,10 +18,12 @@
 
 namespace dossvc {
 
+inline constexpr std::string_view kStandardOutput = "standard output";
+
 class TerminalConsole : public Console {
 public:
     TerminalConsole(int inputFd = 0, int outputFd = 1, int errorFd = 2);
-    ~TerminalConsole() override { Flush(); }
+    ~TerminalConsole() override { FlushQuietly(); }
     TerminalConsole(const TerminalConsole&) = delete;
     TerminalConsole& operator=(const TerminalConsole&) = delete;
 
@@ -37,7 +39,8 @@ public:
     bool OutputIsTerminal() const override { return outputIsTerminal_; }
     bool InputIsTerminal() const override { return inputIsTerminal_; }
 
-    // Sends buffered output now (done before every read).
+    // Sends buffered output now (done before every read). A failed write to standard
+    // output throws FileError ("writing standard output") with its errno.
     void Flush();
 
 private:
@@ -52,6 +55,7 @@ private:
     };
     const Sequences& TerminalSequences();
     void Show(std::string_view text);
+    void FlushQuietly();
     // After a stop and a continue, the prompt and the answer so far are drawn again.
     void RedrawRowIfContinued();
     std::optional<int> ReadByte(int timeoutTenths); // timeoutTenths < 0: wait

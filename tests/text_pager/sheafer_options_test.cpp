@@ -3,7 +3,11 @@
 #include "tests/text_pager/sheafer_run.h"
 #include "text_pager/sheafer_texts.h"
 
+#include "dos_services/terminal_console.h"
+
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 
 namespace {
 
@@ -221,6 +225,30 @@ TEST_F(SheaferOptions, ControlBytesOfNamesShowAsQuestionMarks) {
     EXPECT_NE(console_->Errors().find("extra operand 'b?[2J'"), std::string::npos);
     for (const std::string* text : {&Out(), &console_->Errors()})
         EXPECT_EQ(text->find_first_of("\x1b\x07"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+using namespace sheafertest;
+
+// A split whose messages cannot be written (`> /dev/full`) ends with the write's error
+// before any page is written.
+TEST_F(SheaferOptions, AFailedWriteOfTheOutputEndsTheRunWithItsError) {
+    WriteFile(dir_ / "a.txt", NumberedLines(3));
+    const int full = ::open("/dev/full", O_WRONLY);
+    const int errorFile = ::open((dir_ / "err").c_str(), O_WRONLY | O_CREAT, 0600);
+    const int input = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(full, 0);
+    {
+        dossvc::TerminalConsole console(input, full, errorFile);
+        EXPECT_EQ(sheafer::RunSheafer(console, {"--split", "1", dir_ / "a.txt"}), ENOSPC);
+    }
+    EXPECT_EQ(ReadFile(dir_ / "err"), "Error 28 (No space left on device) writing standard output\n");
+    EXPECT_FALSE(fs::exists(dir_ / "a.PT1"));
+    for (int fd : {full, errorFile, input})
+        ::close(fd);
 }
 
 } // namespace

@@ -7,7 +7,11 @@
 #include "tests/support/memory_console.h"
 #include "tests/support/temp_dir.h"
 
+#include "dos_services/terminal_console.h"
+
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -168,6 +172,29 @@ TEST(WordCounterNames, ControlBytesShowAsQuestionMarks) {
               "Error 2 (No such file or directory) opening " + dir / "gone?[2J" + "\n");
     for (const std::string* text : {&console.Output(), &missing.Errors()})
         EXPECT_EQ(text->find_first_of("\x1b\x07"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Counts that cannot be written (`tl FILE > /dev/full`) end the run with the write's error,
+// reported on the error stream, not with success.
+TEST(WordCounterOutput, AFailedWriteEndsTheRunWithItsError) {
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "a", "a\n");
+    const int full = ::open("/dev/full", O_WRONLY);
+    const int errorFile = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT, 0600);
+    const int input = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(full, 0);
+    {
+        dossvc::TerminalConsole console(input, full, errorFile);
+        EXPECT_EQ(RunWordCounter(console, {dir / "a"}), ENOSPC);
+    }
+    EXPECT_EQ(testsupport::ReadFile(dir / "err"),
+              "Error 28 (No space left on device) writing standard output\n");
+    for (int fd : {full, errorFile, input})
+        ::close(fd);
 }
 
 } // namespace
