@@ -11,9 +11,17 @@
 namespace dossvc {
 namespace {
 
-constexpr int kCleaningSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGABRT, SIGQUIT};
-static_assert(std::size(kHandledSignals) == 5);
+// Every signal sent from outside whose default action ends the process: a run it ends
+// leaves nothing behind (SIGPIPE from a reader that went, SIGXFSZ at a file size limit,
+// SIGALRM of a timeout, ...). Faults of the program itself are not among them.
+constexpr int kCleaningSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGALRM,
+                                    SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF,
+                                    SIGPOLL, SIGPWR,  SIGSTKFLT};
+constexpr int kHandledSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGALRM,
+                                   SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF,
+                                   SIGPOLL, SIGPWR,  SIGSTKFLT, SIGABRT};
+static_assert(std::size(kHandledSignals) == std::size(kCleaningSignals) + 1);
+static_assert(std::size(kHandledSignals) == kHandledSignalCount);
 
 // The paths to remove, each a copy owned by its RemovedOnInterrupt. A run is one
 // thread, so the handler runs between the main code's steps: it sees a slot either

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What an interrupted run leaves behind: nothing.
 //
-// While an InterruptHandling lives, SIGINT, SIGTERM and SIGHUP remove every file
-// registered with RemovedOnInterrupt (a temporary file, a page being written), restore
-// the terminal, then take the signal's default action again, so the calling shell sees
-// the run die by that signal. SIGABRT and SIGQUIT restore the terminal and die the same
-// way. A signal that was ignored when the handling began stays ignored; a handler that was
+// While an InterruptHandling lives, SIGINT, SIGTERM, SIGHUP and every other signal from
+// outside whose default action ends the process (SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1/2,
+// SIGXCPU, SIGXFSZ, ...) remove every file registered with RemovedOnInterrupt (a temporary
+// file, a page being written), restore the terminal, then take the signal's default action
+// again, so the calling shell sees the run die by that signal. SIGABRT restores the
+// terminal and dies the same way. A signal that was ignored when the handling began stays ignored; a handler that was
 // in place (a screen library's own cleanup) runs after the cleanup here. Handlings nest:
 // the outermost one is in force.
 //
@@ -19,6 +20,8 @@
 
 namespace dossvc {
 
+inline constexpr std::size_t kHandledSignalCount = 16;
+
 class InterruptHandling {
 public:
     InterruptHandling();
@@ -27,7 +30,7 @@ public:
     InterruptHandling& operator=(const InterruptHandling&) = delete;
 
 private:
-    struct sigaction previous_[5];
+    struct sigaction previous_[kHandledSignalCount];
 };
 
 // A file that an interrupt removes while this lives. Register it only once it has been
@@ -60,8 +63,8 @@ private:
     bool kept_ = false;
 };
 
-// Holds SIGINT, SIGTERM and SIGHUP back while it lives; one that came meanwhile is taken
-// when it ends. For steps that must not stop half-way (a file made and registered, a
+// Holds the cleaning signals back while it lives; one that came meanwhile is taken when it
+// ends. Never around a call that can wait (a pipe, a terminal): the run could not be ended. For steps that must not stop half-way (a file made and registered, a
 // replace being put in place).
 class InterruptsHeld {
 public:

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <thread>
@@ -72,6 +73,8 @@ private:
 pid_t StartChild(const std::function<int()>& body) {
     pid_t child = ::fork();
     if (child == 0) {
+        const struct rlimit noCore {0, 0}; // the signals that dump one dump none here
+        ::setrlimit(RLIMIT_CORE, &noCore);
         dossvc::MemoryConsole console;
         ::_exit(dossvc::RunDosProgram(console, body));
     }
@@ -114,7 +117,10 @@ TEST_P(Interrupted, RemovesTheFileBeingMadeRestoresTheTerminalAndDiesBySignal) {
     EXPECT_TRUE(terminal.Echoes());
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+INSTANTIATE_TEST_SUITE_P(Signals, Interrupted,
+                         ::testing::Values(SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM,
+                                           SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF,
+                                           SIGPOLL, SIGPWR, SIGSTKFLT),
                          [](const auto& info) { return std::string(sigabbrev_np(info.param)); });
 
 TEST(Aborted, RestoresTheTerminalAndDiesByTheAbort) {
