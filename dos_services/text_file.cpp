@@ -28,6 +28,21 @@ int OpenOrThrow(const std::string& path, int flags, unsigned mode, const char* a
     return fd;
 }
 
+// Opens without waiting (a pipe with no one at its other end would hold the run), refuses
+// what is no regular file or folder, and goes back to waiting reads and writes.
+int OpenFileOrThrow(const std::string& path, int flags, unsigned mode, const char* action) {
+    const int fd = OpenOrThrow(path, flags | O_NONBLOCK, mode, action);
+    struct stat st {};
+    const int statError = ::fstat(fd, &st) == 0 ? 0 : errno;
+    const bool file = statError == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
+    if (!file || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        const int error = statError != 0 ? statError : !file ? EINVAL : errno;
+        ::close(fd);
+        throw FileError(error, action, path);
+    }
+    return fd;
+}
+
 void CloseOrThrow(int& fd, const std::string& path) {
     if (fd < 0) return;
     int result = ::close(fd);
@@ -40,11 +55,14 @@ void CloseOrThrow(int& fd, const std::string& path) {
 // ---- TextReader ----
 
 TextReader::TextReader(std::string path, std::size_t windowBytes)
-    : path_(std::move(path)), fd_(OpenOrThrow(path_, O_RDONLY, 0, "opening")),
+    : path_(std::move(path)), fd_(OpenFileOrThrow(path_, O_RDONLY, 0, "opening")),
       bytes_(fd_, path_, windowBytes) {}
 
+TextReader::TextReader(int fd, std::string name)
+    : path_(std::move(name)), fd_(fd), owned_(false), bytes_(fd_, path_) {}
+
 TextReader::~TextReader() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0 && owned_) ::close(fd_);
 }
 
 bool TextReader::Fill() {
@@ -160,19 +178,29 @@ std::uint64_t TextReader::CopyLinesOf(std::uint64_t count, TextWriter& out) {
 }
 
 void TextReader::Close() {
+    if (!owned_) {
+        fd_ = -1;
+        return;
+    }
     CloseOrThrow(fd_, path_);
 }
 
 // ---- TextWriter ----
 
 TextWriter::TextWriter(std::string path, Mode mode) {
-    int flags = O_WRONLY | O_CREAT | (mode == Mode::Create ? O_TRUNC : O_APPEND);
+    int flags = O_WRONLY | O_CREAT | (mode == Mode::Create ? O_TRUNC | O_NOFOLLOW : O_APPEND);
     Open(std::move(path), flags, 0666);
 }
 
 void TextWriter::Open(std::string path, int flags, unsigned mode) {
     path_ = std::move(path);
-    fd_ = OpenOrThrow(path_, flags, mode, "creating");
+    try {
+        fd_ = OpenFileOrThrow(path_, flags, mode, "creating");
+    } catch (const FileError& error) {
+        // A pipe with no reader refuses a writer that does not wait: no regular file.
+        if (error.ErrorNumber() != ENXIO) throw;
+        throw FileError(EINVAL, "creating", path_);
+    }
     buffer_.reserve(kBufferSize);
 }
 
@@ -313,7 +341,8 @@ bool PutBackInterruptedRewrite(const std::string& target) {
 // ---- RawReader ----
 
 RawReader::RawReader(std::string path)
-    : path_(std::move(path)), fd_(OpenOrThrow(path_, O_RDONLY, 0, "opening")), bytes_(fd_, path_) {}
+    : path_(std::move(path)), fd_(OpenFileOrThrow(path_, O_RDONLY, 0, "opening")),
+      bytes_(fd_, path_) {}
 
 RawReader::RawReader(int fd, std::string name)
     : path_(std::move(name)), fd_(fd), owned_(false), bytes_(fd_, path_) {}

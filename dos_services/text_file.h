@@ -23,7 +23,11 @@ class TextWriter;
 // A file that changes while it is read ends the reading with FileChanged (file_bytes.h).
 class TextReader {
 public:
+    // A regular file (a folder fails at its first read); a pipe, socket or device named
+    // is refused with EINVAL without waiting for it.
     explicit TextReader(std::string path, std::size_t windowBytes = FileBytes::kWindowBytes);
+    // Reads a descriptor that stays its owner's (a stream handed over), named name in errors.
+    TextReader(int fd, std::string name);
     ~TextReader();
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
@@ -55,6 +59,7 @@ private:
 
     std::string path_;
     int fd_ = -1;
+    bool owned_ = true;
     FileBytes bytes_;
     std::string_view window_; // the bytes at hand: the whole mapping, or a buffer's worth
     std::size_t pos_ = 0;
@@ -67,7 +72,9 @@ private:
 // Writes lines, each followed by CR LF, through a large buffer.
 class TextWriter {
 public:
-    enum class Mode { Create, Append }; // Create empties an existing file
+    // Create makes a new regular file or empties one: a name that is a symbolic link is
+    // refused (ELOOP), and so is a pipe, socket or device (EINVAL), without waiting on it.
+    enum class Mode { Create, Append };
     TextWriter(std::string path, Mode mode);
     ~TextWriter(); // closes without reporting; call Close to learn of a failure
     TextWriter(const TextWriter&) = delete;
@@ -126,6 +133,7 @@ bool PutBackInterruptedRewrite(const std::string& target);
 // changes while it is read ends the reading with FileChanged.
 class RawReader {
 public:
+    // As TextReader's: a pipe, socket or device named is refused with EINVAL.
     explicit RawReader(std::string path);
     // Reads a descriptor that stays its owner's (standard input), named name in errors.
     RawReader(int fd, std::string name);

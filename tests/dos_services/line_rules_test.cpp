@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dos_services/line_rules.h"
+#include "dos_services/program.h"
 #include "dos_services/text_file.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <functional>
+#include <sys/wait.h>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -155,9 +158,7 @@ std::string WithCrLf(const Lines& lines) {
 
 // Copies every line from source to a new file in calls of at most chunk lines; gives the
 // file's bytes. Every call but the last copies its full chunk.
-std::string CopyInChunks(const std::string& source, const std::string& target,
-                         std::uint64_t chunk) {
-    TextReader reader(source);
+std::string CopyInChunksFrom(TextReader& reader, const std::string& target, std::uint64_t chunk) {
     TextWriter out(target, TextWriter::Mode::Create);
     for (std::uint64_t got = chunk; got == chunk;) {
         got = reader.CopyLines(chunk, out);
@@ -169,6 +170,12 @@ std::string CopyInChunks(const std::string& source, const std::string& target,
     out.Close();
     reader.Close();
     return testsupport::ReadFile(target);
+}
+
+std::string CopyInChunks(const std::string& source, const std::string& target,
+                         std::uint64_t chunk) {
+    TextReader reader(source);
+    return CopyInChunksFrom(reader, target, chunk);
 }
 
 // CR LF lines with one odd line end or Ctrl-Z at each byte offset, so that it falls on
@@ -215,17 +222,62 @@ std::string MixedText() {
                   "after the end\r\n";
 }
 
+// A pipe handed over as a stream cannot be mapped: its bytes are read into a buffer.
 TEST(CopyLines, ReadsAPipeThatCannotBeMapped) {
     testsupport::TempDir dir;
     std::string text = MixedText();
-    std::string fifo = dir / "pipe";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (std::uint64_t chunk : {5, 1 << 30}) {
-        std::thread writer([&] { testsupport::WriteFile(fifo, text); });
-        std::string copied = CopyInChunks(fifo, dir / "out.txt", chunk);
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        std::thread writer([&] {
+            for (std::string_view left = text; !left.empty();) {
+                const ssize_t put = ::write(ends[1], left.data(), left.size());
+                if (put <= 0) break;
+                left.remove_prefix(static_cast<std::size_t>(put));
+            }
+            ::close(ends[1]);
+        });
+        TextReader reader(ends[0], "pipe");
+        std::string copied = CopyInChunksFrom(reader, dir / "out.txt", chunk);
         writer.join();
+        ::close(ends[0]);
         EXPECT_TRUE(copied == WithCrLf(ReferenceLines(text))) << "chunks of " << chunk;
     }
+}
+
+// A pipe, socket or device given by name is no file to read or write: refused at once with
+// EINVAL (a pipe with no one at its other end would have held the run), and a page name
+// that is a symbolic link is refused too, without following it.
+TEST(NamedFiles, APipeOrDeviceIsRefusedWithoutWaitingAndAPageLinkIsNotFollowed) {
+    testsupport::TempDir dir;
+    const std::string fifo = dir / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    testsupport::WriteFile(dir / "victim", "mine");
+    ::symlink((dir / "victim").c_str(), (dir / "link.PT1").c_str());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(5); // a run that waits on the pipe dies here, and fails
+        auto refused = [](const std::function<void()>& open, int error) {
+            try {
+                open();
+            } catch (const dossvc::FileError& failure) {
+                return failure.ErrorNumber() == error;
+            }
+            return false;
+        };
+        const bool all =
+            refused([&] { TextReader r(fifo); }, EINVAL) &&
+            refused([&] { dossvc::RawReader r(fifo); }, EINVAL) &&
+            refused([&] { dossvc::RawReader r("/dev/zero"); }, EINVAL) &&
+            refused([&] { TextWriter w(fifo, TextWriter::Mode::Create); }, EINVAL) &&
+            refused([&] { TextWriter w("/dev/null", TextWriter::Mode::Create); }, EINVAL) &&
+            refused([&] { TextWriter w(dir / "link.PT1", TextWriter::Mode::Create); }, ELOOP);
+        ::_exit(all ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(testsupport::ReadFile(dir / "victim"), "mine");
 }
 
 // Bytes added after the file was opened are another writer's, maybe half-way: the copy

@@ -79,11 +79,30 @@ std::string ReadAll(int fd) {
 // appended after the reader has opened it, or a pipe.
 enum class Source { Whole, PageBuffer, SplitBuffer, Grown, Pipe };
 
+// The file the writers write: a real name, since pages are created without following a
+// link (a /proc/self/fd name is one).
+struct OutFile {
+    std::string path = MakePath();
+    int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    ~OutFile() {
+        ::close(fd);
+        ::unlink(path.c_str());
+    }
+    std::string Path() const { return path; }
+    static std::string MakePath() {
+        std::string name = "/tmp/line-reader-fuzz-XXXXXX";
+        const int made = ::mkstemp(name.data());
+        FUZZ_CHECK(made >= 0);
+        ::close(made);
+        return name;
+    }
+};
+
 // The memory files of one input, made once and used by every reader of it.
 struct Files {
     Fd whole{::memfd_create("whole", MFD_CLOEXEC)};
     Fd appended{::memfd_create("appended", MFD_CLOEXEC)};
-    Fd out{::memfd_create("out", MFD_CLOEXEC)};
+    OutFile out;
 };
 
 // Opens a reader on the bytes the source way and gives it to use.
@@ -113,7 +132,7 @@ void WithReader(Files& files, std::string_view bytes, Source source, std::size_t
             Fd writeEnd(ends[1]);
             WriteAll(writeEnd.fd, bytes);
         }
-        dossvc::TextReader reader(readEnd.Path());
+        dossvc::TextReader reader(readEnd.fd, readEnd.Path()); // a stream handed over
         use(reader);
     }
 }

@@ -258,3 +258,73 @@ TEST_F(SheaferRun, AMainFileThatChangesWhileItIsReadEndsTheSplit) {
 }
 
 } // namespace
+
+namespace {
+
+// Runs the split in a child that a wait on a pipe cannot hold (it dies by the alarm);
+// gives its exit code, -1 when it did not exit.
+int SplitInChild(const std::vector<std::string>& arguments, std::string& errors) {
+    int ends[2];
+    if (::pipe(ends) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        ::alarm(10);
+        dossvc::MemoryConsole console;
+        const int code = sheafer::RunSheafer(console, arguments);
+        const std::string& text = console.Errors();
+        (void)!::write(ends[1], text.data(), text.size());
+        ::_exit(code);
+    }
+    ::close(ends[1]);
+    char buffer[512];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        errors.append(buffer, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A page name that is a symbolic link is not followed (whoever planted it, the file it
+// names stays as it was), nor is a pipe or device named like a page written or waited on:
+// the split stops with the error report, as for a folder, and "--" reaches a file named
+// like an option.
+TEST_F(SheaferRun, APageNameThatIsALinkOrAPipeIsRefused) {
+    struct Case {
+        const char* label;
+        std::function<void(const std::string& page, const std::string& victim)> make;
+        int error;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"link_to_a_file", [](const std::string& p, const std::string& v) { fs::create_symlink(v, p); },
+         ELOOP, "Too many levels of symbolic links"},
+        {"link_to_dev_null",
+         [](const std::string& p, const std::string&) { fs::create_symlink("/dev/null", p); }, ELOOP,
+         "Too many levels of symbolic links"},
+        {"pipe", [](const std::string& p, const std::string&) { ::mkfifo(p.c_str(), 0600); }, EINVAL,
+         "Invalid argument"},
+        {"folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }, EISDIR,
+         "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        testsupport::TempDir dir;
+        WriteFile(dir / "-s.txt", NumberedLines(4));
+        WriteFile(dir / "victim", "kept\r\n");
+        c.make(dir / "-s.PT2", dir / "victim");
+        std::string errors;
+        ASSERT_EQ(::chdir(dir.Path().c_str()), 0);
+        EXPECT_EQ(SplitInChild({"--split", "2", "--", "-s.txt"}, errors), c.error);
+        ASSERT_EQ(::chdir("/"), 0);
+        EXPECT_EQ(errors, "Error " + std::to_string(c.error) + " (" + c.text + ") creating " +
+                              (dir / "-s.PT2") + "\n");
+        EXPECT_EQ(ReadFile(dir / "victim"), "kept\r\n");
+        EXPECT_EQ(ReadFile(dir / "-s.PT1"), "line 1\r\nline 2\r\n");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(dir / "-s.PT2"))); // left as it was
+        EXPECT_NE(ReadFile(dir / ".-s.sheafer").find("state: incomplete"), std::string::npos);
+    }
+}
+
+} // namespace

@@ -10,6 +10,8 @@
 #include "tests/word_counter/counting_model.h"
 
 #include <gtest/gtest.h>
+#include "dos_services/program.h"
+#include <sys/wait.h>
 
 #include <random>
 #include <sys/stat.h>
@@ -117,16 +119,51 @@ TEST(TextCounts, FileAcrossMappingWindows) {
     EXPECT_EQ(counts.lines, 2u);
 }
 
-// A pipe cannot be mapped: its bytes are read into a buffer.
+// A pipe handed over (standard input) cannot be mapped: its bytes are read into a buffer.
 TEST(TextCounts, FileThatCannotBeMapped) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string text = Times("one two\r\n", 20000) + "last";
+    std::thread writer([&] {
+        for (std::string_view left = text; !left.empty();) {
+            const ssize_t put = ::write(ends[1], left.data(), left.size());
+            if (put <= 0) break;
+            left.remove_prefix(static_cast<std::size_t>(put));
+        }
+        ::close(ends[1]);
+    });
+    dossvc::RawReader input(ends[0], "standard input");
+    const TextCounts counts = wordcount::Count(input);
+    writer.join();
+    ::close(ends[0]);
+    EXPECT_EQ(counts, (TextCounts{20001, 40001, 180004}));
+}
+
+} // namespace
+
+namespace {
+
+// A pipe given by name is refused at once, as a device is: no wait for a writer.
+TEST(TextCounts, APipeOrDeviceGivenByNameIsRefusedWithoutWaiting) {
     testsupport::TempDir dir;
     const std::string fifo = dir / "pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string text = Times("one two\r\n", 20000) + "last";
-    std::thread writer([&] { testsupport::WriteFile(fifo, text); });
-    const TextCounts counts = CountFile(fifo);
-    writer.join();
-    EXPECT_EQ(counts, (TextCounts{20001, 40001, 180004}));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(5);
+        int refused = 0;
+        for (const std::string& path : {fifo, std::string("/dev/zero")}) {
+            try {
+                CountFile(path);
+            } catch (const dossvc::FileError& error) {
+                refused += error.ErrorNumber() == EINVAL;
+            }
+        }
+        ::_exit(refused == 2 ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 } // namespace
