@@ -72,7 +72,7 @@ std::optional<dossvc::DirEntry> DosPagerSystem::NextMatch() {
     while (dir_ != nullptr && next_ < order_.size()) {
         const std::string name(NameOf(order_[next_++]));
         auto entry = dossvc::EntryAt(::dirfd(dir_), name);
-        if (!entry && errno == ENOENT) continue; // removed since the snapshot
+        if (!entry && errno == ENOENT) continue;              // removed since the snapshot
         if (!entry) entry = dossvc::UnreadEntry(name, errno); // shown with what is known
         if (!dossvc::AttributesMatch(entry->attributes, attributes_)) continue;
         lastError_ = 0;

@@ -22,9 +22,12 @@ inline std::string HelpText(std::string_view program) {
            "Shows the entries of a folder, or those matching a mask, 20 to a page.\n"
            "\n"
            "  PATH-AND-MASK  a folder, a file, or a folder and a mask with \"*\" and \"?\"\n"
-           "                 in quotes, so that the shell leaves it to " + name +
+           "                 in quotes, so that the shell leaves it to " +
+           name +
            "\n"
-           "                 (" + name + " '/usr/include/*.h'); none lists the current folder\n"
+           "                 (" +
+           name +
+           " '/usr/include/*.h'); none lists the current folder\n"
            "  -h, --help     show this text\n"
            "  -V, --version  show the version\n"
            "  --             end the options (a folder named \"--help\" still works)\n"

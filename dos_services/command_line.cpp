@@ -39,9 +39,8 @@ std::string BadOption(const std::vector<OptionRule>& rules, std::string_view arg
     if (code > 0 && code < kLongOnlyBase && !RuleOfCode(rules, code))
         return "unknown option -" + Printable(std::string(1, static_cast<char>(code)));
     const std::string_view name = argument.substr(0, argument.find('='));
-    const bool known = std::any_of(rules.begin(), rules.end(), [&](const OptionRule& rule) {
-        return rule.name == name;
-    });
+    const bool known = std::any_of(rules.begin(), rules.end(),
+                                   [&](const OptionRule& rule) { return rule.name == name; });
     if (known && name.size() < argument.size())
         return "option " + std::string(name) + " takes no value";
     return "unknown option " + Printable(name);
@@ -56,8 +55,7 @@ const GivenOption* CommandLine::Find(std::string_view name) const {
 }
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string> arguments,
-                                   std::span<const OptionRule> programOptions,
-                                   OptionsStand stand) {
+                                   std::span<const OptionRule> programOptions, OptionsStand stand) {
     const std::vector<OptionRule> rules = AllRules(programOptions);
     // getopt_long works on a char* array it may reorder: a copy of the arguments, with a
     // program name in front.
@@ -90,8 +88,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string> arguments,
     opterr = 0;
     optind = 0; // starts getopt_long afresh
     for (;;) {
-        const int code = ::getopt_long(argc, argv.data(), shortOptions.c_str(),
-                                       longOptions.data(), nullptr);
+        const int code =
+            ::getopt_long(argc, argv.data(), shortOptions.c_str(), longOptions.data(), nullptr);
         if (code == -1) break;
         if (code == '?') return Refused(BadOption(rules, argv[optind - 1], optopt));
         if (code == ':') {

@@ -20,9 +20,9 @@ namespace dossvc {
 class Console;
 
 struct OptionRule {
-    std::string_view name;  // "--split"
+    std::string_view name; // "--split"
     bool takesValue = false;
-    char shortName = '\0';  // '\0': none
+    char shortName = '\0'; // '\0': none
 };
 
 struct GivenOption {

@@ -210,7 +210,8 @@ int ExitCodeOf(const ProgramEnd& end) {
 
 int RunConsoleWindow(Console& console, const std::vector<std::string>& arguments) {
     return RunDosProgram(console, [&] {
-        const ParsedCommandLine parsed = ParseCommandLine(arguments, {}, OptionsStand::BeforeOperands);
+        const ParsedCommandLine parsed =
+            ParseCommandLine(arguments, {}, OptionsStand::BeforeOperands);
         if (std::optional<int> answered = AnswerCommonOptions(parsed, kTexts, console))
             return *answered;
         const std::vector<std::string>& command = parsed.line->operands;

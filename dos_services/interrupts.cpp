@@ -14,11 +14,11 @@ namespace {
 // Every signal sent from outside whose default action ends the process: a run it ends
 // leaves nothing behind (SIGPIPE from a reader that went, SIGXFSZ at a file size limit,
 // SIGALRM of a timeout, ...). Faults of the program itself are not among them.
-constexpr int kCleaningSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGALRM,
-                                    SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF,
-                                    SIGPOLL, SIGPWR,  SIGSTKFLT};
-constexpr int kHandledSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGALRM,
-                                   SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ,   SIGVTALRM, SIGPROF,
+constexpr int kCleaningSignals[] = {SIGINT,    SIGTERM, SIGHUP,  SIGQUIT, SIGPIPE,
+                                    SIGALRM,   SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ,
+                                    SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR,  SIGSTKFLT};
+constexpr int kHandledSignals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGPIPE,   SIGALRM,
+                                   SIGUSR1, SIGUSR2, SIGXCPU,   SIGXFSZ, SIGVTALRM, SIGPROF,
                                    SIGPOLL, SIGPWR,  SIGSTKFLT, SIGABRT};
 static_assert(std::size(kHandledSignals) == std::size(kCleaningSignals) + 1);
 static_assert(std::size(kHandledSignals) == kHandledSignalCount);

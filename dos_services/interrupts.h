@@ -6,9 +6,9 @@
 // SIGXCPU, SIGXFSZ, ...) remove every file registered with RemovedOnInterrupt (a temporary
 // file, a page being written), restore the terminal, then take the signal's default action
 // again, so the calling shell sees the run die by that signal. SIGABRT restores the
-// terminal and dies the same way. A signal that was ignored when the handling began stays ignored; a handler that was
-// in place (a screen library's own cleanup) runs after the cleanup here. Handlings nest:
-// the outermost one is in force.
+// terminal and dies the same way. A signal that was ignored when the handling began stays ignored;
+// a handler that was in place (a screen library's own cleanup) runs after the cleanup here.
+// Handlings nest: the outermost one is in force.
 //
 // The handler only calls unlink(2) on paths formatted beforehand and the terminal
 // front end's restore function, which must be async-signal-safe (tcsetattr(3) and
@@ -64,8 +64,8 @@ private:
 };
 
 // Holds the cleaning signals back while it lives; one that came meanwhile is taken when it
-// ends. Never around a call that can wait (a pipe, a terminal): the run could not be ended. For steps that must not stop half-way (a file made and registered, a
-// replace being put in place).
+// ends. Never around a call that can wait (a pipe, a terminal): the run could not be ended. For
+// steps that must not stop half-way (a file made and registered, a replace being put in place).
 class InterruptsHeld {
 public:
     InterruptsHeld();

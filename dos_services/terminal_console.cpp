@@ -437,7 +437,7 @@ std::string WithoutPadding(std::string_view value) {
 std::string Capability(const char* name) {
     char* value = ::tigetstr(name);
     return value == nullptr || value == reinterpret_cast<char*>(-1) ? std::string()
-                                                                     : WithoutPadding(value);
+                                                                    : WithoutPadding(value);
 }
 
 // The answer to the cursor query in the shape its u6 describes (as "\E[%i%d;%dR"): the

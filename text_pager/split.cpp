@@ -100,7 +100,8 @@ void Sheafer::WriteRecord(const PageRecord& record) {
 void Sheafer::RemovePagesPast(std::uint64_t pages, std::uint64_t earlierPages) {
     for (std::uint64_t index = pages; index < earlierPages; ++index) {
         const std::string page = PageName(baseName_, index);
-        if (::unlink(page.c_str()) != 0 && errno != ENOENT) dossvc::ThrowFileError("removing", page);
+        if (::unlink(page.c_str()) != 0 && errno != ENOENT)
+            dossvc::ThrowFileError("removing", page);
     }
 }
 

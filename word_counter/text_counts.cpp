@@ -2,8 +2,8 @@
 #include "word_counter/text_counts.h"
 
 #include "dos_services/byte_scan.h"
-#include "dos_services/line_rules.h"
 #include "dos_services/command_line.h"
+#include "dos_services/line_rules.h"
 #include "dos_services/text_file.h"
 #include "word_counter/tl_texts.h"
 

@@ -63,8 +63,8 @@ TEST(FsProgram, FailuresEndWithTheirErrorNumber) {
     struct Case {
         std::string argument;
         int exitCode;
-        std::string err;     // empty: none
-        std::string listed;  // a part of standard output
+        std::string err;    // empty: none
+        std::string listed; // a part of standard output
     };
     std::vector<Case> cases = {
         {dir / "missing", 2, "Error 2 (No such file or directory) reading " + (dir / "missing"),
@@ -72,7 +72,8 @@ TEST(FsProgram, FailuresEndWithTheirErrorNumber) {
         {dir / "*.xyz", 0, "", "No Directory entries that match " + (dir / "*.xyz")},
     };
     if (::geteuid() != 0) {
-        cases.push_back({dir / "shut", 13, "Error 13 (Permission denied) reading " + (dir / "shut/"),
+        cases.push_back({dir / "shut", 13,
+                         "Error 13 (Permission denied) reading " + (dir / "shut/"),
                          "(Permission denied)"});
         cases.push_back({dir / "blind", 13,
                          "Error 13 (Permission denied) reading " + (dir / "blind/") + ".",

@@ -72,22 +72,24 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"a short help", {"-h"}, "--help:;", "", ""},
         LineCase{"a short version", {"-V"}, "--version:;", "", ""},
         LineCase{"a short no wait", {"-n", "f"}, "--no-wait:;", "f", ""},
-        LineCase{"two dashes before a dashed name", {"--join", "--", "--d.txt"}, "--join:;",
-                 "--d.txt", ""},
+        LineCase{"two dashes before a dashed name",
+                 {"--join", "--", "--d.txt"},
+                 "--join:;",
+                 "--d.txt",
+                 ""},
         LineCase{"a value", {"--split", "10", "b.txt"}, "--split:10;", "b.txt", ""},
         LineCase{"a value after equals", {"--split=10", "b.txt"}, "--split:10;", "b.txt", ""},
-        LineCase{"a value after the name", {"b.txt", "--split", "10"}, "--split:10;", "b.txt",
-                 ""},
-        LineCase{"two dashes after a value", {"--split", "1", "--", "t.txt"}, "--split:1;",
-                 "t.txt", ""},
+        LineCase{"a value after the name", {"b.txt", "--split", "10"}, "--split:10;", "b.txt", ""},
+        LineCase{
+            "two dashes after a value", {"--split", "1", "--", "t.txt"}, "--split:1;", "t.txt", ""},
         LineCase{"an unambiguous abbreviation", {"--spl", "3", "b"}, "--split:3;", "b", ""},
         LineCase{"no value", {"--split"}, "", "", "option --split needs a value"},
-        LineCase{"a value where none is taken", {"--join=x"}, "", "",
-                 "option --join takes no value"},
+        LineCase{
+            "a value where none is taken", {"--join=x"}, "", "", "option --join takes no value"},
         LineCase{"a value for help", {"--help=x"}, "", "", "option --help takes no value"},
         LineCase{"an unknown option", {"--bogus", "a"}, "", "", "unknown option --bogus"},
-        LineCase{"an unknown option with a value", {"--bogus=1"}, "", "",
-                 "unknown option --bogus"}),
+        LineCase{
+            "an unknown option with a value", {"--bogus=1"}, "", "", "unknown option --bogus"}),
     [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
 TEST(CommandLine, BeforeOperandsLeavesTheOptionsOfAProgramToStartToIt) {

@@ -73,7 +73,7 @@ private:
 pid_t StartChild(const std::function<int()>& body) {
     pid_t child = ::fork();
     if (child == 0) {
-        const struct rlimit noCore {0, 0}; // the signals that dump one dump none here
+        const struct rlimit noCore { 0, 0 }; // the signals that dump one dump none here
         ::setrlimit(RLIMIT_CORE, &noCore);
         dossvc::MemoryConsole console;
         ::_exit(dossvc::RunDosProgram(console, body));

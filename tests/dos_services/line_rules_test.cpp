@@ -8,10 +8,10 @@
 
 #include <fcntl.h>
 #include <functional>
-#include <sys/wait.h>
 #include <random>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>

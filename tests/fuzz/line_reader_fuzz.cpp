@@ -6,10 +6,10 @@
 // own buffer; through a buffer of one page; through a buffer of a size taken from the input
 // (so that lines and CR LF pairs cross from one buffer to the next anywhere); and through a
 // pipe. The file read through a buffer must not change, so a memory file that grows after the
-// reader opened it ends the reading with FileChanged. Each way the lines of both ReadLine overloads equal the
-// model's; CopyLines in chunks of k lines (mixed with single ReadLine calls) writes what WriteLine
-// of each line writes; the LineCounter counts the model's lines however the bytes are cut into
-// blocks.
+// reader opened it ends the reading with FileChanged. Each way the lines of both ReadLine overloads
+// equal the model's; CopyLines in chunks of k lines (mixed with single ReadLine calls) writes what
+// WriteLine of each line writes; the LineCounter counts the model's lines however the bytes are cut
+// into blocks.
 #include "dos_services/line_rules.h"
 #include "dos_services/text_file.h"
 #include "tests/fuzz/fuzz_check.h"

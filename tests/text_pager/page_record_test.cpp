@@ -15,8 +15,8 @@ using sheafer::ParseRecord;
 using sheafer::RecordText;
 
 TEST(PageRecordText, ReadsBackWhatItWrites) {
-    for (const PageRecord& record : {PageRecord{"book.txt", 3, true}, PageRecord{"a b\nc", 35, false},
-                                     PageRecord{".rc", 1, true}}) {
+    for (const PageRecord& record : {PageRecord{"book.txt", 3, true},
+                                     PageRecord{"a b\nc", 35, false}, PageRecord{".rc", 1, true}}) {
         EXPECT_EQ(ParseRecord(RecordText(record)), record) << RecordText(record);
     }
     EXPECT_EQ(RecordText({"book.txt", 3, true}),
@@ -25,12 +25,14 @@ TEST(PageRecordText, ReadsBackWhatItWrites) {
 
 TEST(PageRecordText, RefusesWhatIsNoRecord) {
     for (const std::string text : {
-             "", "Sheafer pages\n", "Sheafer pages\npages: 0\nstate: complete\nfile: a\n",
+             "",
+             "Sheafer pages\n",
+             "Sheafer pages\npages: 0\nstate: complete\nfile: a\n",
              "Sheafer pages\npages: 36\nstate: complete\nfile: a\n",
              "Sheafer pages\npages: x\nstate: complete\nfile: a\n",
              "Sheafer pages\npages: 2\nstate: done\nfile: a\n",
-             "Sheafer pages\npages: 2\nstate: complete\nfile: a",   // no line end
-             "Sheafer pages\npages: 2\nstate: complete\nfile: \n",  // no name
+             "Sheafer pages\npages: 2\nstate: complete\nfile: a",     // no line end
+             "Sheafer pages\npages: 2\nstate: complete\nfile: \n",    // no name
              "Sheafer pages\npages: 2\nstate: complete\nfile: d/a\n", // a folder in it
              "sheafer pages\npages: 2\nstate: complete\nfile: a\n",
          })
@@ -59,8 +61,8 @@ TEST_F(PageRecordRun, ASplitWritesAFinishedRecordOfItsFileAndPages) {
     WriteFile(dir_ / "book.txt", NumberedLines(10));
     EXPECT_EQ(Split("book.txt", "4"), 0);
     EXPECT_EQ(Record(), RecordText({"book.txt", 3, true}));
-    EXPECT_EQ(Files(), (std::vector<std::string>{".book.sheafer", "book.PT1", "book.PT2", "book.PT3",
-                                                 "book.txt"}));
+    EXPECT_EQ(Files(), (std::vector<std::string>{".book.sheafer", "book.PT1", "book.PT2",
+                                                 "book.PT3", "book.txt"}));
 }
 
 TEST_F(PageRecordRun, ASplitDoesNotWriteOverAnotherFilesPages) {
@@ -69,8 +71,9 @@ TEST_F(PageRecordRun, ASplitDoesNotWriteOverAnotherFilesPages) {
     ASSERT_EQ(Split("book.txt", "5"), 0);
     const std::string page1 = ReadFile(dir_ / "book.PT1");
     EXPECT_EQ(Split("book.md", "1"), 1);
-    EXPECT_NE(Out().find("unable to split " + (dir_ / "book.md") + ": its pages would replace those of " +
-                         (dir_ / "book.txt") + " (recorded in " + (dir_ / ".book.sheafer") + ")."),
+    EXPECT_NE(Out().find("unable to split " + (dir_ / "book.md") +
+                         ": its pages would replace those of " + (dir_ / "book.txt") +
+                         " (recorded in " + (dir_ / ".book.sheafer") + ")."),
               std::string::npos)
         << Out();
     EXPECT_EQ(ReadFile(dir_ / "book.PT1"), page1);

@@ -298,15 +298,16 @@ TEST_F(SheaferRun, APageNameThatIsALinkOrAPipeIsRefused) {
         const char* text;
     };
     const std::vector<Case> cases = {
-        {"link_to_a_file", [](const std::string& p, const std::string& v) { fs::create_symlink(v, p); },
-         ELOOP, "Too many levels of symbolic links"},
-        {"link_to_dev_null",
-         [](const std::string& p, const std::string&) { fs::create_symlink("/dev/null", p); }, ELOOP,
+        {"link_to_a_file",
+         [](const std::string& p, const std::string& v) { fs::create_symlink(v, p); }, ELOOP,
          "Too many levels of symbolic links"},
-        {"pipe", [](const std::string& p, const std::string&) { ::mkfifo(p.c_str(), 0600); }, EINVAL,
-         "Invalid argument"},
-        {"folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }, EISDIR,
-         "Is a directory"},
+        {"link_to_dev_null",
+         [](const std::string& p, const std::string&) { fs::create_symlink("/dev/null", p); },
+         ELOOP, "Too many levels of symbolic links"},
+        {"pipe", [](const std::string& p, const std::string&) { ::mkfifo(p.c_str(), 0600); },
+         EINVAL, "Invalid argument"},
+        {"folder", [](const std::string& p, const std::string&) { fs::create_directory(p); },
+         EISDIR, "Is a directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -96,7 +96,8 @@ TEST_F(SheaferOptions, RefusedCommandLinesDoNoWork) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
         EXPECT_EQ(RunWith(c.arguments), 1);
-        EXPECT_EQ(console_->Errors(), "sheafer: " + c.refusal + "\nTry 'sheafer --help' for more.\n");
+        EXPECT_EQ(console_->Errors(),
+                  "sheafer: " + c.refusal + "\nTry 'sheafer --help' for more.\n");
         EXPECT_EQ(Out(), "");
         ExpectNoQuestionAndNoWait();
         EXPECT_EQ(Files(), (std::vector<std::string>{"a.txt"}));
@@ -195,7 +196,8 @@ TEST_F(SheaferOptions, AMainFileThatCannotBeSplitSaysWhy) {
     EXPECT_EQ(sheafer::RunSheafer(*console_, {dir_ / "missing.txt"}), ENOENT);
     EXPECT_NE(Out().find("unable to open file / redo your call.\n\nPress any key to close"),
               std::string::npos);
-    EXPECT_EQ(console_->Errors(), "sheafer: " + (dir_ / "missing.txt") + ": No such file or directory\n");
+    EXPECT_EQ(console_->Errors(),
+              "sheafer: " + (dir_ / "missing.txt") + ": No such file or directory\n");
 }
 
 } // namespace
@@ -220,7 +222,8 @@ TEST_F(SheaferOptions, ControlBytesOfNamesShowAsQuestionMarks) {
     EXPECT_NE(Out().find("adding in " + dir_ / "e?]0;t?.PT1..."), std::string::npos) << Out();
     EXPECT_NE(Out().find(shown + " is restored."), std::string::npos);
     EXPECT_EQ(RunWith({"--split", "1", dir_ / "gone\x1b[2J"}), ENOENT);
-    EXPECT_EQ(console_->Errors(), "sheafer: " + dir_ / "gone?[2J" + ": No such file or directory\n");
+    EXPECT_EQ(console_->Errors(),
+              "sheafer: " + dir_ / "gone?[2J" + ": No such file or directory\n");
     EXPECT_EQ(RunWith({"a", "b\x1b[2J"}), 1);
     EXPECT_NE(console_->Errors().find("extra operand 'b?[2J'"), std::string::npos);
     for (const std::string* text : {&Out(), &console_->Errors()})
@@ -245,7 +248,8 @@ TEST_F(SheaferOptions, AFailedWriteOfTheOutputEndsTheRunWithItsError) {
         dossvc::TerminalConsole console(input, full, errorFile);
         EXPECT_EQ(sheafer::RunSheafer(console, {"--split", "1", dir_ / "a.txt"}), ENOSPC);
     }
-    EXPECT_EQ(ReadFile(dir_ / "err"), "Error 28 (No space left on device) writing standard output\n");
+    EXPECT_EQ(ReadFile(dir_ / "err"),
+              "Error 28 (No space left on device) writing standard output\n");
     EXPECT_FALSE(fs::exists(dir_ / "a.PT1"));
     for (int fd : {full, errorFile, input})
         ::close(fd);

@@ -24,7 +24,8 @@ TEST_F(SheaferRun, WithoutArgumentShowsUsageAndExitsWithOne) {
     console_ = std::make_unique<MemoryConsole>("x");
     console_->SetInputIsTerminal(true);
     EXPECT_EQ(sheafer::RunSheafer(*console_, {}), 1);
-    EXPECT_EQ(console_->OutputLines(), (std::vector<std::string>{usage, "", "Press any key to close"}));
+    EXPECT_EQ(console_->OutputLines(),
+              (std::vector<std::string>{usage, "", "Press any key to close"}));
     EXPECT_EQ(console_->ClearCount(), 1);
     EXPECT_EQ(console_->InputLeft(), 0u);
 
@@ -55,8 +56,11 @@ TEST_F(SheaferRun, MainFileThatCannotBeFoundEndsWithItsReason) {
     WriteFile(dir_ / ".hidden.txt", "x\r\n");
     fs::create_directory(dir_ / "folder.txt");
     fs::create_symlink(dir_ / "nowhere", dir_ / "dangling.txt");
-    for (const auto& [name, code] : std::vector<std::pair<const char*, int>>{
-             {"missing.txt", ENOENT}, {".hidden.txt", 1}, {"folder.txt", 1}, {"dangling.txt", ENOENT}}) {
+    for (const auto& [name, code] :
+         std::vector<std::pair<const char*, int>>{{"missing.txt", ENOENT},
+                                                  {".hidden.txt", 1},
+                                                  {"folder.txt", 1},
+                                                  {"dangling.txt", ENOENT}}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Run(dir_ / name, "s\n"), code);
         EXPECT_NE(Out().find("unable to open file / redo your call.\n\nPress any key to close"),

@@ -9,8 +9,8 @@
 #include "tests/support/temp_dir.h"
 #include "tests/word_counter/counting_model.h"
 
-#include <gtest/gtest.h>
 #include "dos_services/program.h"
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <random>

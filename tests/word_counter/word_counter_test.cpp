@@ -88,8 +88,8 @@ TEST_F(WordCounterRun, WithoutAFileShowsHowToCallIt) {
 TEST_F(WordCounterRun, PipedInputGetsTheCountsWithoutAWait) {
     testsupport::WriteFile(dir_ / "a", "a b\n");
     EXPECT_EQ(Run({dir_ / "a"}, kTwoKeys, false), 0);
-    EXPECT_EQ(Out(), "Word count of " + dir_ / "a" +
-                         "\n\nLines:      1\nWords:      2\nCharacters: 4\n");
+    EXPECT_EQ(Out(),
+              "Word count of " + dir_ / "a" + "\n\nLines:      1\nWords:      2\nCharacters: 4\n");
     EXPECT_EQ(console_->InputLeft(), 2u);
 }
 
@@ -164,7 +164,8 @@ TEST(WordCounterNames, ControlBytesShowAsQuestionMarks) {
     testsupport::WriteFile(dir / name, "a\n");
     MemoryConsole console;
     EXPECT_EQ(RunWordCounter(console, {"--no-wait", dir / name}), 0);
-    EXPECT_NE(console.Output().find("Word count of " + dir / "t?]0;owned?.txt\n"), std::string::npos)
+    EXPECT_NE(console.Output().find("Word count of " + dir / "t?]0;owned?.txt\n"),
+              std::string::npos)
         << console.Output();
     MemoryConsole missing;
     EXPECT_EQ(RunWordCounter(missing, {"--no-wait", dir / ("gone\x1b[2J")}), ENOENT);
