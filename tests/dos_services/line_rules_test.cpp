@@ -229,14 +229,7 @@ TEST(CopyLines, ReadsAPipeThatCannotBeMapped) {
     for (std::uint64_t chunk : {5, 1 << 30}) {
         int ends[2];
         ASSERT_EQ(::pipe(ends), 0);
-        std::thread writer([&] {
-            for (std::string_view left = text; !left.empty();) {
-                const ssize_t put = ::write(ends[1], left.data(), left.size());
-                if (put <= 0) break;
-                left.remove_prefix(static_cast<std::size_t>(put));
-            }
-            ::close(ends[1]);
-        });
+        std::thread writer([&] { testsupport::WriteAllAndClose(ends[1], text); });
         TextReader reader(ends[0], "pipe");
         std::string copied = CopyInChunksFrom(reader, dir / "out.txt", chunk);
         writer.join();

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace testsupport {
@@ -41,6 +43,16 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 // The names in a folder, sorted.
+// Writes all of bytes to fd (a pipe's end, say), then closes it.
+inline void WriteAllAndClose(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put <= 0) break;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    ::close(fd);
+}
+
 inline std::vector<std::string> NamesIn(const std::string& dir) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir))

@@ -124,14 +124,7 @@ TEST(TextCounts, FileThatCannotBeMapped) {
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     const std::string text = Times("one two\r\n", 20000) + "last";
-    std::thread writer([&] {
-        for (std::string_view left = text; !left.empty();) {
-            const ssize_t put = ::write(ends[1], left.data(), left.size());
-            if (put <= 0) break;
-            left.remove_prefix(static_cast<std::size_t>(put));
-        }
-        ::close(ends[1]);
-    });
+    std::thread writer([&] { testsupport::WriteAllAndClose(ends[1], text); });
     dossvc::RawReader input(ends[0], "standard input");
     const TextCounts counts = wordcount::Count(input);
     writer.join();
