@@ -114,15 +114,18 @@ TEST_P(FileChangedWhileRead, EndsTheReadingWithFileChanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, FileChangedWhileRead,
-    ::testing::Values(
-        Change{"shrunk", [](const std::string& p) { ::truncate(p.c_str(), kBuffer * 3); }},
-        Change{"cut_to_nothing", [](const std::string& p) { ::truncate(p.c_str(), 0); }},
-        Change{"grown",
-               [](const std::string& p) {
-                   const int fd = ::open(p.c_str(), O_WRONLY | O_APPEND);
-                   ASSERT_EQ(::write(fd, "more", 4), 4);
-                   ::close(fd);
-               }}),
+    ::testing::Values(Change{"shrunk",
+                             [](const std::string& p) {
+                                 ASSERT_EQ(::truncate(p.c_str(), kBuffer * 3), 0);
+                             }},
+                      Change{"cut_to_nothing",
+                             [](const std::string& p) { ASSERT_EQ(::truncate(p.c_str(), 0), 0); }},
+                      Change{"grown",
+                             [](const std::string& p) {
+                                 const int fd = ::open(p.c_str(), O_WRONLY | O_APPEND);
+                                 ASSERT_EQ(::write(fd, "more", 4), 4);
+                                 ::close(fd);
+                             }}),
     [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 // The readers of whole files report the change; the text reader carries it out of a copy.

@@ -246,7 +246,7 @@ TEST(NamedFiles, APipeOrDeviceIsRefusedWithoutWaitingAndAPageLinkIsNotFollowed) 
     const std::string fifo = dir / "pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     testsupport::WriteFile(dir / "victim", "mine");
-    ::symlink((dir / "victim").c_str(), (dir / "link.PT1").c_str());
+    ASSERT_EQ(::symlink((dir / "victim").c_str(), (dir / "link.PT1").c_str()), 0);
     const pid_t child = ::fork();
     if (child == 0) {
         ::alarm(5); // a run that waits on the pipe dies here, and fails
