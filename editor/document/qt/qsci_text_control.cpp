@@ -237,12 +237,7 @@ std::string QsciTextControl::Range(int from, int to) const {
     return display_ == DisplayEncoding::Utf8 ? std::string(held) : Utf8ToWindows1252(held);
 }
 
-bool QsciTextControl::FitsAfterReplacing(int removed, std::size_t inserted) const {
-    return static_cast<long long>(GetTextLength()) - removed + static_cast<long long>(inserted) <=
-           kMaxDocumentBytes;
-}
-
-void QsciTextControl::Refuse() const {
+void QsciTextControl::Refuse() {
     QApplication::beep();
     if (onRefused) onRefused();
 }
@@ -253,6 +248,7 @@ bool QsciTextControl::ReplaceRange(int from, int to, const std::string& s) {
         return false;
     }
     ownEdit_ = true;
+    const EditNotice notice = NoticeOf(from, to > from ? Range(from, to) : std::string(), s);
     const std::string held = Held(s);
     Send(SCI_BEGINUNDOACTION);
     Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(PositionOf(from)), PositionOf(to));
@@ -261,6 +257,7 @@ bool QsciTextControl::ReplaceRange(int from, int to, const std::string& s) {
     Send(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(Send(SCI_GETTARGETEND)));
     ScrollToCaretSoon();
     ownEdit_ = false;
+    ReportEdit(notice);
     return true;
 }
 
@@ -285,12 +282,39 @@ void QsciTextControl::ScrollToCaret() {
 // paste): an insertion that would pass the limit is turned into nothing. The notice carries
 // no text, so the length Scintilla holds counts: under Windows-1252 it is never less than the
 // document's bytes it stands for.
-void QsciTextControl::OnModified(int, int type, const char*, int length, int, int, int, int, int,
-                                 int) {
+void QsciTextControl::OnModified(int position, int type, const char* text, int length,
+                                 int linesAdded, int, int, int, int, int) {
+    if (noticing_ && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) {
+        // Under Windows-1252 each character held stands for one byte of the document.
+        const int bytes =
+            display_ == DisplayEncoding::Utf8 || !text
+                ? length
+                : static_cast<int>(
+                      Utf8ToWindows1252({text, static_cast<std::size_t>(length)}).size());
+        const int offset = OffsetOf(position);
+        const int lines = linesAdded < 0 ? -linesAdded : linesAdded;
+        if (type & SC_MOD_INSERTTEXT)
+            ReportEdit({offset, 0, bytes, 0, lines});
+        else
+            ReportEdit({offset, bytes, 0, lines, 0});
+        return;
+    }
     if (ownEdit_ || !(type & SC_MOD_INSERTCHECK)) return;
     if (FitsAfterReplacing(0, static_cast<std::size_t>(length))) return;
     SendScintilla(SCI_CHANGEINSERTION, static_cast<uintptr_t>(0), "");
     Refuse();
+}
+
+void QsciTextControl::WithEditNotices(const std::function<void()>& edit) {
+    if (noticing_) {
+        edit();
+        return;
+    }
+    noticing_ = true;
+    Send(SCI_SETMODEVENTMASK, SC_MOD_INSERTCHECK | SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+    edit();
+    Send(SCI_SETMODEVENTMASK, SC_MOD_INSERTCHECK);
+    noticing_ = false;
 }
 
 // Selection and caret.
@@ -436,6 +460,8 @@ void QsciTextControl::SetTextBuffer(const std::string& text) {
 }
 
 void QsciTextControl::LoadText(const std::string& bytes) {
+    const EditNotice notice{0, GetTextLength(), static_cast<int>(bytes.size()), GetLineCount() - 1,
+                            LineEndsIn(bytes)};
     ownEdit_ = true;
     Send(SCI_CLEARALL);
     const DisplayEncoding display = DisplayEncodingOf(bytes);
@@ -451,6 +477,7 @@ void QsciTextControl::LoadText(const std::string& bytes) {
     Send(SCI_GOTOPOS, 0);
     ownEdit_ = false;
     forcedModified_ = false;
+    ReportEdit(notice);
 }
 
 bool QsciTextControl::Modified() const {
@@ -468,7 +495,7 @@ bool QsciTextControl::CanUndo() const {
 
 void QsciTextControl::UndoLast() {
     ownEdit_ = true;
-    Send(SCI_UNDO);
+    WithEditNotices([this] { Send(SCI_UNDO); });
     ownEdit_ = false;
 }
 
@@ -560,6 +587,39 @@ void QsciTextControl::DefaultCharAction(int ch) {
     } else if (ch == 9 || (ch >= 32 && ch <= 255)) {
         ReplaceRange(start, end, std::string(1, static_cast<char>(ch)));
     }
+}
+
+void QsciTextControl::Move(Motion motion, bool extend) {
+    struct Messages {
+        unsigned plain, extend;
+    };
+    static constexpr Messages kMoves[] = {
+        {SCI_CHARLEFT, SCI_CHARLEFTEXTEND},
+        {SCI_CHARRIGHT, SCI_CHARRIGHTEXTEND},
+        {SCI_WORDLEFT, SCI_WORDLEFTEXTEND},
+        {SCI_WORDRIGHT, SCI_WORDRIGHTEXTEND},
+        {SCI_LINEUP, SCI_LINEUPEXTEND},
+        {SCI_LINEDOWN, SCI_LINEDOWNEXTEND},
+        {SCI_HOME, SCI_HOMEEXTEND},
+        {SCI_LINEEND, SCI_LINEENDEXTEND},
+        {SCI_DOCUMENTSTART, SCI_DOCUMENTSTARTEXTEND},
+        {SCI_DOCUMENTEND, SCI_DOCUMENTENDEXTEND},
+        {SCI_PAGEUP, SCI_PAGEUPEXTEND},
+        {SCI_PAGEDOWN, SCI_PAGEDOWNEXTEND},
+    };
+    // A move starts from the view as the last edit left it (a page is a page of the view).
+    ScrollToCaret();
+    const Messages& m = kMoves[static_cast<int>(motion)];
+    Send(extend ? m.extend : m.plain);
+}
+
+bool QsciTextControl::FitsAfterReplacing(int removed, std::size_t inserted) const {
+    return static_cast<long long>(GetTextLength()) - removed + static_cast<long long>(inserted) <=
+           kMaxDocumentBytes;
+}
+
+std::string QsciTextControl::TypedBytes(char32_t ch) const {
+    return CharacterBytes(ch, display_);
 }
 
 void QsciTextControl::DefaultKeyAction(int key, ShiftState shift) {
@@ -698,8 +758,17 @@ void QsciTextControl::inputMethodEvent(QInputMethodEvent* e) {
 // Mouse.
 
 void QsciTextControl::mousePressEvent(QMouseEvent* e) {
-    QsciScintilla::mousePressEvent(e);
+    WithEditNotices([&] { QsciScintilla::mousePressEvent(e); });
     if (onMouseDown) RunHandler(onMouseDown);
+}
+
+// A middle-button paste, and the move of a dragged selection, are Scintilla's own edits.
+void QsciTextControl::mouseMoveEvent(QMouseEvent* e) {
+    WithEditNotices([&] { QsciScintilla::mouseMoveEvent(e); });
+}
+
+void QsciTextControl::dropEvent(QDropEvent* e) {
+    WithEditNotices([&] { QsciScintilla::dropEvent(e); });
 }
 
 void QsciTextControl::mouseReleaseEvent(QMouseEvent* e) {

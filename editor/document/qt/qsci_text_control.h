@@ -83,6 +83,7 @@ public:
     void ReplaceSelection(const std::string& s) override;
     std::string GetSelText() const override;
     void ClearSelection() override;
+    void Move(Motion motion, bool extend) override;
 
     int LineFromChar(int n) const override;
     int LineIndex(int line) const override;
@@ -96,6 +97,10 @@ public:
     int GetTextLength() const override;
     std::string GetTextBuffer() const override;
     void SetTextBuffer(const std::string& text) override;
+
+    bool FitsAfterReplacing(int removed, std::size_t inserted) const override;
+    void Refuse() override;
+    std::string TypedBytes(char32_t ch) const override;
 
     bool Modified() const override;
     void SetModified(bool modified) override;
@@ -126,6 +131,8 @@ protected:
 
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
     // Puts off the paints that come while updates are suspended.
@@ -152,8 +159,9 @@ private:
     // Replaces [from, to) with s as one undo step, if the text stays within the limit;
     // otherwise beeps and changes nothing. True when replaced.
     bool ReplaceRange(int from, int to, const std::string& s);
-    bool FitsAfterReplacing(int removed, std::size_t inserted) const;
-    void Refuse() const;
+    // Runs one of Scintilla's own edits (undo, a drop, a middle-button paste) with its
+    // modification events on, each reported as an edit notice.
+    void WithEditNotices(const std::function<void()>& edit);
     void OnModified(int position, int type, const char* text, int length, int, int, int, int, int,
                     int);
 
@@ -173,6 +181,7 @@ private:
     DisplayEncoding display_ = DisplayEncoding::Utf8;
     bool forcedModified_ = false;
     bool ownEdit_ = false;       // set while this class itself changes the text
+    bool noticing_ = false;      // Scintilla's insertions and deletions are reported
     bool scrollPending_ = false; // an edit moved the caret, which is not yet brought into view
 };
 

@@ -4,14 +4,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QImage>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "tests/editor/support/edit_notice_print.h"
 #include "tests/editor/support/type_keys.h"
 
 namespace quillbox {
@@ -385,6 +388,38 @@ TEST_F(TextControlTest, ALongLineDrawsAsAShortLineWithTheSameStart) {
         ASSERT_GT(width, 40) << c.name;
         EXPECT_EQ(shown.copy(0, 0, width, height), shown.copy(0, height, width, height)) << c.name;
     }
+}
+
+// The edits Scintilla makes itself are told too, and a reload; the interface's own edits
+// are in the shared case table (text_control_cases_test.cpp).
+TEST_F(TextControlTest, ScintillasOwnEditsAndAReloadAreTold) {
+    struct Record : EditListener {
+        void TextEdited(const EditNotice& edit) override { notices.push_back(edit); }
+        std::vector<EditNotice> notices;
+    } record;
+    Load("ab\r\ncd");
+    control.AddEditListener(&record);
+    control.LoadText("xyz");
+    EXPECT_EQ(record.notices, (std::vector<EditNotice>{{0, 6, 3, 1, 0}})) << "reload";
+
+    record.notices.clear();
+    control.resize(300, 200);
+    control.show();
+    QMimeData data;
+    data.setText("q\nr");
+    const QPoint at(2, 2); // before the first character
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control.viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control.viewport(), &drop);
+    EXPECT_EQ(control.GetTextBuffer(), "q\r\nrxyz");
+    EXPECT_EQ(record.notices, (std::vector<EditNotice>{{0, 0, 4, 0, 1}})) << "drop";
+
+    record.notices.clear();
+    control.SetSelStart(0);
+    control.UndoLast();
+    EXPECT_EQ(record.notices, (std::vector<EditNotice>{{0, 4, 0, 1, 0}})) << "undo";
+    control.RemoveEditListener(&record);
 }
 
 } // namespace
