@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session: what lives for one run of the editor and is never stored (modes, the
-// current file, the print target, the caret mark, the last tool run). One instance, owned
+// current file, the print target, the last tool run). One instance, owned
 // by the frame.
 #pragma once
 
@@ -44,8 +44,6 @@ struct Session {
     PrintTarget Printing;
 
     // Keyboard.
-    int CaretMark = -1;         // the fixed end of a selection being extended, or -1
-    bool PendingEnter = false;  // Shift+Enter made its own line: the Enter's 13 is spent
     int BoilerplateChoice = -1; // the digit picked in the boilerplate list, or -1
 };
 

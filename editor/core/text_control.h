@@ -125,13 +125,6 @@ public:
     virtual void BeginUndoAction() {}
     virtual void EndUndoAction() {}
 
-    // Synthetic input: Send* runs through the handlers at once (nested), Post* queues
-    // the event behind the running handler, in order.
-    virtual void SendChar(int c) = 0;
-    virtual void PostChar(int c) = 0;
-    virtual void SendKey(int key) = 0;
-    virtual void PostKey(int key) = 0;
-
     // Listeners told of each change of the bytes. Not owned; each removes itself before
     // it ends.
     void AddEditListener(EditListener* listener) { listeners_.push_back(listener); }

@@ -7,6 +7,8 @@
 
 namespace quillbox {
 
+class KeyChain;
+
 // Lines longer than this are never cleaned or wrapped.
 inline constexpr int kMaxCleanLine = 255;
 
@@ -30,7 +32,7 @@ bool ToggleDanger(Session& session);
 
 // Edit > Insert Line: an empty line above the caret's line, the caret on it; the line
 // left is cleaned on the way (through the Left key's handler). One undo step.
-void InsertEmptyLine(TextControl& control);
+void InsertEmptyLine(KeyChain& keys);
 
 // Edit > Delete Line: removes the caret's line with its CR LF, caret at the start of the
 // line that followed; on the last line only its characters go.

@@ -11,7 +11,7 @@ namespace quillbox {
 struct Session;
 class BoilerplateKeys;
 class DialogService;
-class InputQueue;
+class KeyChain;
 class TextControl;
 
 // What the key commands ask of the editor window they serve.
@@ -29,8 +29,8 @@ public:
 
 class KeyCommands {
 public:
-    KeyCommands(TextControl& control, Session& session, DialogService& dialogs, InputQueue& input,
-                KeyCommandSite& site, BoilerplateKeys& boilerplates);
+    KeyCommands(KeyChain& keys, Session& session, DialogService& dialogs, KeyCommandSite& site,
+                BoilerplateKeys& boilerplates);
 
     // Runs before the control acts on a key-down; may change the key (0 or 7: no action).
     void KeyDown(int& key, ShiftState shift);
@@ -39,10 +39,10 @@ private:
     void EnterKey(int& key, ShiftState shift);
     void Parentheses(int& key);
 
+    KeyChain& keys_;
     TextControl& control_;
     Session& session_;
     DialogService& dialogs_;
-    InputQueue& input_;
     KeyCommandSite& site_;
     BoilerplateKeys& boilerplates_;
 };

@@ -8,6 +8,7 @@
 #include "editor/core/settings_state.h"
 #include "editor/core/text_control.h"
 #include "editor/core/virtual_keys.h"
+#include "editor/input/key_chain.h"
 #include "editor/markup/markup_texts.h"
 #include "editor/markup/primitives.h"
 
@@ -20,12 +21,12 @@ bool IsBoilerplateNumber(int n) {
 
 } // namespace
 
-void TypeBoilerplate(TextControl& control, const Settings& settings, int n) {
+void TypeBoilerplate(KeyChain& keys, const Settings& settings, int n) {
     if (!IsBoilerplateNumber(n)) return;
     // A copy: a key the text types may change the boilerplates while it runs.
     const std::string text = settings.BPlate[n - 1];
-    UndoStep step(control, true);
-    TypeChars(control, text);
+    UndoStep step(keys.Control(), true);
+    TypeChars(keys, text);
 }
 
 std::string BoilerplatePrompt(int n) {

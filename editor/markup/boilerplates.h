@@ -3,7 +3,7 @@
 // listed by the Boilerplates List.
 #pragma once
 
-#include "editor/core/boilerplate_keys.h"
+#include "editor/input/boilerplate_keys.h"
 
 #include <string>
 
@@ -13,13 +13,14 @@ struct Session;
 struct Settings;
 class DialogService;
 class InputQueue;
+class KeyChain;
 class TextControl;
 
 // The list shows this many characters of a text, then "...".
 inline constexpr std::size_t kBoilerplateListWidth = 30;
 
 // Types boilerplate n (1..8) through the typing engine, as one undo step.
-void TypeBoilerplate(TextControl& control, const Settings& settings, int n);
+void TypeBoilerplate(KeyChain& keys, const Settings& settings, int n);
 
 // Asks for boilerplate n's new text, preset to the current one; OK stores the answer
 // (empty undefines it), Cancel changes nothing.
@@ -45,7 +46,7 @@ public:
     Boilerplates(Settings& settings, DialogService& dialogs)
         : settings_(settings), dialogs_(dialogs) {}
     bool IsEmpty(int n) const override;
-    void Type(TextControl& control, int n) override { TypeBoilerplate(control, settings_, n); }
+    void Type(KeyChain& keys, int n) override { TypeBoilerplate(keys, settings_, n); }
     void Change(int n) override { EditBoilerplate(settings_, dialogs_, n); }
 
 private:

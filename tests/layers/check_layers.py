@@ -26,10 +26,11 @@ RANKS = {
     "win_services": 1,
     "dos_services": 1,
     "editor/core": 2,
-    "editor/document": 3,
-    "editor/markup": 4,
-    "editor/shell": 5,
-    "editor": 6,  # the program's main
+    "editor/input": 3,
+    "editor/document": 4,
+    "editor/markup": 5,
+    "editor/shell": 6,
+    "editor": 7,  # the program's main
     "text_pager": 2,
     "directory_pager": 2,
     "resource_monitor": 2,
@@ -39,6 +40,7 @@ RANKS = {
 # The program each area belongs to; services belong to none and serve all.
 PROGRAM = {
     "editor/core": "quillbox",
+    "editor/input": "quillbox",
     "editor/document": "quillbox",
     "editor/markup": "quillbox",
     "editor/shell": "quillbox",

@@ -26,6 +26,7 @@
 #include "editor/document/qt/status_bar.h"
 #include "editor/document/status_line.h"
 #include "editor/document/typing_engine.h"
+#include "editor/input/key_chain.h"
 
 namespace quillbox {
 
@@ -48,15 +49,15 @@ private:
 
 } // namespace
 
-// The key handlers of textControl: key-downs to the key commands, characters to the typing
-// engine, releases to the status bar.
-struct EditorWindow::Keys : KeyCommandSite {
-    explicit Keys(EditorWindow& window)
-        : window(window),
-          engine(*window.textControl, window.context_.settings, window.context_.session,
-                 window.context_.typing, window.context_.dialogs, window.context_.input),
-          commands(*window.textControl, window.context_.session, window.context_.dialogs,
-                   window.context_.input, *this, window.context_.boilerplates),
+// The key chain of textControl with its handlers: key-downs to the key commands,
+// characters to the typing engine, releases to the status bar.
+struct EditorWindow::KeyParts : KeyCommandSite {
+    explicit KeyParts(EditorWindow& window)
+        : window(window), chain(*window.textControl),
+          engine(chain, window.context_.settings, window.context_.session, window.context_.typing,
+                 window.context_.dialogs, window.context_.input),
+          commands(chain, window.context_.session, window.context_.dialogs, *this,
+                   window.context_.boilerplates),
           handlers(commands, engine,
                    [&window](int key, ShiftState shift) { window.OnKeyUp(key, shift); }) {}
     void CleanSpaces() override {
@@ -71,6 +72,7 @@ struct EditorWindow::Keys : KeyCommandSite {
     }
 
     EditorWindow& window;
+    KeyChain chain;
     TypingEngine engine;
     KeyCommands commands;
     EditorKeys handlers;
@@ -92,8 +94,9 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     setWidget(body);
     SetCaption(document_text::kUntitledCaption);
 
-    keys_ = std::make_unique<Keys>(*this);
-    textControl->SetKeyHandlers(&keys_->handlers);
+    keys_ = std::make_unique<KeyParts>(*this);
+    keys_->chain.SetHandlers(&keys_->handlers);
+    textControl->SetKeyChain(&keys_->chain);
     textControl->SetKeyboard(&context_.input.Keyboard());
     textControl->SetErrorReporter(&context_.frame);
     textControl->onMouseDown = [this] { OnTextMouseDown(); };
@@ -136,7 +139,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
 }
 
 EditorWindow::~EditorWindow() {
-    textControl->SetKeyHandlers(nullptr);
+    textControl->SetKeyChain(nullptr);
     delete fileMenu_;
     delete editMenu_;
     delete searchMenu_;
@@ -279,7 +282,11 @@ void EditorWindow::OnActivated() {
 
 void EditorWindow::RefreshLineColumn() {
     statusBar->lineColumn->SetCaption(
-        quillbox::CaretLineColumnCaption(*textControl, context_.session));
+        quillbox::CaretLineColumnCaption(*textControl, keys_->chain.caretMark));
+}
+
+KeyChain& EditorWindow::Keys() {
+    return keys_->chain;
 }
 
 void EditorWindow::StartTabInsert() {
@@ -296,7 +303,7 @@ void EditorWindow::OnTextClicked() {
 }
 
 void EditorWindow::OnTextMouseDown() {
-    context_.session.CaretMark = textControl->GetSelStart();
+    keys_->chain.caretMark = textControl->GetSelStart();
 }
 
 void EditorWindow::OnLineColumnClicked() {
@@ -308,7 +315,7 @@ void EditorWindow::OnPreviousWindowClicked() {
 }
 
 void EditorWindow::OnInsertModeClicked() {
-    textControl->SendKey(vk::Insert);
+    keys_->chain.KeyDown(vk::Insert, 0);
 }
 
 void EditorWindow::ToggleWordWrap() {
@@ -331,7 +338,7 @@ void EditorWindow::ToggleDirtySpaces() {
 }
 
 void EditorWindow::InsertEmptyLine() {
-    quillbox::InsertEmptyLine(*textControl);
+    keys_->chain.Run([this] { quillbox::InsertEmptyLine(keys_->chain); });
 }
 
 void EditorWindow::DeleteCaretLine() {

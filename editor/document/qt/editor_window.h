@@ -25,7 +25,7 @@ class QMenu;
 
 namespace quillbox {
 
-class KeyHandlers;
+class KeyChain;
 class QsciTextControl;
 class RecoveryHook;
 class SearchDialog;
@@ -48,6 +48,8 @@ public:
 
     QsciTextControl* textControl = nullptr;
     StatusBar* statusBar = nullptr;
+    // The key chain of textControl: what a command that types goes through.
+    KeyChain& Keys();
 
     // The window number, 1 to the number of editors. Setting it does not change the status
     // bar; activation shows it.
@@ -200,8 +202,8 @@ private:
     QList<QMenu*> addedMenus_;
     QAction* addedEditItemsPlace_ = nullptr; // the separator after "&Delete Line"
     std::vector<std::function<void()>> activationSteps_;
-    struct Keys;
-    std::unique_ptr<Keys> keys_; // the key handlers of textControl
+    struct KeyParts;
+    std::unique_ptr<KeyParts> keys_; // the key chain of textControl and its handlers
     // Keeps the unsaved text; it goes before the text control does.
     std::unique_ptr<RecoveryHook> recovery_;
 };

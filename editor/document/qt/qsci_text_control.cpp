@@ -2,7 +2,7 @@
 #include "editor/document/qt/qsci_text_control.h"
 
 #include "editor/document/qt/display_encoding.h"
-#include "editor/document/qt/key_pipeline.h"
+#include "editor/input/qt/key_events.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -203,23 +203,6 @@ long QsciTextControl::OutsideCharacter(long position, bool forward) const {
     const long end = Send(SCI_POSITIONAFTER, static_cast<unsigned long>(start));
     if (end <= position) return position;
     return forward ? end : start;
-}
-
-// The offsets of the character before and after `offset` (not CR LF, which the callers
-// take as one): one byte, or under a UTF-8 display the whole character.
-int QsciTextControl::CharacterBefore(int offset) const {
-    if (display_ != DisplayEncoding::Utf8 ||
-        static_cast<unsigned char>(Send(SCI_GETCHARAT, static_cast<unsigned long>(offset - 1))) <
-            0x80)
-        return offset - 1;
-    return static_cast<int>(Send(SCI_POSITIONBEFORE, static_cast<unsigned long>(offset)));
-}
-
-int QsciTextControl::CharacterAfter(int offset) const {
-    if (display_ != DisplayEncoding::Utf8 ||
-        static_cast<unsigned char>(Send(SCI_GETCHARAT, static_cast<unsigned long>(offset))) < 0x80)
-        return offset + 1;
-    return static_cast<int>(Send(SCI_POSITIONAFTER, static_cast<unsigned long>(offset)));
 }
 
 // The bytes [from, to), cut to the text: a range that runs past either end holds what the
@@ -569,25 +552,7 @@ void QsciTextControl::EndUndoAction() {
     Send(SCI_ENDUNDOACTION);
 }
 
-// Default actions.
-
-void QsciTextControl::DefaultCharAction(int ch) {
-    int start = GetSelStart();
-    int end = start + GetSelLength();
-    if (ch == 13) {
-        ReplaceRange(start, end, "\r\n");
-    } else if (ch == 8) {
-        if (end > start) {
-            ReplaceRange(start, end, {});
-        } else if (start > 0) {
-            int from = (start >= 2 && Range(start - 2, start) == "\r\n") ? start - 2
-                                                                         : CharacterBefore(start);
-            ReplaceRange(from, start, {});
-        }
-    } else if (ch == 9 || (ch >= 32 && ch <= 255)) {
-        ReplaceRange(start, end, std::string(1, static_cast<char>(ch)));
-    }
-}
+// Caret moves, the limit, typed characters.
 
 void QsciTextControl::Move(Motion motion, bool extend) {
     struct Messages {
@@ -622,105 +587,6 @@ std::string QsciTextControl::TypedBytes(char32_t ch) const {
     return CharacterBytes(ch, display_);
 }
 
-void QsciTextControl::DefaultKeyAction(int key, ShiftState shift) {
-    const bool ext = shift & ssShift;
-    const bool ctrl = shift & ssCtrl;
-    // A move starts from the view as the last edit left it (a page is a page of the view).
-    auto move = [&](unsigned plain, unsigned extend) {
-        ScrollToCaret();
-        Send(ext ? extend : plain);
-    };
-    switch (key) {
-    case vk::Left:
-        ctrl ? move(SCI_WORDLEFT, SCI_WORDLEFTEXTEND) : move(SCI_CHARLEFT, SCI_CHARLEFTEXTEND);
-        break;
-    case vk::Right:
-        ctrl ? move(SCI_WORDRIGHT, SCI_WORDRIGHTEXTEND) : move(SCI_CHARRIGHT, SCI_CHARRIGHTEXTEND);
-        break;
-    case vk::Up:
-        move(SCI_LINEUP, SCI_LINEUPEXTEND);
-        break;
-    case vk::Down:
-        move(SCI_LINEDOWN, SCI_LINEDOWNEXTEND);
-        break;
-    case vk::Home:
-        ctrl ? move(SCI_DOCUMENTSTART, SCI_DOCUMENTSTARTEXTEND) : move(SCI_HOME, SCI_HOMEEXTEND);
-        break;
-    case vk::End:
-        ctrl ? move(SCI_DOCUMENTEND, SCI_DOCUMENTENDEXTEND) : move(SCI_LINEEND, SCI_LINEENDEXTEND);
-        break;
-    case vk::Prior:
-        move(SCI_PAGEUP, SCI_PAGEUPEXTEND);
-        break;
-    case vk::Next:
-        move(SCI_PAGEDOWN, SCI_PAGEDOWNEXTEND);
-        break;
-    case vk::Delete: {
-        if (ext) {
-            CutToClipboard();
-            break;
-        }
-        int start = GetSelStart();
-        int end = start + GetSelLength();
-        if (end == start && start < GetTextLength())
-            end = Range(start, start + 2) == "\r\n" ? start + 2 : CharacterAfter(start);
-        if (end > start) ReplaceRange(start, end, {});
-        break;
-    }
-    case vk::Insert:
-        if (ext)
-            PasteFromClipboard();
-        else if (ctrl)
-            CopyToClipboard();
-        break;
-    default:
-        break;
-    }
-}
-
-// Synthetic input and key events: the key pipeline.
-
-void QsciTextControl::SendChar(int c) {
-    int ch = c;
-    if (handlers_) handlers_->KeyPress(ch);
-    if (ch != 0) DefaultCharAction(ch);
-}
-
-void QsciTextControl::TypeCharacter(char32_t ch) {
-    if (ch < 0x80) {
-        SendChar(static_cast<int>(ch));
-        return;
-    }
-    const std::string bytes = CharacterBytes(ch, display_);
-    if (bytes.empty()) {
-        Refuse();
-        return;
-    }
-    // A character of several bytes goes in whole, as one undo step, or not at all.
-    if (bytes.size() > 1 && !FitsAfterReplacing(GetSelLength(), bytes.size())) {
-        Refuse();
-        return;
-    }
-    BeginUndoAction();
-    for (char b : bytes)
-        SendChar(static_cast<unsigned char>(b));
-    EndUndoAction();
-}
-
-// A key-down delivered at once is a plain key: the commands that send one (a Left step,
-// the Right of Ctrl+0, the Insert of the INS/OVR panel) mean the key alone.
-void QsciTextControl::SendKey(int key) {
-    keys::RunKeyDown(*this, key, 0);
-}
-
-void QsciTextControl::PostChar(int c) {
-    keys::QueueChar(this, c);
-}
-
-void QsciTextControl::PostKey(int key) {
-    keys::QueueKey(this, key, false);
-}
-
 void QsciTextControl::RunHandler(const std::function<void()>& handler) {
     if (errors_)
         RunReported(*errors_, handler);
@@ -732,26 +598,38 @@ bool QsciTextControl::event(QEvent* e) {
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease &&
         e->type() != QEvent::ShortcutOverride && e->type() != QEvent::MetaCall)
         ScrollToCaret();
-    bool handled = true; // an event whose handling failed is spent
-    RunHandler([&] { handled = keys::ControlEvent(*this, e); });
-    if (handled) return true;
+    if (e->type() == QEvent::ShortcutOverride) {
+        // The control claims no key: the menus' shortcuts always win.
+        e->ignore();
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        // Tab and back-tab are keys of the text, which Qt would spend on moving the focus.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
     return QsciScintilla::event(e);
 }
 
 void QsciTextControl::keyPressEvent(QKeyEvent* e) {
-    RunHandler([&] { keys::KeyDown(*this, e); });
+    RunHandler([&] { keys::KeyDown(*chain_, *keyboard_, e); });
 }
 
 void QsciTextControl::keyReleaseEvent(QKeyEvent* e) {
-    RunHandler([&] { keys::KeyUp(*this, e); });
+    RunHandler([&] { keys::KeyUp(*chain_, *keyboard_, e); });
 }
 
 void QsciTextControl::inputMethodEvent(QInputMethodEvent* e) {
     const QList<uint> typed = e->commitString().toUcs4();
     e->accept();
     RunHandler([&] {
-        for (uint ch : typed)
-            TypeCharacter(static_cast<char32_t>(ch));
+        chain_->Run([&] {
+            for (uint ch : typed)
+                chain_->TypeCharacter(static_cast<char32_t>(ch));
+        });
     });
 }
 

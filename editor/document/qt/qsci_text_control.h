@@ -14,11 +14,11 @@
 #include <string>
 
 #include "editor/core/error_reporter.h"
-#include "editor/core/key_handlers.h"
 #include "editor/core/keyboard.h"
 #include "editor/core/text_control.h"
 #include "editor/document/document_file.h"
 #include "editor/document/text_encoding.h"
+#include "editor/input/key_chain.h"
 
 namespace quillbox {
 
@@ -29,21 +29,10 @@ class QsciTextControl : public QsciScintilla, public TextControl {
 public:
     explicit QsciTextControl(QWidget* parent = nullptr);
 
-    // Where key-downs, characters and key-ups go before the control acts on them. May be
-    // null (the control then acts on every key itself). Not owned.
-    void SetKeyHandlers(KeyHandlers* handlers) { handlers_ = handlers; }
-    KeyHandlers* Handlers() const { return handlers_; }
-
-    // What the control does with a character the handlers left: 13 → CR LF, 8 → deletes the
-    // selection or else the character (or CR LF pair) before the caret, 9 → a tab byte,
-    // >= 32 → the byte replacing the selection; 0 and other control codes → nothing.
-    void DefaultCharAction(int ch);
-    // A character typed on the keyboard: its bytes in the display encoding go through
-    // SendChar one by one, as one undo step; a character the encoding lacks, or one whose
-    // bytes would not all fit, beeps and types nothing.
-    void TypeCharacter(char32_t ch);
-    // The control's own key-down action: navigation keys with or without Shift/Ctrl, Delete.
-    void DefaultKeyAction(int key, ShiftState shift);
+    // The key chain the control's keys and typed characters go into: its window's, once
+    // given, else one of its own with the default actions alone. Not owned.
+    void SetKeyChain(KeyChain* chain) { chain_ = chain ? chain : &ownChain_; }
+    KeyChain& Keys() const { return *chain_; }
     // The keyboard state table the control's keys are read under: its input queue's, once
     // given, else one of its own. Not owned.
     void SetKeyboard(keyboard::KeyboardState* keyboard) {
@@ -117,13 +106,8 @@ public:
     void BeginUndoAction() override;
     void EndUndoAction() override;
 
-    void SendChar(int c) override;
-    void PostChar(int c) override;
-    void SendKey(int key) override;
-    void PostKey(int key) override;
-
 protected:
-    // Key events (the key pipeline).
+    // Key events, into the key chain.
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -153,8 +137,6 @@ private:
     std::string FromOutside(const QString& text) const;
     long OutsideCharacter(long position, bool forward) const;
     void SetSel(long anchor, long caret, bool forward);
-    int CharacterBefore(int offset) const;
-    int CharacterAfter(int offset) const;
     std::string Range(int from, int to) const;
     // Replaces [from, to) with s as one undo step, if the text stays within the limit;
     // otherwise beeps and changes nothing. True when replaced.
@@ -172,7 +154,8 @@ private:
     void ScrollToCaretSoon();
     void ScrollToCaret();
 
-    KeyHandlers* handlers_ = nullptr;
+    KeyChain ownChain_{*this};
+    KeyChain* chain_ = &ownChain_;
     ErrorReporter* errors_ = nullptr;
     keyboard::KeyboardState ownKeyboard_;
     keyboard::KeyboardState* keyboard_ = &ownKeyboard_;

@@ -47,9 +47,9 @@ QAction* MarkupMenus::Item(QMenu* menu, const char* caption, const char* shortcu
     if (menu) menu->addAction(a);
     if (shortcut) a->setShortcut(QKeySequence(Latin(shortcut)));
     connect(a, &QAction::triggered, this, [this, command] {
-        const MarkupContext m{*editor_.textControl, services_.dialogs, services_.input,
-                              services_.settings, services_.session};
-        RunReported(services_.errors, [&] { command(m); });
+        const MarkupContext m{*editor_.textControl, editor_.Keys(),     services_.dialogs,
+                              services_.input,      services_.settings, services_.session};
+        RunReported(services_.errors, [&] { m.keys.Run([&] { command(m); }); });
     });
     return a;
 }
@@ -60,35 +60,35 @@ void MarkupMenus::BuildHtmlMenu() {
     QMenu* menu = htmlMenu;
     const auto block = [this, menu](const char* caption, const char* tag,
                                     const char* shortcut = nullptr) {
-        Item(menu, caption, shortcut, [tag](M m) { TypeTagBlock(m.control, tag); });
+        Item(menu, caption, shortcut, [tag](M m) { TypeTagBlock(m.keys, tag); });
     };
-    Item(menu, kCommentItem, nullptr, [](M m) { TypeComment(m.control); });
+    Item(menu, kCommentItem, nullptr, [](M m) { TypeComment(m.keys); });
     block(kHtmlBlockItem, html_tag::kHtml);
     block(kHeadBlockItem, html_tag::kHead);
-    Item(menu, kTitleItem, nullptr, [](M m) { TypeTitle(m.control); });
+    Item(menu, kTitleItem, nullptr, [](M m) { TypeTitle(m.keys); });
     block(kBodyBlockItem, html_tag::kBody);
     block(kCenterItem, html_tag::kCenter);
     block(kPreformatItem, html_tag::kPreformat, kPreformatShortcut);
     Item(menu, kHeadingItem, kHeadingShortcut, [](M m) { TypeHeading(m); });
-    Item(menu, kHorizLineItem, nullptr, [](M m) { TypeRule(m.control); });
+    Item(menu, kHorizLineItem, nullptr, [](M m) { TypeRule(m.keys); });
     Item(menu, kCustomLineItem, nullptr, [](M m) { InsertCustomRule(m); });
-    Item(menu, kLineBreakItem, kLineBreakShortcut, [](M m) { TypeLineBreak(m.control); });
-    Item(menu, kParagraphItem, kParagraphShortcut, [](M m) { TypeParagraph(m.control); });
-    Item(menu, kLineIndentItem, nullptr, [](M m) { TypeLineIndent(m.control); });
-    Item(menu, kItalicsItem, kItalicsShortcut, [](M m) { MarkEmphasis(m.control); });
-    Item(menu, kBoldItem, kBoldShortcut, [](M m) { MarkStrong(m.control); });
+    Item(menu, kLineBreakItem, kLineBreakShortcut, [](M m) { TypeLineBreak(m.keys); });
+    Item(menu, kParagraphItem, kParagraphShortcut, [](M m) { TypeParagraph(m.keys); });
+    Item(menu, kLineIndentItem, nullptr, [](M m) { TypeLineIndent(m.keys); });
+    Item(menu, kItalicsItem, kItalicsShortcut, [](M m) { MarkEmphasis(m.keys); });
+    Item(menu, kBoldItem, kBoldShortcut, [](M m) { MarkStrong(m.keys); });
     Item(menu, kAnchorItem, nullptr, [](M m) { InsertAnchor(m); });
     Item(menu, kImageItem, nullptr, [](M m) { InsertImage(m); });
     block(kBulletedListItem, html_tag::kBulletedList);
     block(kNumberedListItem, html_tag::kNumberedList);
-    Item(menu, kListItemItem, kListItemShortcut, [](M m) { TypeListItem(m.control); });
+    Item(menu, kListItemItem, kListItemShortcut, [](M m) { TypeListItem(m.keys); });
 }
 
 void MarkupMenus::BuildEditItems() {
     using namespace markup_menu_text;
     using M = const MarkupContext&;
     const auto pair = [this](const char* caption, int code) {
-        return Item(nullptr, caption, nullptr, [code](M m) { PostPair(m.control, code); });
+        return Item(nullptr, caption, nullptr, [code](M m) { TypePair(m.keys, code); });
     };
     auto* separator = new QAction(this);
     separator->setSeparator(true);
@@ -97,10 +97,10 @@ void MarkupMenus::BuildEditItems() {
         pair(kBracketsItem, pair_code::kBrackets),
         pair(kQuotesItem, pair_code::kQuotes),
         pair(kMailItalicsItem, pair_code::kMailItalics),
-        Item(nullptr, kHyphenatorItem, nullptr, [](M m) { TypeHyphenator(m.control); }),
+        Item(nullptr, kHyphenatorItem, nullptr, [](M m) { TypeHyphenator(m.keys); }),
         separator,
-        Item(nullptr, kStartTagItem, nullptr, [](M m) { PostStartTag(m.control); }),
-        Item(nullptr, kEndTagItem, nullptr, [](M m) { PostEndTag(m.control); }),
+        Item(nullptr, kStartTagItem, nullptr, [](M m) { TypeStartTag(m.keys); }),
+        Item(nullptr, kEndTagItem, nullptr, [](M m) { TypeEndTag(m.keys); }),
     });
 }
 
@@ -110,11 +110,11 @@ void MarkupMenus::BuildSymbolsMenu() {
     QMenu* menu = symbolsMenu;
     const auto typed = [this, menu](const char* caption, const char* text,
                                     const char* shortcut = nullptr) {
-        Item(menu, caption, shortcut, [text](M m) { TypeReference(m.control, text); });
+        Item(menu, caption, shortcut, [text](M m) { TypeReference(m.keys, text); });
     };
     menu->addAction(Latin(kSymbolsHeading)); // a heading: it does nothing
     menu->addSeparator();
-    Item(menu, kGeneralSymbolItem, nullptr, [](M m) { TypeGeneralReference(m.control); });
+    Item(menu, kGeneralSymbolItem, nullptr, [](M m) { TypeGeneralReference(m.keys); });
     menu->addSeparator();
     typed(kLeftAngleItem, reference::kLeftAngle);
     typed(kRightAngleItem, reference::kRightAngle);
@@ -135,7 +135,7 @@ void MarkupMenus::BuildRtfMenu() {
         Item(menu, caption, nullptr, [text](M m) { InsertControlWord(m.control, text); });
     };
     const auto group = [this, menu](const char* caption, const char* head) {
-        Item(menu, caption, nullptr, [head](M m) { TypeGroupSkeleton(m.control, head); });
+        Item(menu, caption, nullptr, [head](M m) { TypeGroupSkeleton(m.keys, head); });
     };
     rtfSetupAction = Item(menu, kRtfSetupItem, nullptr, [this](M m) {
         rtfSetupAction->setChecked(ToggleRtfSetup(m.session, m.settings, *this));
@@ -144,7 +144,7 @@ void MarkupMenus::BuildRtfMenu() {
     // Triggering flips the check itself; the command sets it from the session instead.
     rtfSetupAction->setChecked(services_.session.RtfSetupOn);
     menu->addSeparator();
-    Item(menu, kBracesItem, kBracesShortcut, [](M m) { SendBraces(m.control); });
+    Item(menu, kBracesItem, kBracesShortcut, [](M m) { SendBraces(m.keys); });
     menu->addSeparator();
     group(kTopicBlockItem, rtf_group::kTopic);
     group(kFontTableItem, rtf_group::kFontTable);
@@ -153,7 +153,7 @@ void MarkupMenus::BuildRtfMenu() {
     menu->addSeparator();
     Item(menu, kPictureItem, nullptr, [](M m) { InsertPictureReference(m); });
     word(kSuperItem, rtf_word::kSuper);
-    Item(menu, kFootnoteItem, nullptr, [](M m) { InsertFootnote(m.control); });
+    Item(menu, kFootnoteItem, nullptr, [](M m) { InsertFootnote(m.keys); });
     menu->addSeparator();
     word(kPageItem, rtf_word::kPage);
     word(kParItem, rtf_word::kPar);

@@ -196,11 +196,6 @@ public:
         }
     }
 
-    void SendChar(int) override {}
-    void PostChar(int) override {}
-    void SendKey(int) override {}
-    void PostKey(int) override {}
-
     int edits = 0;     // replacements made
     int refusals = 0;  // edits refused at the limit, and characters refused
     int undoSteps = 0; // outermost BeginUndoAction calls

@@ -102,7 +102,7 @@ class InsertLine : public EngineFixture, public ::testing::WithParamInterface<Li
 
 TEST_P(InsertLine, OpensAnEmptyLineAboveWithTheCaret) {
     Load(GetParam().before);
-    InsertEmptyLine(control);
+    InsertEmptyLine(chain);
     test::DrainEvents();
     EXPECT_EQ(Shown(), GetParam().after);
     control.UndoLast();

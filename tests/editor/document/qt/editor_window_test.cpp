@@ -21,6 +21,7 @@
 #include "editor/document/document_file.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/status_bar.h"
+#include "editor/input/key_chain.h"
 #include "editor/markup/boilerplates.h"
 #include "tests/editor/support/editor_parts.h"
 #include "tests/editor/support/scripted_dialogs.h"
@@ -374,10 +375,10 @@ TEST_F(EditorWindowTest, LineAndColumnShowTheMovingEndOfASelection) {
     Type("abcdef\r\nxyz");
     for (const auto& c : cases) {
         form->textControl->SetSelection(c.anchor, c.caret);
-        session.CaretMark = c.caretMark;
+        form->Keys().caretMark = c.caretMark;
         form->RefreshLineColumn();
         EXPECT_EQ(Panel(form->statusBar->lineColumn), c.shown) << c.anchor << "," << c.caret;
-        EXPECT_EQ(session.CaretMark, -1);
+        EXPECT_EQ(form->Keys().caretMark, -1);
     }
 }
 

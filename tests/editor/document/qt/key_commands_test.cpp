@@ -131,7 +131,7 @@ TEST_F(KeyCommandsTest, ShiftEnterInOverwriteModeOverwritesTheMovedText) {
     Load("  ab|cdef");
     Type("{S-Enter}");
     EXPECT_EQ(Shown(), "  ab\r\n  |ef");
-    EXPECT_FALSE(session.PendingEnter);
+    EXPECT_FALSE(chain.pendingEnter);
 }
 
 TEST_F(KeyCommandsTest, InsertTogglesTheModeAndItsPanel) {
@@ -156,7 +156,7 @@ TEST_F(KeyCommandsTest, ShiftArrowKeepsSpacesAndNotesTheCaret) {
     Type("{S-Left}");
     EXPECT_EQ(control->GetTextBuffer(), "abc  ");
     EXPECT_EQ(control->GetSelLength(), 1);
-    EXPECT_EQ(session.CaretMark, 5);
+    EXPECT_EQ(chain.caretMark, 5);
 }
 
 TEST_F(KeyCommandsTest, AltZeroShowsTheKeyingWindowsBox) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text control on the real QScintilla widget, offscreen.
 #include "editor/document/qt/qsci_text_control.h"
+#include "editor/input/default_actions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -133,7 +134,7 @@ TEST_F(TextControlTest, EveryByteRoundTrips) {
     EXPECT_EQ(control.GetTextBuffer().substr(0, 3), std::string("\0\xE9\x80", 3));
     for (int b = 32; b < 256; ++b) {
         Load("");
-        control.DefaultCharAction(b);
+        DefaultCharAction(control, b);
         ASSERT_EQ(control.GetTextBuffer(), std::string(1, static_cast<char>(b))) << b;
     }
 }
@@ -154,7 +155,7 @@ TEST_F(TextControlTest, CharactersTheControlActsOn) {
     for (const auto& c : cases) {
         Load(c.text);
         control.SetSelection(c.selStart, c.selStart + c.selLength);
-        control.DefaultCharAction(c.ch);
+        DefaultCharAction(control, c.ch);
         EXPECT_EQ(control.GetTextBuffer(), c.after) << c.text << " " << c.ch;
         EXPECT_EQ(control.GetSelStart(), c.caret) << c.text << " " << c.ch;
     }
@@ -180,7 +181,7 @@ TEST_F(TextControlTest, KeysTheControlActsOn) {
     for (const auto& c : cases) {
         Load(c.text);
         control.SetSelStart(c.caret);
-        control.DefaultKeyAction(c.key, c.shift);
+        DefaultKeyAction(control, c.key, c.shift);
         EXPECT_EQ(control.GetTextBuffer(), c.after) << c.text << " key " << c.key;
         EXPECT_EQ(control.GetSelStart(), c.selStart) << c.text << " key " << c.key;
         EXPECT_EQ(control.GetSelLength(), c.selLength) << c.text << " key " << c.key;
@@ -229,10 +230,10 @@ TEST_F(TextControlTest, TheViewFollowsABurstOfKeysAsItFollowsEachKeyAlone) {
         control.SetSelStart(c.caret);
         test::DrainEvents();
         for (char ch : c.chars) {
-            control.SendChar(static_cast<unsigned char>(ch));
+            control.Keys().Char(static_cast<unsigned char>(ch));
             if (eachAlone) test::DrainEvents();
         }
-        if (c.key) control.SendKey(c.key);
+        if (c.key) control.Keys().KeyDown(c.key, 0);
         test::DrainEvents();
         const int pos = control.GetSelStart();
         const QRect shown = control.viewport()->rect();
@@ -252,11 +253,11 @@ TEST_F(TextControlTest, TheDocumentNeverGrowsPastTheLimit) {
     const std::string nearlyFull(kMaxDocumentBytes - 1, 'x');
     Load(nearlyFull);
     control.SetSelStart(control.GetTextLength());
-    control.DefaultCharAction(13); // CR LF would pass it
+    DefaultCharAction(control, 13); // CR LF would pass it
     EXPECT_EQ(control.GetTextLength(), kMaxDocumentBytes - 1);
-    control.DefaultCharAction('y');
+    DefaultCharAction(control, 'y');
     EXPECT_EQ(control.GetTextLength(), kMaxDocumentBytes);
-    control.DefaultCharAction('z');
+    DefaultCharAction(control, 'z');
     control.ReplaceSelection("more");
     control.LinesInsert(0, "");
     EXPECT_EQ(control.GetTextBuffer(), nearlyFull + "y");
@@ -301,17 +302,20 @@ TEST_F(TextControlTest, TheClipboardCarriesLatin1AndPastesCrLf) {
     EXPECT_EQ(control.GetTextBuffer(), "na\xEFve\r\nline\r\n");
 }
 
-TEST_F(TextControlTest, SendCharAndSendKeyActAtOnce) {
+TEST_F(TextControlTest, TheChainActsAtOnceAndQueuedStepsFollowTheOutermostKey) {
     Load("ab");
     control.SetSelStart(2);
-    control.SendChar('c');
-    control.SendKey(vk::Left);
-    control.SendChar(13);
+    KeyChain& keys = control.Keys();
+    keys.Char('c');
+    keys.KeyDown(vk::Left, 0);
+    keys.Char(13);
     EXPECT_EQ(control.GetTextBuffer(), "ab\r\nc");
-    control.PostChar('!');
-    EXPECT_EQ(control.GetTextBuffer(), "ab\r\nc"); // not yet: queued
-    QCoreApplication::processEvents();
-    EXPECT_EQ(control.GetTextBuffer(), "ab\r\n!c");
+    keys.Run([&] {
+        keys.After([&] { keys.Char('!'); });
+        EXPECT_EQ(control.GetTextBuffer(), "ab\r\nc"); // not yet: queued
+        keys.Char('?');
+    });
+    EXPECT_EQ(control.GetTextBuffer(), "ab\r\n?!c"); // when the command returned
 }
 
 TEST_F(TextControlTest, QScintillasOwnKeysAreGone) {
@@ -442,14 +446,16 @@ TEST(TextControlErrors, AFailingKeyHandlerIsReportedNotPassedOn) {
         std::vector<std::string> messages;
     } errors;
     QsciTextControl control;
-    control.SetKeyHandlers(&handlers);
+    KeyChain chain(control);
+    chain.SetHandlers(&handlers);
+    control.SetKeyChain(&chain);
     control.SetErrorReporter(&errors);
     control.show();
     QTest::keyClick(&control, Qt::Key_X);
     QTest::keyClick(&control, Qt::Key_Y);
     EXPECT_EQ(errors.messages, (std::vector<std::string>{"key failed", "char failed"}));
     EXPECT_EQ(control.GetTextBuffer(), "");
-    control.SetKeyHandlers(nullptr);
+    control.SetKeyChain(nullptr);
 }
 
 } // namespace

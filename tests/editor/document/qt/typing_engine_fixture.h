@@ -38,7 +38,8 @@ private:
 class EngineFixture : public ::testing::Test {
 protected:
     EngineFixture() {
-        control.SetKeyHandlers(&keys);
+        chain.SetHandlers(&keys);
+        control.SetKeyChain(&chain);
         control.SetKeyboard(&input.Keyboard());
         test::TypeKeys(&control, {}); // shown and focused: queued keys go to it
     }
@@ -61,8 +62,10 @@ protected:
     void Type(const char* keys) { test::TypeKeys(&control, QString::fromLatin1(keys)); }
     // Delivers characters as a command does, then handles everything queued.
     void Send(const std::string& chars) {
-        for (unsigned char c : chars)
-            control.SendChar(c);
+        chain.Run([&] {
+            for (unsigned char c : chars)
+                chain.Char(c);
+        });
         test::DrainEvents();
     }
     void TabInsert() {
@@ -76,10 +79,11 @@ protected:
     ScriptedDialogs dialogs;
     QsciTextControl control;
     QtInputQueue input;
-    TypingEngine engine{control, settings, session, typing, dialogs, input};
+    KeyChain chain{control};
+    TypingEngine engine{chain, settings, session, typing, dialogs, input};
     EngineTestSite site{control, session};
     Boilerplates boilerplates{settings, dialogs};
-    KeyCommands commands{control, session, dialogs, input, site, boilerplates};
+    KeyCommands commands{chain, session, dialogs, site, boilerplates};
     EditorKeys keys{commands, engine, nullptr};
 };
 

@@ -305,7 +305,7 @@ TEST_F(EngineFixture, OtherControlCodesPassToTheControl) {
 
 TEST_F(EngineFixture, AtOnceLeftHasMovedBeforeTheHandlerReturns) {
     Load("x|");
-    control.SendChar(19); // no draining: an at-once step does not wait for the queue
+    chain.Char(19); // no draining: an at-once step does not wait for the queue
     EXPECT_EQ(Shown(), "x<|>");
 }
 
@@ -330,10 +330,10 @@ TEST_F(EngineFixture, CharactersAbove127AreDroppedOutsideDangerMode) {
 
 TEST_F(EngineFixture, PendingEnterSwallowsTheNextReturnOnce) {
     Load("a|");
-    session.PendingEnter = true;
+    chain.pendingEnter = true;
     Send("\r");
     EXPECT_EQ(Shown(), "a|");
-    EXPECT_FALSE(session.PendingEnter);
+    EXPECT_FALSE(chain.pendingEnter);
     Send("\r");
     EXPECT_EQ(Shown(), "a\r\n|");
 }

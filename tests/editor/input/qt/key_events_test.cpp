@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Key codes and characters of key events, and the order of queued input.
-#include "editor/document/qt/key_pipeline.h"
+// Key codes and characters of key events, and the order of queued input: the chain's
+// steps and the application's queued keys.
+#include "editor/input/qt/key_events.h"
 #include "tests/editor/document/qt/key_fixture.h"
 
 namespace quillbox::testing {
 namespace {
 
-TEST(KeyPipeline, VirtualKeysAreUsPositions) {
+TEST(KeyEvents, VirtualKeysAreUsPositions) {
     struct Case {
         int qtKey;
         Qt::KeyboardModifiers mods;
@@ -34,7 +35,7 @@ TEST(KeyPipeline, VirtualKeysAreUsPositions) {
 }
 
 // The Qt side only hands the event's facts to the rules (tested in the keyboard's tests).
-TEST(KeyPipeline, CharactersComeFromTheEventsFacts) {
+TEST(KeyEvents, CharactersComeFromTheEventsFacts) {
     QKeyEvent real(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0xE9)));
     EXPECT_EQ(keys::CharacterOf(real, '2', 0), 0xE9);
     keys::SyntheticKeyEvent queued(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier,
@@ -46,19 +47,22 @@ TEST(KeyPipeline, CharactersComeFromTheEventsFacts) {
 
 class QueueOrderTest : public KeyFixture {};
 
-// Posted characters, posted keys and pressed keys arrive in the order they were queued,
-// after the running handler, and the state table marks only what was marked.
+// The chain's queued steps run in the order they were queued, when the running command
+// returns, without the event loop; keys the application queues come after, from the loop.
 TEST_F(QueueOrderTest, QueuedInputKeepsItsOrder) {
     Type("");
     Load("|");
-    control->PostChar('a');
-    input.PressKey('B', false);
-    input.PressKey('B', true);
-    control->PostKey(vk::Left);
-    control->PostChar('c');
-    EXPECT_EQ(Shown(), "|"); // nothing before the loop runs
+    chain.Run([&] {
+        chain.After([&] { chain.Char('a'); });
+        input.PressKey('B', false);
+        input.PressKey('B', true);
+        chain.After([&] { chain.Press(vk::Left); });
+        chain.After([&] { chain.Char('c'); });
+        EXPECT_EQ(Shown(), "|"); // nothing before the command returns
+    });
+    EXPECT_EQ(Shown(), "c|a");
     test::DrainEvents();
-    EXPECT_EQ(Shown(), "ac|b");
+    EXPECT_EQ(Shown(), "cb|a");
 }
 
 TEST_F(QueueOrderTest, QueuedShiftTranslatesTheKeysBetween) {
