@@ -70,6 +70,10 @@ bool ToggleDanger(Session& session) {
     return session.DangerMode;
 }
 
+void EndDangerMode(Session& session) {
+    session.DangerMode = false;
+}
+
 void InsertEmptyLine(KeyChain& keys) {
     TextControl& control = keys.Control();
     UndoStep step(control, true);

@@ -29,6 +29,8 @@ bool ToggleDirtySpaces(Session& session);
 
 // Edit > Danger: toggles DangerMode and returns the new value (for the check mark).
 bool ToggleDanger(Session& session);
+// Danger mode ends: a file opened or an editor activated starts without it.
+void EndDangerMode(Session& session);
 
 // Edit > Insert Line: an empty line above the caret's line, the caret on it; the line
 // left is cleaned on the way (through the Left key's handler). One undo step.

@@ -3,8 +3,6 @@
 
 #include "editor/core/dialog_service.h"
 #include "editor/core/edit_guards.h"
-#include "editor/core/input_queue.h"
-#include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/core/text_control.h"
 #include "editor/core/virtual_keys.h"
@@ -57,16 +55,10 @@ int BoilerplateChoiceOf(const std::string& label) {
     return label.size() >= 6 ? static_cast<unsigned char>(label[5]) : -1;
 }
 
-void QueueBoilerplateChoice(Session& session, InputQueue& input) {
-    if (session.BoilerplateChoice == -1) return;
-    const int digit = session.BoilerplateChoice;
-    input.PressKey(vk::Control, false);
-    input.PressKey(vk::Shift, false);
-    input.PressKey(digit, false);
-    input.PressKey(digit, true);
-    input.PressKey(vk::Shift, true);
-    input.PressKey(vk::Control, true);
-    session.BoilerplateChoice = -1;
+void ChangePickedBoilerplate(int choice, BoilerplateKeys& boilerplates, KeyChain& keys) {
+    if (choice == -1) return;
+    const int n = choice - vk::Digit0;
+    keys.After([&boilerplates, n] { boilerplates.Change(n); });
 }
 
 bool Boilerplates::IsEmpty(int n) const {

@@ -9,10 +9,8 @@
 
 namespace quillbox {
 
-struct Session;
 struct Settings;
 class DialogService;
-class InputQueue;
 class KeyChain;
 class TextControl;
 
@@ -36,9 +34,9 @@ std::string BoilerplateLabel(const Settings& settings, int n);
 // digit), or -1 when the caption is too short.
 int BoilerplateChoiceOf(const std::string& label);
 
-// After the list closed: when a boilerplate was picked, queues Ctrl+Shift+digit, which
-// the key commands turn into its change prompt; the choice is then cleared.
-void QueueBoilerplateChoice(Session& session, InputQueue& input);
+// After the list closed: when a boilerplate was picked (a choice other than -1), its
+// change prompt, queued in the key chain behind the running key.
+void ChangePickedBoilerplate(int choice, BoilerplateKeys& boilerplates, KeyChain& keys);
 
 // The boilerplates as the key commands reach them.
 class Boilerplates final : public BoilerplateKeys {

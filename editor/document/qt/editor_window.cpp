@@ -134,7 +134,6 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
 
     // What a new window sets up once.
     SetTextMargins();
-    context_.session.CurrentFileName = document_.FileName();
     setWindowState(Qt::WindowMaximized);
 }
 
@@ -195,7 +194,7 @@ void EditorWindow::ShowLoaded(const std::string& text, const std::string& captio
     SetCaption(caption);
     textControl->SetModified(false);
     ShowNewWindowPanels(windowNumber);
-    dangerAction->setChecked(false);
+    dangerAction->setChecked(context_.session.DangerMode);
 }
 
 std::string EditorWindow::Text() const {
@@ -263,7 +262,7 @@ void EditorWindow::OnActivated() {
         statusBar->windowNumber->SetCaption(WindowNumberCaption(document_.WindowNumber()));
         statusBar->tabs->SetCaption(TabCaption(context_.settings.Tabs, NumberField::FirstTwo));
         ShowInsertMode();
-        context_.session.DangerMode = false;
+        EndDangerMode(context_.session);
         dangerAction->setChecked(false);
         autoBackupAction->setChecked(context_.session.AutoBackup);
         wordWrapAction->setChecked(context_.settings.WrdWrapOn);
@@ -277,7 +276,6 @@ void EditorWindow::OnActivated() {
         for (const auto& step : activationSteps_)
             step();
     }
-    context_.session.CurrentFileName = document_.FileName();
 }
 
 void EditorWindow::RefreshLineColumn() {

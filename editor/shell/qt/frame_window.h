@@ -52,6 +52,8 @@ public:
     // The editors in the window system's child order (front to back).
     std::vector<EditorWindow*> Editors() const;
     EditorWindow* ActiveEditor() const;
+    // The active editor's file name; empty with no active editor, or an untitled one.
+    std::string ActiveEditorFileName() const;
 
     // Set by main after the error window exists: where ShowError shows errors.
     void SetErrorWindow(ErrorWindow* window) { errorWindow_ = window; }

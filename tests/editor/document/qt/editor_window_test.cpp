@@ -131,7 +131,6 @@ TEST_F(EditorWindowTest, OpenLoadsTheFileAndSetsTheWindowUp) {
     EXPECT_EQ(form->WindowNumber(), 2);
     EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 2");
     EXPECT_FALSE(session.DangerMode);
-    EXPECT_EQ(session.CurrentFileName, Path("Notes File.txt"));
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
 
@@ -230,7 +229,6 @@ TEST_F(EditorWindowTest, SaveOfANewWindowAsksForANameFirst) {
     EXPECT_EQ(Read(Path("named.htm")), "text");
     EXPECT_EQ(form->Caption(), "named.htm");
     EXPECT_EQ(form->FileName(), Path("named.htm"));
-    EXPECT_EQ(session.CurrentFileName, Path("named.htm"));
     EXPECT_FALSE(form->textControl->Modified());
 }
 
@@ -260,7 +258,6 @@ TEST_F(EditorWindowTest, AFailedSaveKeepsTheTextModified) {
     EXPECT_EQ(form->Caption(), "Untitled");
     EXPECT_EQ(form->windowTitle().toStdString(), "Untitled");
     EXPECT_EQ(form->FileName(), "");
-    EXPECT_EQ(session.CurrentFileName, "");
     // From the menu the failure is reported and goes no further.
     savePicks.push_back(Path("plain/doc.txt"));
     for (QAction* a : form->EditorMenus()[0]->actions())
@@ -431,7 +428,6 @@ TEST_F(EditorWindowTest, ActivationRefreshesThePanelsAndSwitchesDangerOff) {
     EXPECT_TRUE(session.DangerMode);
     EXPECT_TRUE(form->dangerAction->isChecked());
     form->SetWindowNumber(4);
-    session.CurrentFileName = "other";
     form->OnActivated();
     EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 4");
     EXPECT_EQ(Panel(form->statusBar->tabs), " Tab: 10");
@@ -443,7 +439,6 @@ TEST_F(EditorWindowTest, ActivationRefreshesThePanelsAndSwitchesDangerOff) {
     EXPECT_TRUE(form->autoBackupAction->isChecked());
     EXPECT_TRUE(form->wordWrapAction->isChecked());
     EXPECT_TRUE(form->dirtySpacesAction->isChecked());
-    EXPECT_EQ(session.CurrentFileName, Path("act.txt"));
 }
 
 TEST_F(EditorWindowTest, BecomingTheActiveSubWindowActivates) {
