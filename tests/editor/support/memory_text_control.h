@@ -49,6 +49,10 @@ public:
     int pageLines = 20;
     std::string clipboard;
 
+    // The selection's ends: the anchor stays when a move extends it, the caret moves.
+    int Anchor() const { return anchor_; }
+    int Caret() const { return caret_; }
+
     int GetSelStart() const override { return std::min(anchor_, caret_); }
     int GetSelLength() const override { return std::abs(caret_ - anchor_); }
     void SetSelStart(int n) override {

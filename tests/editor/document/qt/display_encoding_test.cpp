@@ -255,7 +255,7 @@ TEST_F(DisplayTest, ControlCodesAndInvalidBytesShowAsMarks) {
 }
 
 // Typing, through the real key events and the typing engine.
-class TypedDisplayTest : public testing::EngineFixture {
+class TypedDisplayTest : public testing::ScreenFixture {
 protected:
     TypedDisplayTest() {
         control.onRefused = [this] { ++refusals; };

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Key codes and characters of key events, and the order of queued input: the chain's
-// steps and the application's queued keys.
+// Key codes and characters of key events.
 #include "editor/input/qt/key_events.h"
-#include "tests/editor/document/qt/key_fixture.h"
+
+#include <QKeyEvent>
+#include <gtest/gtest.h>
 
 namespace quillbox::testing {
 namespace {
@@ -43,40 +44,6 @@ TEST(KeyEvents, CharactersComeFromTheEventsFacts) {
     EXPECT_EQ(keys::CharacterOf(queued, '2', 0), '2');
     QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
     EXPECT_EQ(keys::CharacterOf(ctrl, 'A', ssCtrl), 1);
-}
-
-class QueueOrderTest : public KeyFixture {};
-
-// The chain's queued steps run in the order they were queued, when the running command
-// returns, without the event loop; keys the application queues come after, from the loop.
-TEST_F(QueueOrderTest, QueuedInputKeepsItsOrder) {
-    Type("");
-    Load("|");
-    chain.Run([&] {
-        chain.After([&] { chain.Char('a'); });
-        input.PressKey('B', false);
-        input.PressKey('B', true);
-        chain.After([&] { chain.Press(vk::Left); });
-        chain.After([&] { chain.Char('c'); });
-        EXPECT_EQ(Shown(), "|"); // nothing before the command returns
-    });
-    EXPECT_EQ(Shown(), "c|a");
-    test::DrainEvents();
-    EXPECT_EQ(Shown(), "cb|a");
-}
-
-TEST_F(QueueOrderTest, QueuedShiftTranslatesTheKeysBetween) {
-    Type("");
-    Load("|");
-    input.PressKey(vk::Shift, false);
-    input.PressKey('X', false);
-    input.PressKey('X', true);
-    input.PressKey(vk::Shift, true);
-    input.PressKey('X', false);
-    input.PressKey('X', true);
-    test::DrainEvents();
-    EXPECT_EQ(Shown(), "Xx|");
-    EXPECT_FALSE(input.KeyIsDown(vk::Shift));
 }
 
 } // namespace

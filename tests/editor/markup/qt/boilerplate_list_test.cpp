@@ -2,7 +2,8 @@
 // The Boilerplates List on the real dialog, and the change prompt a pick leads to
 // through the key chain.
 #include "editor/markup/qt/boilerplate_list_dialog.h"
-#include "tests/editor/document/qt/key_fixture.h"
+#include "editor/markup/boilerplates.h"
+#include "tests/editor/document/qt/typing_engine_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,8 +13,11 @@
 namespace quillbox::testing {
 namespace {
 
-class BoilerplateListTest : public KeyFixture {
+class BoilerplateListTest : public ScreenFixture {
 protected:
+    BoilerplateListTest() { boilerplates.real = &markupBoilerplates; }
+    Boilerplates markupBoilerplates{settings, dialogs};
+
     // Runs the "BP" panel's click; once the list is up, `act` works it.
     void ClickBP(std::function<void(BoilerplateListDialog&)> act) {
         QTimer::singleShot(0, [act] {
@@ -21,7 +25,7 @@ protected:
             ASSERT_NE(dialog, nullptr);
             act(*dialog);
         });
-        ShowBoilerplateList(settings, boilerplates, chain, &window);
+        ShowBoilerplateList(settings, boilerplates, chain, &control);
         test::DrainEvents();
     }
 };
