@@ -16,7 +16,6 @@
 #include "editor/input/key_chain.h"
 #include "tests/editor/support/chain_keys.h"
 #include "tests/editor/support/memory_text_control.h"
-#include "tests/editor/support/quiet_input.h"
 #include "tests/editor/support/scripted_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +66,14 @@ public:
 private:
     TextControl& control_;
     const Session& session_;
+};
+
+// An input queue that posts nothing and counts its beeps.
+class CountedInput : public InputQueue {
+public:
+    void PressKey(int, bool) override {}
+    void Beep() override { ++beeps; }
+    int beeps = 0;
 };
 
 class EngineFixture : public ::testing::Test {
@@ -136,7 +143,7 @@ protected:
     TypingState typing;
     ScriptedDialogs dialogs;
     MemoryTextControl control;
-    QuietInput input;
+    CountedInput input;
     KeyChain chain{control};
     TypingEngine engine{chain, settings, session, typing, dialogs, input};
     RecordedBoilerplates boilerplates{settings};
