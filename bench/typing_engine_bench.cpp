@@ -108,7 +108,7 @@ void BM_TypedCharacter(benchmark::State& bench) {
     std::size_t next = 0;
     int typed = 0;
     for (auto _ : bench) {
-        chain.TypeCharacter(static_cast<unsigned char>(kWords[next]));
+        chain.Char(static_cast<unsigned char>(kWords[next]));
         next = next + 1 == kWords.size() ? 0 : next + 1;
         if (++typed == kCharsPerLoad) {
             bench.PauseTiming();

@@ -17,7 +17,7 @@ class KeyChain::Running {
 public:
     explicit Running(KeyChain& chain) : chain_(chain) { ++chain_.depth_; }
     ~Running() {
-        if (--chain_.depth_ > 0) return;
+        if (--chain_.depth_ > 0 || chain_.queued_.empty()) return;
         if (std::uncaught_exceptions() > 0) {
             chain_.queued_.clear();
             return;

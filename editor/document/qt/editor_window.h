@@ -25,6 +25,10 @@ class QMenu;
 
 namespace quillbox {
 
+namespace testing {
+class EditorWindowProbe;
+}
+
 class KeyChain;
 class QsciTextControl;
 class RecoveryHook;
@@ -47,7 +51,6 @@ public:
     ~EditorWindow() override;
 
     QsciTextControl* textControl = nullptr;
-    StatusBar* statusBar = nullptr;
     // The key chain of textControl: what a command that types goes through.
     KeyChain& Keys();
 
@@ -140,6 +143,14 @@ public:
     void ShowReplaceDialog();
     void ReplaceFromDialog(ReplaceButton button);
     void GoToLine();
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    friend class testing::EditorWindowProbe;
+
+    StatusBar* statusBar = nullptr;
     // The window's own two dialogs, made with it.
     SearchDialog* findDialog = nullptr;
     SearchDialog* replaceDialog = nullptr;
@@ -167,11 +178,6 @@ public:
     QAction* popUpPasteAction = nullptr;
     QAction* popUpFindAction = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
     // DocumentView.
     void ShowLoaded(const std::string& text, const std::string& caption, int windowNumber) override;
     std::string Text() const override;

@@ -28,6 +28,7 @@
 #include "tests/editor/support/scripted_frame.h"
 #include "tests/editor/support/type_keys.h"
 #include "tests/support/temp_dir.h"
+#include "tests/editor/support/editor_window_probe.h"
 
 namespace quillbox {
 namespace {
@@ -73,17 +74,17 @@ protected:
 TEST_F(EditorWindowTest, ANewWindowIsUntitledWithTheInitialCaptions) {
     EXPECT_EQ(form->Caption(), "Untitled");
     EXPECT_EQ(form->FileName(), "");
-    EXPECT_EQ(Panel(form->statusBar->lineColumn), " 1 : 1");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->lineColumn), " 1 : 1");
     settings.Tabs = 8;
     settings.WrdWrapOn = true;
     settings.LineEndColumn = 5;
     form->ShowNewWindowPanels(3);
     EXPECT_EQ(form->WindowNumber(), 3);
-    EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 3");
-    EXPECT_EQ(Panel(form->statusBar->tabs), " Tab:  8");
-    EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW:  5");
-    EXPECT_EQ(Panel(form->statusBar->insertMode), " INS");
-    EXPECT_EQ(Panel(form->statusBar->dirtySpaces), " DS: OFF");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->windowNumber), "  W #: 3");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->tabs), " Tab:  8");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->wordWrap), " WW:  5");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->insertMode), " INS");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->dirtySpaces), " DS: OFF");
     EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
 }
 
@@ -115,7 +116,7 @@ TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
                                             "&Replace...|Alt+F5", "&GoTo Line |Ctrl+F5"}));
     EXPECT_EQ(items(menus[3]),
               (QStringList{"&WordWrap|", "&Set WordWrap...|Shift+F9", "-", "&Font...|"}));
-    EXPECT_EQ(items(form->popUpMenu),
+    EXPECT_EQ(items(Probe(form).popUpMenu()),
               (QStringList{"Cut|", "Copy|", "Copy All|", "Paste|", "-", "Print|", "-", "Find|"}));
 }
 
@@ -129,7 +130,7 @@ TEST_F(EditorWindowTest, OpenLoadsTheFileAndSetsTheWindowUp) {
     EXPECT_FALSE(form->textControl->Modified());
     EXPECT_EQ(form->textControl->GetSelStart(), 0);
     EXPECT_EQ(form->WindowNumber(), 2);
-    EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 2");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->windowNumber), "  W #: 2");
     EXPECT_FALSE(session.DangerMode);
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
@@ -153,7 +154,7 @@ TEST_F(EditorWindowTest, AFileIsShownInTheEncodingItsBytesHadAtOpening) {
         EXPECT_EQ(form->textControl->Display(), c.display) << c.name;
         form->textControl->SetSelStart(form->textControl->LineLength(0));
         form->RefreshLineColumn();
-        EXPECT_EQ(Panel(form->statusBar->lineColumn), c.column) << c.name;
+        EXPECT_EQ(Panel(Probe(form).statusBar()->lineColumn), c.column) << c.name;
         // Bytes that would choose the other display do not change it.
         form->textControl->SetTextBuffer(
             c.display == DisplayEncoding::Utf8 ? c.bytes + "\xFC" : std::string("\xC3\xBC"));
@@ -352,10 +353,10 @@ TEST_F(EditorWindowTest, ClosingRenumbersTheWindowsAbove) {
 TEST_F(EditorWindowTest, AutoBackupTogglesWithItsCheckMark) {
     form->ToggleAutoBackup();
     EXPECT_TRUE(session.AutoBackup);
-    EXPECT_TRUE(form->autoBackupAction->isChecked());
+    EXPECT_TRUE(Probe(form).autoBackupAction()->isChecked());
     form->ToggleAutoBackup();
     EXPECT_FALSE(session.AutoBackup);
-    EXPECT_FALSE(form->autoBackupAction->isChecked());
+    EXPECT_FALSE(Probe(form).autoBackupAction()->isChecked());
 }
 
 TEST_F(EditorWindowTest, LineAndColumnShowTheMovingEndOfASelection) {
@@ -374,7 +375,7 @@ TEST_F(EditorWindowTest, LineAndColumnShowTheMovingEndOfASelection) {
         form->textControl->SetSelection(c.anchor, c.caret);
         form->Keys().caretMark = c.caretMark;
         form->RefreshLineColumn();
-        EXPECT_EQ(Panel(form->statusBar->lineColumn), c.shown) << c.anchor << "," << c.caret;
+        EXPECT_EQ(Panel(Probe(form).statusBar()->lineColumn), c.shown) << c.anchor << "," << c.caret;
         EXPECT_EQ(form->Keys().caretMark, -1);
     }
 }
@@ -388,7 +389,7 @@ TEST_F(EditorWindowTest, TypedKeysShowTheirLineAndColumnInAPanelThatStaysInPlace
         {"{End}", " 1 : 4"}, {"{Backspace}", " 1 : 3"}, {"{C-End}", " 2 : 3"},
     };
     test::TypeKeys(form->textControl, {});
-    StatusPanel* panel = form->statusBar->lineColumn;
+    StatusPanel* panel = Probe(form).statusBar()->lineColumn;
     const QRect place = panel->geometry();
     EXPECT_EQ(place.height(), StatusBar::kHeight);
     for (const auto& c : cases) {
@@ -403,16 +404,16 @@ TEST_F(EditorWindowTest, TypedKeysShowTheirLineAndColumnInAPanelThatStaysInPlace
     const auto pixel = [&](QWidget* w) {
         return shown.pixel(w->mapTo(top, QPoint(w->width() - 5, w->height() / 2)));
     };
-    EXPECT_EQ(pixel(panel), pixel(form->statusBar->boilerplates->parentWidget()));
+    EXPECT_EQ(pixel(panel), pixel(Probe(form).statusBar()->boilerplates->parentWidget()));
 }
 
 TEST_F(EditorWindowTest, ReleasingShiftOrCtrlAloneLeavesTheLinePanel) {
     Type("abc");
     form->OnKeyUp(vk::Shift, ssShift);
     form->OnKeyUp(vk::Control, ssCtrl);
-    EXPECT_EQ(Panel(form->statusBar->lineColumn), " 1 : 1");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->lineColumn), " 1 : 1");
     form->OnKeyUp(vk::LetterA + 2, 0);
-    EXPECT_EQ(Panel(form->statusBar->lineColumn), " 1 : 4");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->lineColumn), " 1 : 4");
 }
 
 TEST_F(EditorWindowTest, ActivationRefreshesThePanelsAndSwitchesDangerOff) {
@@ -426,19 +427,19 @@ TEST_F(EditorWindowTest, ActivationRefreshesThePanelsAndSwitchesDangerOff) {
     session.AutoBackup = true;
     form->ToggleDanger();
     EXPECT_TRUE(session.DangerMode);
-    EXPECT_TRUE(form->dangerAction->isChecked());
+    EXPECT_TRUE(Probe(form).dangerAction()->isChecked());
     form->SetWindowNumber(4);
     form->OnActivated();
-    EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 4");
-    EXPECT_EQ(Panel(form->statusBar->tabs), " Tab: 10");
-    EXPECT_EQ(Panel(form->statusBar->insertMode), " OVR");
-    EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW: 72");
-    EXPECT_EQ(Panel(form->statusBar->dirtySpaces), " DS: ON");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->windowNumber), "  W #: 4");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->tabs), " Tab: 10");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->insertMode), " OVR");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->wordWrap), " WW: 72");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->dirtySpaces), " DS: ON");
     EXPECT_FALSE(session.DangerMode);
-    EXPECT_FALSE(form->dangerAction->isChecked());
-    EXPECT_TRUE(form->autoBackupAction->isChecked());
-    EXPECT_TRUE(form->wordWrapAction->isChecked());
-    EXPECT_TRUE(form->dirtySpacesAction->isChecked());
+    EXPECT_FALSE(Probe(form).dangerAction()->isChecked());
+    EXPECT_TRUE(Probe(form).autoBackupAction()->isChecked());
+    EXPECT_TRUE(Probe(form).wordWrapAction()->isChecked());
+    EXPECT_TRUE(Probe(form).dirtySpacesAction()->isChecked());
 }
 
 TEST_F(EditorWindowTest, BecomingTheActiveSubWindowActivates) {
@@ -454,14 +455,14 @@ TEST_F(EditorWindowTest, BecomingTheActiveSubWindowActivates) {
 TEST_F(EditorWindowTest, InsertModePanelTogglesLikeTheInsertKey) {
     form->OnInsertModeClicked();
     EXPECT_TRUE(session.OverwriteMode);
-    EXPECT_EQ(Panel(form->statusBar->insertMode), " OVR");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->insertMode), " OVR");
     form->OnInsertModeClicked();
     EXPECT_FALSE(session.OverwriteMode);
-    EXPECT_EQ(Panel(form->statusBar->insertMode), " INS");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->insertMode), " INS");
 }
 
 TEST_F(EditorWindowTest, WindowNumberPanelAsksForThePreviousWindow) {
-    QTest::mouseClick(form->statusBar->windowNumber, Qt::LeftButton);
+    QTest::mouseClick(Probe(form).statusBar()->windowNumber, Qt::LeftButton);
     EXPECT_EQ(frame.previous, 1);
 }
 
@@ -469,17 +470,17 @@ TEST_F(EditorWindowTest, WordWrapTogglesWithItsPanel) {
     settings.LineEndColumn = 123;
     form->ToggleWordWrap();
     EXPECT_TRUE(settings.WrdWrapOn);
-    EXPECT_TRUE(form->wordWrapAction->isChecked());
-    EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW: 123");
+    EXPECT_TRUE(Probe(form).wordWrapAction()->isChecked());
+    EXPECT_EQ(Panel(Probe(form).statusBar()->wordWrap), " WW: 123");
     form->ToggleWordWrap();
-    EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW: OFF");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->wordWrap), " WW: OFF");
 }
 
 TEST_F(EditorWindowTest, DirtySpacesShowsInItsPanel) {
     form->ToggleDirtySpaces();
     EXPECT_TRUE(session.DirtySpaces);
-    EXPECT_TRUE(form->dirtySpacesAction->isChecked());
-    EXPECT_EQ(Panel(form->statusBar->dirtySpaces), " DS: ON");
+    EXPECT_TRUE(Probe(form).dirtySpacesAction()->isChecked());
+    EXPECT_EQ(Panel(Probe(form).statusBar()->dirtySpaces), " DS: ON");
 }
 
 TEST_F(EditorWindowTest, F1ShowsTheKeyboardMapAndShiftF1TheContentsThenTheSearch) {

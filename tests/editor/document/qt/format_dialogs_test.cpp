@@ -17,6 +17,7 @@
 #include "editor/document/qt/status_bar.h"
 #include "tests/editor/markup/qt/markup_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/editor/support/editor_window_probe.h"
 
 namespace quillbox::testing {
 namespace {
@@ -65,7 +66,7 @@ TEST_P(SettingEntries, SetTheSettingAndThePanel) {
     const EntryCase& c = GetParam();
     settings.WrdWrapOn = c.wordWrap;
     const bool tab = c.opener == Opener::F9 || c.opener == Opener::TabPanel;
-    StatusPanel* panel = tab ? editor->statusBar->tabs : editor->statusBar->wordWrap;
+    StatusPanel* panel = tab ? Probe(editor).statusBar()->tabs : Probe(editor).statusBar()->wordWrap;
     const std::string before = panel->Caption();
     AnswerNextDialog(c.keys, c.enter);
     switch (c.opener) {

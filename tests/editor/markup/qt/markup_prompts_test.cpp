@@ -5,6 +5,7 @@
 #include "editor/document/qt/status_bar.h"
 #include "tests/editor/markup/qt/markup_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/editor/support/editor_window_probe.h"
 
 #include <ostream>
 
@@ -163,14 +164,14 @@ TEST_F(MarkupMenuTest, SpaceWithANonNumberReportsTheConversionError) {
 TEST_F(MarkupMenuTest, SpaceSuspendsWordWrapWithoutTouchingItsMarkOrPanel) {
     settings.LineEndColumn = 10;
     editor->ToggleWordWrap(); // on, with its check mark and panel
-    const std::string panel = editor->statusBar->wordWrap->Caption();
+    const std::string panel = Probe(editor).statusBar()->wordWrap->Caption();
     dialogs.AnswerPrompt("5");
     Load("one two|");
     Pick("S&pace");
     EXPECT_EQ(Shown(), "one two&#160;&#160;&#160;&#160;&#160;|");
     EXPECT_TRUE(settings.WrdWrapOn);
-    EXPECT_TRUE(editor->wordWrapAction->isChecked());
-    EXPECT_EQ(editor->statusBar->wordWrap->Caption(), panel);
+    EXPECT_TRUE(Probe(editor).wordWrapAction()->isChecked());
+    EXPECT_EQ(Probe(editor).statusBar()->wordWrap->Caption(), panel);
 }
 
 TEST_F(MarkupMenuTest, SpaceTypesWhatFitsTheDocumentThenBeepsOnce) {
@@ -221,7 +222,7 @@ TEST_F(MarkupMenuTest, PictureByReferenceStepsBackAsSixLeftKeys) {
     Pick("Picture by Ref.");
     EXPECT_EQ(Shown(), "ab \\{bmc |.bmp\\}");
     // The last queued Left's release refreshed the line and column panel.
-    EXPECT_EQ(editor->statusBar->lineColumn->Caption(), " 1 : 10");
+    EXPECT_EQ(Probe(editor).statusBar()->lineColumn->Caption(), " 1 : 10");
 }
 
 struct SetupCase {
@@ -240,11 +241,11 @@ class RtfSetupTest : public MarkupFixture, public ::testing::WithParamInterface<
 protected:
     void ExpectModes(bool wrap, bool spaces) {
         EXPECT_EQ(settings.WrdWrapOn, wrap);
-        EXPECT_EQ(editor->wordWrapAction->isChecked(), wrap);
-        EXPECT_EQ(editor->statusBar->wordWrap->Caption().find("OFF") == std::string::npos, wrap);
+        EXPECT_EQ(Probe(editor).wordWrapAction()->isChecked(), wrap);
+        EXPECT_EQ(Probe(editor).statusBar()->wordWrap->Caption().find("OFF") == std::string::npos, wrap);
         EXPECT_EQ(session.DirtySpaces, spaces);
-        EXPECT_EQ(editor->dirtySpacesAction->isChecked(), spaces);
-        EXPECT_EQ(editor->statusBar->dirtySpaces->Caption().find("OFF") == std::string::npos,
+        EXPECT_EQ(Probe(editor).dirtySpacesAction()->isChecked(), spaces);
+        EXPECT_EQ(Probe(editor).statusBar()->dirtySpaces->Caption().find("OFF") == std::string::npos,
                   spaces);
     }
 };

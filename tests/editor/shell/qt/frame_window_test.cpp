@@ -12,6 +12,7 @@
 #include "tests/editor/support/quiet_input.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
+#include "tests/editor/support/editor_window_probe.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -304,7 +305,7 @@ std::vector<std::string> ShownEditors(FrameWindow& f) {
     for (QMdiSubWindow* w : f.MdiArea()->subWindowList())
         if (auto* e = qobject_cast<EditorWindow*>(w); e && e->isVisible())
             shown.push_back(e->windowTitle().toStdString() + " " +
-                            e->statusBar->windowNumber->text().trimmed().toStdString());
+                            Probe(e).statusBar()->windowNumber->text().trimmed().toStdString());
     std::sort(shown.begin(), shown.end());
     return shown;
 }
