@@ -5,6 +5,8 @@
 
 #include "editor/document/qt/editor_window.h"
 
+#include <utility>
+
 namespace quillbox::testing {
 
 class EditorWindowProbe {
@@ -31,6 +33,24 @@ public:
     auto* popUpCopyAllAction() const { return w_.popUpCopyAllAction; }
     auto* popUpPasteAction() const { return w_.popUpPasteAction; }
     auto* popUpFindAction() const { return w_.popUpFindAction; }
+
+    // What the window's own menus, panels and mouse hooks run.
+    template <class... Args> void SetSaveDialog(Args&&... a) {
+        w_.SetSaveDialog(std::forward<Args>(a)...);
+    }
+    template <class... Args> void SetFontDialog(Args&&... a) {
+        w_.SetFontDialog(std::forward<Args>(a)...);
+    }
+    template <class... Args> void SetPrintSetupDialog(Args&&... a) {
+        w_.SetPrintSetupDialog(std::forward<Args>(a)...);
+    }
+    void ToggleAutoBackup() { w_.ToggleAutoBackup(); }
+    void OnInsertModeClicked() { w_.OnInsertModeClicked(); }
+    void RefreshLineColumn() { w_.RefreshLineColumn(); }
+    void Undo() { w_.Undo(); }
+    void Paste() { w_.Paste(); }
+    void PreviewPrint() { w_.PreviewPrint(); }
+    void SetUpPrinter() { w_.SetUpPrinter(); }
 
 private:
     EditorWindow& w_;

@@ -24,11 +24,11 @@
 #include "editor/input/key_chain.h"
 #include "editor/markup/boilerplates.h"
 #include "tests/editor/support/editor_parts.h"
+#include "tests/editor/support/editor_window_probe.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/scripted_frame.h"
 #include "tests/editor/support/type_keys.h"
 #include "tests/support/temp_dir.h"
-#include "tests/editor/support/editor_window_probe.h"
 
 namespace quillbox {
 namespace {
@@ -38,7 +38,7 @@ protected:
     void SetUp() override { NewForm(); }
     void NewForm() {
         form = new EditorWindow(Context());
-        form->SetSaveDialog([this](const std::string& name, int filterIndex) {
+        Probe(form).SetSaveDialog([this](const std::string& name, int filterIndex) {
             saveDialogCalls.push_back({name, filterIndex});
             std::optional<std::string> pick;
             if (!savePicks.empty()) {
@@ -153,7 +153,7 @@ TEST_F(EditorWindowTest, AFileIsShownInTheEncodingItsBytesHadAtOpening) {
         form->Open(Path(c.name));
         EXPECT_EQ(form->textControl->Display(), c.display) << c.name;
         form->textControl->SetSelStart(form->textControl->LineLength(0));
-        form->RefreshLineColumn();
+        Probe(form).RefreshLineColumn();
         EXPECT_EQ(Panel(Probe(form).statusBar()->lineColumn), c.column) << c.name;
         // Bytes that would choose the other display do not change it.
         form->textControl->SetTextBuffer(
@@ -276,7 +276,7 @@ TEST_F(EditorWindowTest, AFailedSaveAfterYesKeepsTheWindowOpen) {
     };
     Write(Path("plain"), "not a directory");
     Closable closing(Context());
-    closing.SetSaveDialog([this](const std::string&, int) -> std::optional<std::string> {
+    Probe(&closing).SetSaveDialog([this](const std::string&, int) -> std::optional<std::string> {
         return Path("plain/doc.txt");
     });
     closing.textControl->ReplaceSelection("keep me");
@@ -351,10 +351,10 @@ TEST_F(EditorWindowTest, ClosingRenumbersTheWindowsAbove) {
 }
 
 TEST_F(EditorWindowTest, AutoBackupTogglesWithItsCheckMark) {
-    form->ToggleAutoBackup();
+    Probe(form).ToggleAutoBackup();
     EXPECT_TRUE(session.AutoBackup);
     EXPECT_TRUE(Probe(form).autoBackupAction()->isChecked());
-    form->ToggleAutoBackup();
+    Probe(form).ToggleAutoBackup();
     EXPECT_FALSE(session.AutoBackup);
     EXPECT_FALSE(Probe(form).autoBackupAction()->isChecked());
 }
@@ -374,8 +374,9 @@ TEST_F(EditorWindowTest, LineAndColumnShowTheMovingEndOfASelection) {
     for (const auto& c : cases) {
         form->textControl->SetSelection(c.anchor, c.caret);
         form->Keys().caretMark = c.caretMark;
-        form->RefreshLineColumn();
-        EXPECT_EQ(Panel(Probe(form).statusBar()->lineColumn), c.shown) << c.anchor << "," << c.caret;
+        Probe(form).RefreshLineColumn();
+        EXPECT_EQ(Panel(Probe(form).statusBar()->lineColumn), c.shown)
+            << c.anchor << "," << c.caret;
         EXPECT_EQ(form->Keys().caretMark, -1);
     }
 }
@@ -453,10 +454,10 @@ TEST_F(EditorWindowTest, BecomingTheActiveSubWindowActivates) {
 }
 
 TEST_F(EditorWindowTest, InsertModePanelTogglesLikeTheInsertKey) {
-    form->OnInsertModeClicked();
+    Probe(form).OnInsertModeClicked();
     EXPECT_TRUE(session.OverwriteMode);
     EXPECT_EQ(Panel(Probe(form).statusBar()->insertMode), " OVR");
-    form->OnInsertModeClicked();
+    Probe(form).OnInsertModeClicked();
     EXPECT_FALSE(session.OverwriteMode);
     EXPECT_EQ(Panel(Probe(form).statusBar()->insertMode), " INS");
 }
