@@ -27,6 +27,10 @@ namespace quillbox {
 
 class DialogService;
 class InputQueue;
+namespace testing {
+class FrameWindowProbe;
+}
+
 class EditorWindow;
 class ErrorWindow;
 class HelpViewer;
@@ -82,30 +86,6 @@ public:
     // written and flushed, and every copy a save made needless is gone.
     void KeepUnsavedTexts();
 
-    QMenu* fileMenu = nullptr;
-    QMenu* windowMenu = nullptr;
-    QMenu* helpMenu = nullptr;
-    QAction* newAction = nullptr;
-    QAction* openAction = nullptr;
-    QAction* exitAction = nullptr;
-    QAction* tileAction = nullptr;
-    QAction* cascadeAction = nullptr;
-    QAction* arrangeIconsAction = nullptr;
-    QAction* contentsAction = nullptr;
-    QAction* searchHelpAction = nullptr;
-    QAction* aboutAction = nullptr;
-    // The Tools menu's visible items, in menu order.
-    QAction* toolBoxAction = nullptr;
-    QAction* lastUseAction = nullptr;
-    QAction* next2LastUseAction = nullptr;
-    QAction* textPagerAction = nullptr;
-    QAction* clipboardAction = nullptr;
-    QAction* htmlTestAction = nullptr;
-    QAction* mailerAction = nullptr;
-    QAction* wordCounterAction = nullptr;
-    QAction* directoryPagerAction = nullptr;
-    QAction* clockAction = nullptr;
-
     // "&ToolBox...": the Tool Box, modally.
     void ShowToolBox();
 
@@ -133,6 +113,32 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class testing::FrameWindowProbe;
+
+    // The frame's menus and items (the Tools menu's visible items in menu order).
+    QMenu* fileMenu = nullptr;
+    QMenu* windowMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* newAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* tileAction = nullptr;
+    QAction* cascadeAction = nullptr;
+    QAction* arrangeIconsAction = nullptr;
+    QAction* contentsAction = nullptr;
+    QAction* searchHelpAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QAction* toolBoxAction = nullptr;
+    QAction* lastUseAction = nullptr;
+    QAction* next2LastUseAction = nullptr;
+    QAction* textPagerAction = nullptr;
+    QAction* clipboardAction = nullptr;
+    QAction* htmlTestAction = nullptr;
+    QAction* mailerAction = nullptr;
+    QAction* wordCounterAction = nullptr;
+    QAction* directoryPagerAction = nullptr;
+    QAction* clockAction = nullptr;
+
     void HookApplication();
     void BuildMenus();
     // The Tools menu's items around the hidden window keys (frame_tools.cpp).

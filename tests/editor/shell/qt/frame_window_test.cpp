@@ -9,10 +9,11 @@
 #include "editor/shell/qt/error_window.h"
 #include "editor/shell/qt/help_viewer.h"
 #include "editor/shell/settings.h"
+#include "tests/editor/support/editor_window_probe.h"
+#include "tests/editor/support/frame_window_probe.h"
 #include "tests/editor/support/quiet_input.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
-#include "tests/editor/support/editor_window_probe.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -119,17 +120,17 @@ TEST_F(FrameTest, CaptionAndMenusWithoutEditor) {
     FrameWindow& f = MakeFrame();
     EXPECT_EQ(f.windowTitle(), "Quillbox");
     EXPECT_EQ(MenuBarTitles(f), (QStringList{"&File", "&Window", "&Tools", "&Help"}));
-    EXPECT_EQ(f.newAction->text(), "&New");
-    EXPECT_EQ(f.newAction->shortcut(), QKeySequence(Qt::Key_F4));
-    EXPECT_EQ(f.openAction->text(), "&Open...");
-    EXPECT_EQ(f.openAction->shortcut(), QKeySequence(Qt::Key_F3));
-    EXPECT_EQ(f.exitAction->text(), "E&xit");
+    EXPECT_EQ(Probe(f).newAction()->text(), "&New");
+    EXPECT_EQ(Probe(f).newAction()->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(Probe(f).openAction()->text(), "&Open...");
+    EXPECT_EQ(Probe(f).openAction()->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(Probe(f).exitAction()->text(), "E&xit");
     QStringList windowItems;
-    for (QAction* a : f.windowMenu->actions())
+    for (QAction* a : Probe(f).windowMenu()->actions())
         windowItems << a->text();
     EXPECT_EQ(windowItems, (QStringList{"&Tile", "&Cascade", "&Arrange Icons"}));
     QStringList helpItems;
-    for (QAction* a : f.helpMenu->actions())
+    for (QAction* a : Probe(f).helpMenu()->actions())
         helpItems << a->text();
     EXPECT_EQ(helpItems,
               (QStringList{"&Contents (F1 in editors)", "&Search Help (Shift+F1)", "&About "}));
@@ -151,8 +152,8 @@ TEST_F(FrameTest, HelpCommandsAndF1OpenTheViewerWhichReportsAMissingFile) {
         EXPECT_TRUE(f.Help().isVisible());
         EXPECT_EQ(f.Help().page->toPlainText(), expected);
     };
-    check([&] { f.contentsAction->trigger(); });
-    check([&] { f.searchHelpAction->trigger(); });
+    check([&] { Probe(f).contentsAction()->trigger(); });
+    check([&] { Probe(f).searchHelpAction()->trigger(); });
     check([&] { test::TypeKeys(f.ActiveEditor()->textControl, QStringLiteral("{F1}")); });
     check([&] { test::TypeKeys(f.ActiveEditor()->textControl, QStringLiteral("{S-F1}")); });
     EXPECT_TRUE(dialogs_->Boxes().empty());
@@ -183,9 +184,9 @@ TEST_F(FrameTest, WindowMenuListsTheEditors) {
     f.OpenNamedFile(a.string());
     f.OpenNamedFile(b.string());
     QApplication::processEvents();
-    emit f.windowMenu->aboutToShow();
+    emit Probe(f).windowMenu()->aboutToShow();
     QStringList items;
-    for (QAction* act : f.windowMenu->actions())
+    for (QAction* act : Probe(f).windowMenu()->actions())
         if (!act->isSeparator()) items << act->text();
     EXPECT_EQ(items, (QStringList{"&Tile", "&Cascade", "&Arrange Icons", "&1 a.txt", "&2 b.txt"}));
 }

@@ -5,6 +5,7 @@
 #include "editor/document/qt/editor_window.h"
 #include "editor/shell/qt/frame_window.h"
 #include "editor/shell/qt/tool_box_dialog.h"
+#include "tests/editor/support/frame_window_probe.h"
 #include "tests/editor/support/quiet_input.h"
 #include "tests/editor/support/recording_starter.h"
 #include "tests/editor/support/scripted_dialogs.h"
@@ -72,7 +73,7 @@ protected:
     // Opens the Tool Box with F6's item and runs `whileOpen` inside its modal loop.
     void WithToolBoxOpen(std::function<void()> whileOpen) {
         WhenShown(std::move(whileOpen));
-        frame->toolBoxAction->trigger();
+        Probe(*frame).toolBoxAction()->trigger();
     }
 
     testsupport::TempDir temp;
@@ -232,7 +233,7 @@ TEST_F(ToolBoxTest, HtmlTestProposesTheActiveEditorsPage) {
         test::DrainEvents();
         dialogs.AnswerPrompt("/usr/bin/browser");
         dialogs.CancelPrompt();
-        frame->htmlTestAction->trigger();
+        Probe(*frame).htmlTestAction()->trigger();
     }
     ASSERT_EQ(dialogs.Prompts().size(), 4u);
     EXPECT_EQ(dialogs.Prompts()[1].value, "/old/test.htm");
