@@ -4,6 +4,7 @@
 // trailing-space cleaning before the caret leaves a line.
 #pragma once
 
+#include "editor/core/key_handlers.h"
 #include "editor/core/virtual_keys.h"
 
 namespace quillbox {
@@ -27,13 +28,13 @@ public:
     virtual void ShowHelp(bool search) = 0;
 };
 
-class KeyCommands {
+class KeyCommands final : public KeyDownHandler {
 public:
     KeyCommands(KeyChain& keys, Session& session, DialogService& dialogs, KeyCommandSite& site,
                 BoilerplateKeys& boilerplates);
 
-    // Runs before the control acts on a key-down; may change the key (0 or 7: no action).
-    void KeyDown(int& key, ShiftState shift);
+    // Runs before the default action on a key-down; may change the key (0 or 7: no action).
+    void KeyDown(int& key, ShiftState shift) override;
 
 private:
     void EnterKey(int& key, ShiftState shift);

@@ -9,6 +9,7 @@
 #include "editor/core/dialog_service.h"
 #include "editor/core/edit_guards.h"
 #include "editor/core/input_queue.h"
+#include "editor/core/key_handlers.h"
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/core/text_control.h"
@@ -33,7 +34,7 @@ private:
     bool tabCausedWrap_ = false;    // one of those spaces wrapped the line
 };
 
-class TypingEngine {
+class TypingEngine final : public CharacterHandler {
 public:
     TypingEngine(KeyChain& keys, const Settings& settings, Session& session, TypingState& typing,
                  DialogService& dialogs, InputQueue& input)
@@ -42,7 +43,7 @@ public:
 
     // ch is the character (0..255), in and out; the control then acts on what is left
     // (0: nothing).
-    void KeyPress(int& ch);
+    void KeyPress(int& ch) override;
 
     // Edit > Tab Insert (F8, and Ctrl+Tab through the application hook): the next Tab
     // inserts spaces; types that Tab through the chain, behind the running key.

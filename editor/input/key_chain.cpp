@@ -45,20 +45,20 @@ void KeyChain::Key(int key, ShiftState shift, int character) {
 
 void KeyChain::KeyUp(int key, ShiftState shift) {
     Running running(*this);
-    if (key != 0 && handlers_) handlers_->OnKeyUp(key, shift);
+    if (key != 0 && keyUp_) keyUp_->OnKeyUp(key, shift);
 }
 
 void KeyChain::KeyDown(int key, ShiftState shift) {
     Running running(*this);
     int k = key;
-    if (handlers_) handlers_->KeyDown(k, shift);
+    if (keyDown_) keyDown_->KeyDown(k, shift);
     if (k != 0) DefaultKeyAction(control_, k, shift);
 }
 
 void KeyChain::Char(int ch) {
     Running running(*this);
     int c = ch;
-    if (handlers_) handlers_->KeyPress(c);
+    if (characters_) characters_->KeyPress(c);
     if (c != 0) DefaultCharAction(control_, c);
 }
 

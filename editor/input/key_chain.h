@@ -24,8 +24,14 @@ public:
     KeyChain& operator=(const KeyChain&) = delete;
 
     TextControl& Control() const { return control_; }
-    // The key commands and the typing engine; null: the default actions alone. Not owned.
-    void SetHandlers(KeyHandlers* handlers) { handlers_ = handlers; }
+    // The key commands, the typing engine and the key-up handler; a null one is passed by,
+    // leaving the default actions alone. Not owned.
+    void SetHandlers(KeyDownHandler* keyDown, CharacterHandler* characters, KeyUpHandler* keyUp) {
+        keyDown_ = keyDown;
+        characters_ = characters;
+        keyUp_ = keyUp;
+    }
+    void SetHandlers(KeyHandlers* all) { SetHandlers(all, all, all); }
 
     // A key-down as the keyboard gives it: the key (0: one no US keyboard has, which only
     // types) and then its character (-1: none), which comes from the key as pressed,
@@ -62,7 +68,9 @@ private:
     class Running;
 
     TextControl& control_;
-    KeyHandlers* handlers_ = nullptr;
+    KeyDownHandler* keyDown_ = nullptr;
+    CharacterHandler* characters_ = nullptr;
+    KeyUpHandler* keyUp_ = nullptr;
     int depth_ = 0; // keys and commands running, nested
     std::deque<std::function<void()>> queued_;
 };

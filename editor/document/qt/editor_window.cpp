@@ -14,7 +14,6 @@
 #include "editor/document/clean_spaces.h"
 #include "editor/document/document_file.h"
 #include "editor/document/document_texts.h"
-#include "editor/document/editor_keys.h"
 #include "editor/document/key_commands.h"
 #include "editor/document/qt/editor_window_texts.h"
 #include "editor/document/qt/font_dialog.h"
@@ -51,18 +50,19 @@ private:
 
 // The key chain of textControl with its handlers: key-downs to the key commands,
 // characters to the typing engine, releases to the status bar.
-struct EditorWindow::KeyParts : KeyCommandSite {
+struct EditorWindow::KeyParts : KeyCommandSite, KeyUpHandler {
     explicit KeyParts(EditorWindow& window)
         : window(window), chain(*window.textControl),
           engine(chain, window.context_.settings, window.context_.session, window.context_.typing,
                  window.context_.dialogs, window.context_.input),
           commands(chain, window.context_.session, window.context_.dialogs, *this,
-                   window.context_.boilerplates),
-          handlers(commands, engine,
-                   [&window](int key, ShiftState shift) { window.OnKeyUp(key, shift); }) {}
+                   window.context_.boilerplates) {
+        chain.SetHandlers(&commands, &engine, this);
+    }
     void CleanSpaces() override {
         quillbox::CleanSpaces(*window.textControl, window.context_.session, false);
     }
+    void OnKeyUp(int key, ShiftState shift) override { window.OnKeyUp(key, shift); }
     void ShowInsertMode() override { window.ShowInsertMode(); }
     void ShowHelp(bool search) override {
         if (search)
@@ -75,7 +75,6 @@ struct EditorWindow::KeyParts : KeyCommandSite {
     KeyChain chain;
     TypingEngine engine;
     KeyCommands commands;
-    EditorKeys handlers;
 };
 
 EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
@@ -95,7 +94,6 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     SetCaption(document_text::kUntitledCaption);
 
     keys_ = std::make_unique<KeyParts>(*this);
-    keys_->chain.SetHandlers(&keys_->handlers);
     textControl->SetKeyChain(&keys_->chain);
     textControl->SetKeyboard(&context_.input.Keyboard());
     textControl->SetErrorReporter(&context_.frame);

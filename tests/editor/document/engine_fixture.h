@@ -8,7 +8,6 @@
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/document/clean_spaces.h"
-#include "editor/document/editor_keys.h"
 #include "editor/document/key_commands.h"
 #include "editor/document/status_line.h"
 #include "editor/document/typing_engine.h"
@@ -68,6 +67,12 @@ private:
     const Session& session_;
 };
 
+// The keys released, in order.
+class RecordedKeyUps : public KeyUpHandler, public std::vector<int> {
+public:
+    void OnKeyUp(int key, ShiftState) override { push_back(key); }
+};
+
 // An input queue that posts nothing and counts its beeps.
 class CountedInput : public InputQueue {
 public:
@@ -78,7 +83,7 @@ public:
 
 class EngineFixture : public ::testing::Test {
 protected:
-    EngineFixture() { chain.SetHandlers(&keys); }
+    EngineFixture() { chain.SetHandlers(&commands, &engine, &keyUps); }
 
     // Loads a document written with "|" for the caret.
     void Load(const std::string& shown) {
@@ -149,8 +154,7 @@ protected:
     RecordedBoilerplates boilerplates{settings};
     RecordedSite site{control, session};
     KeyCommands commands{chain, session, dialogs, site, boilerplates};
-    std::vector<int> keyUps;
-    EditorKeys keys{commands, engine, [this](int key, ShiftState) { keyUps.push_back(key); }};
+    RecordedKeyUps keyUps;
 };
 
 inline std::string Rep(char c, int n) {

@@ -6,7 +6,6 @@
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/document/clean_spaces.h"
-#include "editor/document/editor_keys.h"
 #include "editor/document/key_commands.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/typing_engine.h"
@@ -39,7 +38,7 @@ private:
 class ScreenFixture : public ::testing::Test {
 protected:
     ScreenFixture() {
-        chain.SetHandlers(&keys);
+        chain.SetHandlers(&commands, &engine, nullptr);
         control.SetKeyChain(&chain);
         control.SetKeyboard(&input.Keyboard());
         test::TypeKeys(&control, {}); // shown and focused: queued keys go to it
@@ -85,7 +84,6 @@ protected:
     EngineTestSite site{control, session};
     RecordedBoilerplates boilerplates{settings};
     KeyCommands commands{chain, session, dialogs, site, boilerplates};
-    EditorKeys keys{commands, engine, nullptr};
 };
 
 } // namespace quillbox::testing

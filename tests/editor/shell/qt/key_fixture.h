@@ -7,7 +7,7 @@
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/document/clean_spaces.h"
-#include "editor/document/editor_keys.h"
+#include "tests/editor/document/engine_fixture.h"
 #include "editor/document/key_commands.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/status_line.h"
@@ -37,7 +37,7 @@ protected:
         tabInsert->setShortcut(Qt::Key_F8);
         window.addAction(tabInsert);
         QObject::connect(tabInsert, &QAction::triggered, [this] { engine.StartTabInsert(); });
-        chain.SetHandlers(&keys);
+        chain.SetHandlers(&commands, &engine, &keyUps);
         control->SetKeyChain(&chain);
         control->SetKeyboard(&input.Keyboard());
         hook = InstallApplicationKeyFilter(*qApp, input);
@@ -80,8 +80,7 @@ protected:
     TypingEngine engine{chain, settings, session, typing, dialogs, input};
     Boilerplates boilerplates{settings, dialogs};
     KeyCommands commands{chain, session, dialogs, *this, boilerplates};
-    std::vector<int> keyUps;
-    EditorKeys keys{commands, engine, [this](int key, ShiftState) { keyUps.push_back(key); }};
+    RecordedKeyUps keyUps;
     ApplicationKeyFilter* hook = nullptr;
     std::string panel5;
     std::vector<bool> help;
