@@ -29,6 +29,9 @@ constexpr long kLongLineBytes = 300;
 constexpr int kSpaceStyle = 1;
 // Measured pieces Scintilla keeps: room for the words of a long line and of the page.
 constexpr unsigned long kPositionCacheEntries = 4096;
+// The room kept between the caret and the view's side; a sideways scroll moves three times
+// as far.
+constexpr long kCaretSlopPixels = 50;
 
 } // namespace
 
@@ -61,6 +64,10 @@ QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
     Send(SCI_SETVSCROLLBAR, 1);
     Send(SCI_SETSCROLLWIDTH, 1);
     Send(SCI_SETSCROLLWIDTHTRACKING, 1);
+    // A caret that leaves the view sideways moves it by a few words, not by one character:
+    // typing at the end of a long line scrolls, and repaints the view, every few words
+    // rather than at every key (as the platform's own edit control does).
+    Send(SCI_SETXCARETPOLICY, CARET_SLOP | CARET_EVEN | CARET_JUMPS, kCaretSlopPixels);
 
     // Drawing cost only. Qt's backing store already keeps the screen from flickering, so
     // Scintilla's own buffer of each line drawn is a second copy; and the laid-out lines of
@@ -258,7 +265,20 @@ void QsciTextControl::ScrollToCaretSoon() {
 void QsciTextControl::ScrollToCaret() {
     if (!scrollPending_) return;
     scrollPending_ = false;
+    GrowScrollWidthAhead();
     Send(SCI_SCROLLCARET);
+}
+
+// Scintilla widens the horizontal scroll range to the widest line it has drawn, so a line
+// typed past the range would change it, and repaint the scroll bar, at every key. When the
+// caret's line reaches the range, the range grows half a view ahead of it at once.
+void QsciTextControl::GrowScrollWidthAhead() {
+    const auto line = static_cast<unsigned long>(
+        Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(Send(SCI_GETCURRENTPOS))));
+    const long end = Send(SCI_GETLINEENDPOSITION, line);
+    const long x = Send(SCI_POINTXFROMPOSITION, 0, end) + Send(SCI_GETXOFFSET);
+    if (x < Send(SCI_GETSCROLLWIDTH)) return;
+    Send(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(x + viewport()->width() / 2));
 }
 
 // A last guard for insertions that do not come through this class (a drop, a middle-button

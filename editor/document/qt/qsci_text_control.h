@@ -153,6 +153,7 @@ private:
     void RunHandler(const std::function<void()>& handler);
     void ScrollToCaretSoon();
     void ScrollToCaret();
+    void GrowScrollWidthAhead();
 
     KeyChain ownChain_{*this};
     KeyChain* chain_ = &ownChain_;

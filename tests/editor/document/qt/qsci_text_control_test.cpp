@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "tests/editor/support/edit_notice_print.h"
 #include "tests/editor/support/type_keys.h"
@@ -247,6 +248,35 @@ TEST_F(TextControlTest, TheViewFollowsABurstOfKeysAsItFollowsEachKeyAlone) {
         EXPECT_EQ(run(c, false), alone) << c.name;
         EXPECT_TRUE(alone.caretShown) << c.name;
     }
+}
+
+// Typing at the end of a line past the view's right side moves the view by a few words at
+// a time, and the scroll range grows ahead of the line, so that neither changes (and
+// repaints the view or the scroll bar) at every key.
+TEST_F(TextControlTest, TypingPastTheRightSideScrollsByWordsAndGrowsTheRangeAhead) {
+    control.resize(300, 200);
+    control.show();
+    Load(std::string(60, 'x'));
+    control.SetSelStart(control.GetTextLength());
+    test::DrainEvents();
+    const auto send = [&](unsigned msg) {
+        return static_cast<int>(control.SendScintilla(msg, 0UL, 0L));
+    };
+    std::set<int> offsets, widths;
+    constexpr int kKeys = 60;
+    for (int i = 0; i < kKeys; ++i) {
+        control.Keys().Char('y');
+        test::DrainEvents();
+        offsets.insert(send(QsciScintillaBase::SCI_GETXOFFSET));
+        widths.insert(send(QsciScintillaBase::SCI_GETSCROLLWIDTH));
+    }
+    const QRect shown = control.viewport()->rect();
+    EXPECT_LE(offsets.size(), static_cast<std::size_t>(kKeys / 8));
+    EXPECT_LE(widths.size(), static_cast<std::size_t>(kKeys / 8));
+    const int pos = control.GetSelStart();
+    const int x = static_cast<int>(control.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION,
+                                                         0UL, static_cast<long>(pos)));
+    EXPECT_TRUE(shown.contains(QPoint(x, 2))) << "the caret stays in view at x " << x;
 }
 
 TEST_F(TextControlTest, TheDocumentNeverGrowsPastTheLimit) {
