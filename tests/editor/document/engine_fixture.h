@@ -16,6 +16,7 @@
 #include "tests/editor/support/chain_keys.h"
 #include "tests/editor/support/memory_text_control.h"
 #include "tests/editor/support/scripted_dialogs.h"
+#include "tests/support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,14 @@ protected:
 inline std::string Rep(char c, int n) {
     return std::string(static_cast<std::size_t>(n), c);
 }
+
+// Lines the word-wrap cases start from: 72 characters whose last word is four letters
+// long, and 81 characters whose only space is at column 61.
+inline const std::string kLine72 = Rep('a', 67) + " word";
+inline const std::string kSpaceAt61 = Rep('a', 60) + " " + Rep('b', 20);
+
+// The generator of readable case names from the cases' own names.
+inline const auto kByName = [](const auto& info) { return testsupport::CaseName(info.param.name); };
 
 // A text of a case in quotes, short and on one line for the name of a test: a run of eight
 // or more of one character as the character, "*" and the count, line ends and other

@@ -8,14 +8,6 @@
 namespace quillbox::testing {
 namespace {
 
-// A 72-character line whose last word is four letters long.
-const std::string kLine72 = Rep('a', 67) + " word";
-// 81 characters: the only space at column 61.
-const std::string kSpaceAt61 = Rep('a', 60) + " " + Rep('b', 20);
-
-// The generator of readable case names from the cases' own names.
-const auto kByName = [](const auto& info) { return testsupport::CaseName(info.param.name); };
-
 struct Case {
     const char* name;
     std::string before; // "|" marks the caret

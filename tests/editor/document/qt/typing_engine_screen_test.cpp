@@ -12,13 +12,6 @@
 namespace quillbox::testing {
 namespace {
 
-const std::string kLine72 = Rep('a', 67) + " word";
-// 81 characters: the only space at column 61.
-const std::string kSpaceAt61 = Rep('a', 60) + " " + Rep('b', 20);
-
-// The generator of readable case names from the cases' own names.
-const auto kByName = [](const auto& info) { return testsupport::CaseName(info.param.name); };
-
 // ---- What the screen shows after a key ------------------------------------------------
 
 // Counts the paints of a control's text area and scroll bars, and keeps the text area's
