@@ -77,10 +77,17 @@ public:
     virtual void SetSelection(int a, int b) = 0; // [a, b); (-1, -1) empties, caret unmoved
     virtual void SelectAll() = 0;
     virtual void ReplaceSelection(const std::string& s) = 0; // caret after s
-    virtual std::string GetSelText() const = 0;              // first 255 characters
+    // Replaces [from, to) (within the text) with s, the caret after it, without moving the
+    // view; false (and refused) when the text would pass the size limit.
+    virtual bool ReplaceRange(int from, int to, const std::string& s) = 0;
+    virtual std::string GetSelText() const = 0; // first 255 characters
     virtual void ClearSelection() = 0;
     // Moves the caret; with `extend` the selection's far end, its anchor staying.
     virtual void Move(Motion motion, bool extend) = 0;
+    // The offset one character after (or before) `offset`: CR LF is one character, and so
+    // is each whole character of the display (under UTF-8 one of several bytes). At the
+    // text's end (or start) the offset itself.
+    virtual int CharacterStep(int offset, bool forward) const = 0;
 
     // Lines.
     virtual int LineFromChar(int n) const = 0;

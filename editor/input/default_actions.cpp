@@ -3,15 +3,23 @@
 
 #include "editor/core/text_control.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quillbox {
 namespace {
 
-// Removes the selection, else the character the move takes in (CR LF being one).
-void DeleteTowards(TextControl& control, Motion motion) {
-    if (control.GetSelLength() == 0) control.Move(motion, true);
-    control.ClearSelection();
+// Removes the selection, else the character (or CR LF pair) before or after the caret,
+// leaving the view where it is.
+void DeleteTowards(TextControl& control, bool forward) {
+    const int start = control.GetSelStart();
+    const int length = control.GetSelLength();
+    if (length > 0) {
+        control.ReplaceRange(start, start + length, {});
+        return;
+    }
+    const int other = control.CharacterStep(start, forward);
+    if (other != start) control.ReplaceRange(std::min(start, other), std::max(start, other), {});
 }
 
 } // namespace
@@ -20,8 +28,7 @@ void DefaultCharAction(TextControl& control, int ch) {
     if (ch == 13) {
         control.ReplaceSelection("\r\n");
     } else if (ch == 8) {
-        if (control.GetSelLength() > 0 || control.GetSelStart() > 0)
-            DeleteTowards(control, Motion::CharLeft);
+        DeleteTowards(control, false);
     } else if (ch == 9 || (ch >= 32 && ch <= 255)) {
         control.ReplaceSelection(std::string(1, static_cast<char>(ch)));
     }
@@ -58,8 +65,8 @@ void DefaultKeyAction(TextControl& control, int key, ShiftState shift) {
     case vk::Delete:
         if (ext)
             control.CutToClipboard();
-        else if (control.GetSelLength() > 0 || control.GetSelStart() < control.GetTextLength())
-            DeleteTowards(control, Motion::CharRight);
+        else
+            DeleteTowards(control, true);
         break;
     case vk::Insert:
         if (ext)

@@ -103,6 +103,7 @@ long QsciTextControl::Send(unsigned msg, unsigned long w, long l) const {
 void QsciTextControl::setFont(const QFont& font) {
     QsciScintilla::setFont(font);
     CopyTextStyleToSpaces();
+    wideCharacter_ = std::max<long>(SendScintilla(SCI_TEXTWIDTH, 0UL, "W"), 1);
 }
 
 void QsciTextControl::changeEvent(QEvent* e) {
@@ -212,6 +213,35 @@ long QsciTextControl::OutsideCharacter(long position, bool forward) const {
     return forward ? end : start;
 }
 
+// The offsets of the character before and after `offset` (not CR LF, which the callers
+// take as one): one byte, or under a UTF-8 display the whole character.
+int QsciTextControl::CharacterBefore(int offset) const {
+    if (display_ != DisplayEncoding::Utf8 ||
+        static_cast<unsigned char>(Send(SCI_GETCHARAT, static_cast<unsigned long>(offset - 1))) <
+            0x80)
+        return offset - 1;
+    return static_cast<int>(Send(SCI_POSITIONBEFORE, static_cast<unsigned long>(offset)));
+}
+
+int QsciTextControl::CharacterAfter(int offset) const {
+    if (display_ != DisplayEncoding::Utf8 ||
+        static_cast<unsigned char>(Send(SCI_GETCHARAT, static_cast<unsigned long>(offset))) < 0x80)
+        return offset + 1;
+    return static_cast<int>(Send(SCI_POSITIONAFTER, static_cast<unsigned long>(offset)));
+}
+
+int QsciTextControl::CharacterStep(int offset, bool forward) const {
+    const int length = GetTextLength();
+    offset = std::clamp(offset, 0, length);
+    if (forward) {
+        if (offset >= length) return length;
+        return Range(offset, offset + 2) == "\r\n" ? offset + 2 : CharacterAfter(offset);
+    }
+    if (offset <= 0) return 0;
+    return offset >= 2 && Range(offset - 2, offset) == "\r\n" ? offset - 2
+                                                              : CharacterBefore(offset);
+}
+
 // The bytes [from, to), cut to the text: a range that runs past either end holds what the
 // text has of it (Delete on the last character asks for two bytes where one is left).
 std::string QsciTextControl::Range(int from, int to) const {
@@ -276,8 +306,12 @@ void QsciTextControl::GrowScrollWidthAhead() {
     const auto line = static_cast<unsigned long>(
         Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(Send(SCI_GETCURRENTPOS))));
     const long end = Send(SCI_GETLINEENDPOSITION, line);
+    // A line whose every character were as wide as "W" would not reach the range yet: no
+    // need to lay it out here.
+    const long width = Send(SCI_GETSCROLLWIDTH);
+    if ((end - Send(SCI_POSITIONFROMLINE, line)) * wideCharacter_ < width) return;
     const long x = Send(SCI_POINTXFROMPOSITION, 0, end) + Send(SCI_GETXOFFSET);
-    if (x < Send(SCI_GETSCROLLWIDTH)) return;
+    if (x < width) return;
     Send(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(x + viewport()->width() / 2));
 }
 

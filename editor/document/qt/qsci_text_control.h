@@ -70,9 +70,11 @@ public:
     void SetSelection(int a, int b) override;
     void SelectAll() override;
     void ReplaceSelection(const std::string& s) override;
+    bool ReplaceRange(int from, int to, const std::string& s) override;
     std::string GetSelText() const override;
     void ClearSelection() override;
     void Move(Motion motion, bool extend) override;
+    int CharacterStep(int offset, bool forward) const override;
 
     int LineFromChar(int n) const override;
     int LineIndex(int line) const override;
@@ -138,9 +140,8 @@ private:
     long OutsideCharacter(long position, bool forward) const;
     void SetSel(long anchor, long caret, bool forward);
     std::string Range(int from, int to) const;
-    // Replaces [from, to) with s as one undo step, if the text stays within the limit;
-    // otherwise beeps and changes nothing. True when replaced.
-    bool ReplaceRange(int from, int to, const std::string& s);
+    int CharacterBefore(int offset) const;
+    int CharacterAfter(int offset) const;
     // Runs one of Scintilla's own edits (undo, a drop, a middle-button paste) with its
     // modification events on, each reported as an edit notice.
     void WithEditNotices(const std::function<void()>& edit);
@@ -167,6 +168,7 @@ private:
     bool ownEdit_ = false;       // set while this class itself changes the text
     bool noticing_ = false;      // Scintilla's insertions and deletions are reported
     bool scrollPending_ = false; // an edit moved the caret, which is not yet brought into view
+    long wideCharacter_ = 1;     // the pixels of a wide character ("W") in the text's font
 };
 
 } // namespace quillbox

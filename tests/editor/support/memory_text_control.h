@@ -81,6 +81,15 @@ public:
     void ReplaceSelection(const std::string& s) override {
         Replace(GetSelStart(), GetSelStart() + GetSelLength(), s);
     }
+    bool ReplaceRange(int from, int to, const std::string& s) override {
+        from = std::clamp(from, 0, GetTextLength());
+        to = std::clamp(to, from, GetTextLength());
+        return Replace(from, to, s);
+    }
+    int CharacterStep(int offset, bool forward) const override {
+        offset = std::clamp(offset, 0, GetTextLength());
+        return forward ? After(offset) : Before(offset);
+    }
     std::string GetSelText() const override {
         return text_.substr(static_cast<std::size_t>(GetSelStart()),
                             static_cast<std::size_t>(std::min(GetSelLength(), 255)));

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -109,6 +110,22 @@ const Case kCases[] = {
     {"replace selection leaves the caret after it", "a[bc]d",
      [](TextControl& c) { c.ReplaceSelection("XYZ"); }, "aXYZ|d"},
     {"clear selection", "a[bc]d", [](TextControl& c) { c.ClearSelection(); }, "a|d"},
+    {"replace range leaves the caret after it", "|abcd",
+     [](TextControl& c) { c.ReplaceRange(1, 3, "XY\r\n"); }, "aXY\r\n|d"},
+    {"character steps over CR LF, whole UTF-8 characters and stop at the ends",
+     "|a\r\n\xC3\xA9"
+     "b",
+     [](TextControl& c) {
+         const int steps[] = {c.CharacterStep(0, true),  c.CharacterStep(1, true),
+                              c.CharacterStep(3, true),  c.CharacterStep(5, true),
+                              c.CharacterStep(6, true),  c.CharacterStep(5, false),
+                              c.CharacterStep(3, false), c.CharacterStep(0, false)};
+         const int expected[] = {1, 3, 5, 6, 6, 3, 1, 0};
+         if (!std::equal(std::begin(steps), std::end(steps), std::begin(expected)))
+             c.ReplaceSelection("wrong steps ");
+     },
+     "|a\r\n\xC3\xA9"
+     "b"},
     {"lines delete takes the line end", "ab\r\n|cd\r\nef", [](TextControl& c) { c.LinesDelete(1); },
      "ab\r\n|ef"},
     {"lines delete on the last line keeps the line end before it", "ab\r\n|cd",
