@@ -65,7 +65,7 @@ public:
     bool pendingEnter = false;
 
 private:
-    class Running;
+    template <class Body> void InChain(Body&& body);
 
     TextControl& control_;
     KeyDownHandler* keyDown_ = nullptr;

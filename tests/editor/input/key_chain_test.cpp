@@ -135,6 +135,18 @@ TEST_F(KeyChainTest, AFailingKeyDropsItsQueuedSteps) {
     EXPECT_EQ(failing.ran, 0);
 }
 
+TEST_F(KeyChainTest, AFailingQueuedStepGoesOnToTheCallerAndDropsTheRest) {
+    int ran = 0;
+    const auto queueing = [&] {
+        chain.After([] { throw std::runtime_error("step failed"); });
+        chain.After([&] { ++ran; });
+    };
+    EXPECT_THROW(chain.Run(queueing), std::runtime_error);
+    EXPECT_EQ(ran, 0);
+    chain.Run([&] { chain.After([&] { ++ran; }); }); // the chain goes on
+    EXPECT_EQ(ran, 1);
+}
+
 TEST_F(KeyChainTest, APressIsAPlainKeyDownItsCharacterAndItsRelease) {
     control.LoadShown("a|b");
     chain.Press(vk::Tab);
