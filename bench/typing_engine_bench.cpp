@@ -12,6 +12,7 @@
 #include "editor/document/clean_spaces.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/typing_engine.h"
+#include "editor/input/key_chain.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
@@ -22,16 +23,10 @@ namespace {
 
 using namespace quillbox;
 
-class PostedInput : public InputQueue {
+class QuietInput : public InputQueue {
 public:
-    explicit PostedInput(TextControl& control) : control_(control) {}
-    void PressKey(int key, bool up) override {
-        if (!up) control_.PostKey(key);
-    }
+    void PressKey(int, bool) override {}
     void Beep() override {}
-
-private:
-    TextControl& control_;
 };
 
 // Key-downs clean the line they leave, as the key commands do; characters go through the
@@ -89,10 +84,12 @@ void BM_TypedCharacter(benchmark::State& bench) {
     TypingState typing;
     QuietDialogs dialogs;
     QsciTextControl control;
-    PostedInput input(control);
-    TypingEngine engine(control, settings, session, typing, dialogs, input);
+    QuietInput input;
+    KeyChain chain(control);
+    TypingEngine engine(chain, settings, session, typing, dialogs, input);
     Keys keys(control, session, engine);
-    control.SetKeyHandlers(&keys);
+    chain.SetHandlers(&keys);
+    control.SetKeyChain(&chain);
     control.SetKeyboard(&input.Keyboard());
     control.resize(800, 600);
 
@@ -111,7 +108,7 @@ void BM_TypedCharacter(benchmark::State& bench) {
     std::size_t next = 0;
     int typed = 0;
     for (auto _ : bench) {
-        control.SendChar(static_cast<unsigned char>(kWords[next]));
+        chain.Char(static_cast<unsigned char>(kWords[next]));
         next = next + 1 == kWords.size() ? 0 : next + 1;
         if (++typed == kCharsPerLoad) {
             bench.PauseTiming();

@@ -1,19 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The three handlers every keystroke of an editor's text control passes through, in
-// this order: key-down (key commands), key-press (typing engine), key-up. A handler may
-// change the key or character, or set it to 0 to swallow it.
+// The handlers every keystroke of an editor's key chain passes through before the default
+// actions, in this order: key-down (the key commands), key-press (the typing engine),
+// key-up (the status bar). A handler may change the key or character, or set it to 0 to
+// swallow it.
 #pragma once
 
 #include "editor/core/virtual_keys.h"
 
 namespace quillbox {
 
-class KeyHandlers {
+class KeyDownHandler {
 public:
-    virtual ~KeyHandlers() = default;
+    virtual ~KeyDownHandler() = default;
     virtual void KeyDown(int& key, ShiftState shift) = 0;
+};
+
+class CharacterHandler {
+public:
+    virtual ~CharacterHandler() = default;
     virtual void KeyPress(int& ch) = 0; // ch is a byte, 0..255
+};
+
+class KeyUpHandler {
+public:
+    virtual ~KeyUpHandler() = default;
     virtual void OnKeyUp(int key, ShiftState shift) = 0;
 };
+
+// All three in one (a recorder of a test's keys).
+class KeyHandlers : public KeyDownHandler, public CharacterHandler, public KeyUpHandler {};
 
 } // namespace quillbox

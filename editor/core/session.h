@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The session: what lives for one run of the editor and is never stored (modes, the
-// current file, the print target, the caret mark, the last tool run). One instance, owned
+// print target, the last tool run). One instance, owned
 // by the frame.
 #pragma once
 
 #include <string>
 
 namespace quillbox {
-
-// The file name handed between editors and tools.
-inline constexpr std::size_t kCurrentFileNameMax = 79;
 
 // Where printouts go, chosen in the print set-up dialog and kept for the run: a printer
 // (empty: the system's default one) or a PDF file, and the paper.
@@ -32,7 +29,6 @@ struct Session {
 
     // Files.
     int FilterIndex = 1; // the open dialog's filter for the next open
-    std::string CurrentFileName;
 
     // The tools last run, taken from the Tool Box lists when the settings are loaded.
     std::string LastToolCommand;
@@ -42,11 +38,6 @@ struct Session {
 
     // Printing.
     PrintTarget Printing;
-
-    // Keyboard.
-    int CaretMark = -1;         // the fixed end of a selection being extended, or -1
-    bool PendingEnter = false;  // Shift+Enter made its own line: the Enter's 13 is spent
-    int BoilerplateChoice = -1; // the digit picked in the boilerplate list, or -1
 };
 
 } // namespace quillbox

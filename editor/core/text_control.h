@@ -3,7 +3,10 @@
 // 8-bit bytes with CR LF line ends; offsets count CR LF as two; lines count from 0.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "editor/core/text_encoding.h"
 
@@ -11,6 +14,57 @@ namespace quillbox {
 
 struct FormatRect {
     int left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The caret moves of the keys. Each steps over CR LF and over a whole character as the
+// display has it; the line and page moves go by the lines the view shows.
+enum class Motion {
+    CharLeft,
+    CharRight,
+    WordLeft,
+    WordRight,
+    LineUp,
+    LineDown,
+    LineStart,
+    LineEnd,
+    TextStart,
+    TextEnd,
+    PageUp,
+    PageDown,
+};
+
+// One change of the document's bytes: at `offset`, `removed` bytes gave way to `added`
+// ones; the line ends among them.
+struct EditNotice {
+    int offset = 0;
+    int removed = 0;
+    int added = 0;
+    int linesRemoved = 0;
+    int linesAdded = 0;
+    bool operator==(const EditNotice&) const = default;
+};
+
+// The line ends in a run of bytes: CR LF, a lone CR and a lone LF each end a line.
+inline int LineEndsIn(std::string_view bytes) {
+    int n = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
+            ++n;
+    }
+    return n;
+}
+
+inline EditNotice NoticeOf(int offset, std::string_view removed, std::string_view added) {
+    return {offset, static_cast<int>(removed.size()), static_cast<int>(added.size()),
+            LineEndsIn(removed), LineEndsIn(added)};
+}
+
+// Told of every change of a control's bytes, whoever made it, once each.
+class EditListener {
+public:
+    virtual ~EditListener() = default;
+    virtual void TextEdited(const EditNotice& edit) = 0;
 };
 
 class TextControl {
@@ -25,8 +79,17 @@ public:
     virtual void SetSelection(int a, int b) = 0; // [a, b); (-1, -1) empties, caret unmoved
     virtual void SelectAll() = 0;
     virtual void ReplaceSelection(const std::string& s) = 0; // caret after s
-    virtual std::string GetSelText() const = 0;              // first 255 characters
+    // Replaces [from, to) (within the text) with s, the caret after it, without moving the
+    // view; false (and refused) when the text would pass the size limit.
+    virtual bool ReplaceRange(int from, int to, const std::string& s) = 0;
+    virtual std::string GetSelText() const = 0; // first 255 characters
     virtual void ClearSelection() = 0;
+    // Moves the caret; with `extend` the selection's far end, its anchor staying.
+    virtual void Move(Motion motion, bool extend) = 0;
+    // The offset one character after (or before) `offset`: CR LF is one character, and so
+    // is each whole character of the display (under UTF-8 one of several bytes). At the
+    // text's end (or start) the offset itself.
+    virtual int CharacterStep(int offset, bool forward) const = 0;
 
     // Lines.
     virtual int LineFromChar(int n) const = 0;
@@ -42,6 +105,12 @@ public:
     virtual int GetTextLength() const = 0;
     virtual std::string GetTextBuffer() const = 0;
     virtual void SetTextBuffer(const std::string& text) = 0;
+
+    // The size limit: whether the text stays within it when `removed` bytes give way to
+    // `inserted` ones. An edit past it changes nothing and is refused.
+    virtual bool FitsAfterReplacing(int removed, std::size_t inserted) const = 0;
+    // Refuses an edit or a typed character: the beep, and whatever the window shows.
+    virtual void Refuse() = 0;
 
     virtual bool Modified() const = 0;
     virtual void SetModified(bool modified) = 0;
@@ -65,12 +134,20 @@ public:
     virtual void BeginUndoAction() {}
     virtual void EndUndoAction() {}
 
-    // Synthetic input: Send* runs through the handlers at once (nested), Post* queues
-    // the event behind the running handler, in order.
-    virtual void SendChar(int c) = 0;
-    virtual void PostChar(int c) = 0;
-    virtual void SendKey(int key) = 0;
-    virtual void PostKey(int key) = 0;
+    // Listeners told of each change of the bytes. Not owned; each removes itself before
+    // it ends.
+    void AddEditListener(EditListener* listener) { listeners_.push_back(listener); }
+    void RemoveEditListener(EditListener* listener) { std::erase(listeners_, listener); }
+
+protected:
+    void ReportEdit(const EditNotice& edit) {
+        if (edit.removed == 0 && edit.added == 0) return;
+        for (std::size_t i = 0; i < listeners_.size(); ++i)
+            listeners_[i]->TextEdited(edit);
+    }
+
+private:
+    std::vector<EditListener*> listeners_;
 };
 
 } // namespace quillbox

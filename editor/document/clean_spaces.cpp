@@ -4,6 +4,7 @@
 
 #include "editor/core/edit_guards.h"
 #include "editor/core/virtual_keys.h"
+#include "editor/input/key_chain.h"
 
 #include <string>
 
@@ -69,13 +70,18 @@ bool ToggleDanger(Session& session) {
     return session.DangerMode;
 }
 
-void InsertEmptyLine(TextControl& control) {
+void EndDangerMode(Session& session) {
+    session.DangerMode = false;
+}
+
+void InsertEmptyLine(KeyChain& keys) {
+    TextControl& control = keys.Control();
     UndoStep step(control, true);
     control.SetSelStart(control.LineIndex(control.LineFromChar(control.GetSelStart())));
     control.ReplaceSelection("\r\n");
-    // Through the key-down handler: cleans the line the caret now stands on (the one the
-    // command started on), then the control steps back onto the new empty line.
-    control.SendKey(vk::Left);
+    // Through the key commands: cleans the line the caret now stands on (the one the
+    // command started on), then the default action steps back onto the new empty line.
+    keys.KeyDown(vk::Left, 0);
 }
 
 void DeleteCaretLine(TextControl& control) {

@@ -7,6 +7,8 @@
 
 namespace quillbox {
 
+class KeyChain;
+
 // Lines longer than this are never cleaned or wrapped.
 inline constexpr int kMaxCleanLine = 255;
 
@@ -27,10 +29,12 @@ bool ToggleDirtySpaces(Session& session);
 
 // Edit > Danger: toggles DangerMode and returns the new value (for the check mark).
 bool ToggleDanger(Session& session);
+// Danger mode ends: a file opened or an editor activated starts without it.
+void EndDangerMode(Session& session);
 
 // Edit > Insert Line: an empty line above the caret's line, the caret on it; the line
 // left is cleaned on the way (through the Left key's handler). One undo step.
-void InsertEmptyLine(TextControl& control);
+void InsertEmptyLine(KeyChain& keys);
 
 // Edit > Delete Line: removes the caret's line with its CR LF, caret at the start of the
 // line that followed; on the last line only its characters go.

@@ -5,6 +5,7 @@
 #include "editor/core/frame_commands.h"
 #include "editor/core/message_text.h"
 #include "editor/core/session.h"
+#include "editor/document/clean_spaces.h"
 #include "editor/document/document_file.h"
 #include "editor/document/document_texts.h"
 
@@ -16,9 +17,8 @@ OpenOutcome Document::Open(const std::string& name, OpenMode mode) {
         if (loaded.status == LoadStatus::Loaded) {
             view_.Reveal(); // counted among the editors from now on
             windowNumber_ = frame_.EditorCount();
-            session_.DangerMode = false;
+            EndDangerMode(session_);
             view_.ShowLoaded(loaded.text, BaseName(fileName_), windowNumber_);
-            session_.CurrentFileName = fileName_;
             return OpenOutcome::Opened;
         }
         dialogs_.ShowMessageBox(MessageRequest{LoadFailureText(loaded.status, fileName_),
@@ -47,7 +47,6 @@ void Document::OpenRecovered(const std::string& name, const std::string& text) {
                name.empty() ? std::string(document_text::kUntitledCaption) : BaseName(name)),
         windowNumber_);
     view_.SetModified(true);
-    session_.CurrentFileName = fileName_;
 }
 
 void Document::Save() {
@@ -71,7 +70,6 @@ void Document::SaveAs() {
     } while (IsReadOnlyFile(name));
     WriteTo(name);
     fileName_ = name;
-    session_.CurrentFileName = fileName_;
     view_.SetCaption(BaseName(fileName_));
 }
 

@@ -5,7 +5,6 @@
 // frame owns them all for the whole run.
 #pragma once
 
-#include "editor/core/boilerplate_keys.h"
 #include "editor/core/dialog_service.h"
 #include "editor/core/frame_commands.h"
 #include "editor/core/help_engine.h"
@@ -15,6 +14,7 @@
 #include "editor/document/recovery_writer.h"
 #include "editor/document/rescue_store.h"
 #include "editor/document/typing_engine.h"
+#include "editor/input/boilerplate_keys.h"
 
 namespace quillbox {
 

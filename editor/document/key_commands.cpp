@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/key_commands.h"
 
-#include "editor/core/boilerplate_keys.h"
 #include "editor/core/dialog_service.h"
 #include "editor/core/edit_guards.h"
-#include "editor/core/input_queue.h"
 #include "editor/core/session.h"
 #include "editor/core/text_control.h"
 #include "editor/document/key_commands_texts.h"
+#include "editor/input/boilerplate_keys.h"
+#include "editor/input/key_chain.h"
 
 #include <string>
 
@@ -35,9 +35,9 @@ constexpr int kNoAction = 7;
 
 } // namespace
 
-KeyCommands::KeyCommands(TextControl& control, Session& session, DialogService& dialogs,
-                         InputQueue& input, KeyCommandSite& site, BoilerplateKeys& boilerplates)
-    : control_(control), session_(session), dialogs_(dialogs), input_(input), site_(site),
+KeyCommands::KeyCommands(KeyChain& keys, Session& session, DialogService& dialogs,
+                         KeyCommandSite& site, BoilerplateKeys& boilerplates)
+    : keys_(keys), control_(keys.Control()), session_(session), dialogs_(dialogs), site_(site),
       boilerplates_(boilerplates) {}
 
 void KeyCommands::KeyDown(int& key, ShiftState shift) {
@@ -51,17 +51,14 @@ void KeyCommands::KeyDown(int& key, ShiftState shift) {
     }
     if (key == vk::Hyphen && ctrl) {
         UndoStep step(control_, true);
-        control_.SendChar('-');
-        control_.SendChar(' ');
+        keys_.Char('-');
+        keys_.Char(' ');
         key = 0;
     }
     if (key == vk::F1) site_.ShowHelp(shift == ssShift);
     if (key == vk::Return) EnterKey(key, shift);
     if (key == vk::Digit0 + 9 && ctrl) Parentheses(key);
-    if (key == vk::Digit0 && ctrl) {
-        input_.MarkKeyUp(vk::Control);
-        control_.SendKey(vk::Right);
-    }
+    if (key == vk::Digit0 && ctrl) keys_.KeyDown(vk::Right, 0);
     if (key == vk::Digit0 && alt) {
         dialogs_.ShowMessageBox({.text = key_text::kKeyingWindowsText,
                                  .kind = MsgKind::Warning,
@@ -74,7 +71,7 @@ void KeyCommands::KeyDown(int& key, ShiftState shift) {
         if (boilerplates_.IsEmpty(n) || (shift & ssShift))
             boilerplates_.Change(n);
         else
-            boilerplates_.Type(control_, input_, n);
+            boilerplates_.Type(keys_, n);
         key = 0;
     }
     if ((key == vk::Delete || key == vk::Back) && none) control_.SetSelection(-1, -1);
@@ -82,7 +79,7 @@ void KeyCommands::KeyDown(int& key, ShiftState shift) {
         if (none)
             site_.CleanSpaces();
         else
-            session_.CaretMark = control_.GetSelStart();
+            keys_.caretMark = control_.GetSelStart();
     }
 }
 
@@ -98,22 +95,21 @@ void KeyCommands::EnterKey(int& key, ShiftState shift) {
     if (n == 0) return;
     UndoStep step(control_, true);
     site_.CleanSpaces();
-    session_.PendingEnter = true;
+    keys_.pendingEnter = true;
     control_.ReplaceSelection("\r\n");
     for (int i = 0; i < n; ++i)
-        control_.SendChar(' ');
+        keys_.Char(' ');
     key = kNoAction;
 }
 
 void KeyCommands::Parentheses(int& key) {
-    input_.MarkKeyUp(vk::Control);
     {
         UndoStep step(control_, true);
-        control_.SendChar('(');
-        control_.SendChar(')');
+        keys_.Char('(');
+        keys_.Char(')');
     }
-    input_.PressKey(vk::Left, false);
-    input_.PressKey(vk::Left, true);
+    // A plain Left, behind this key (Ctrl is still held for it).
+    keys_.After([this] { keys_.Press(vk::Left); });
     key = 0;
 }
 

@@ -4,6 +4,7 @@
 // trailing-space cleaning before the caret leaves a line.
 #pragma once
 
+#include "editor/core/key_handlers.h"
 #include "editor/core/virtual_keys.h"
 
 namespace quillbox {
@@ -11,7 +12,7 @@ namespace quillbox {
 struct Session;
 class BoilerplateKeys;
 class DialogService;
-class InputQueue;
+class KeyChain;
 class TextControl;
 
 // What the key commands ask of the editor window they serve.
@@ -27,22 +28,22 @@ public:
     virtual void ShowHelp(bool search) = 0;
 };
 
-class KeyCommands {
+class KeyCommands final : public KeyDownHandler {
 public:
-    KeyCommands(TextControl& control, Session& session, DialogService& dialogs, InputQueue& input,
-                KeyCommandSite& site, BoilerplateKeys& boilerplates);
+    KeyCommands(KeyChain& keys, Session& session, DialogService& dialogs, KeyCommandSite& site,
+                BoilerplateKeys& boilerplates);
 
-    // Runs before the control acts on a key-down; may change the key (0 or 7: no action).
-    void KeyDown(int& key, ShiftState shift);
+    // Runs before the default action on a key-down; may change the key (0 or 7: no action).
+    void KeyDown(int& key, ShiftState shift) override;
 
 private:
     void EnterKey(int& key, ShiftState shift);
     void Parentheses(int& key);
 
+    KeyChain& keys_;
     TextControl& control_;
     Session& session_;
     DialogService& dialogs_;
-    InputQueue& input_;
     KeyCommandSite& site_;
     BoilerplateKeys& boilerplates_;
 };

@@ -46,13 +46,13 @@ std::string DirtySpacesCaption(bool dirtySpaces) {
     return dirtySpaces ? status_text::kDirtyOn : status_text::kDirtyOff;
 }
 
-std::string CaretLineColumnCaption(const TextControl& control, Session& session) {
+std::string CaretLineColumnCaption(const TextControl& control, int& caretMark) {
     // A mark equal to the selection's start means the selection changed at its far end.
     int offset = control.GetSelStart();
-    if (session.CaretMark != -1 && session.CaretMark == offset) offset += control.GetSelLength();
+    if (caretMark != -1 && caretMark == offset) offset += control.GetSelLength();
     int line = control.LineFromChar(offset);
     int column = offset - control.LineIndex(line) + 1;
-    session.CaretMark = -1;
+    caretMark = -1;
     return LineColumnCaption(line + 1, column);
 }
 

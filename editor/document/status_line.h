@@ -46,7 +46,7 @@ std::string InsertCaption(bool overwrite);
 std::string DirtySpacesCaption(bool dirtySpaces);
 
 // The caption of the line-and-column panel for the caret, or for the moving end of a
-// selection when CaretMark noted its fixed end; clears CaretMark.
-std::string CaretLineColumnCaption(const TextControl& control, Session& session);
+// selection when the caret mark noted its fixed end; clears the mark (-1).
+std::string CaretLineColumnCaption(const TextControl& control, int& caretMark);
 
 } // namespace quillbox

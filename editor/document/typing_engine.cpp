@@ -56,8 +56,8 @@ void TypingEngine::KeyPress(int& ch) {
         ch = 0;
         return;
     }
-    if (session_.PendingEnter && ch == kReturn) {
-        session_.PendingEnter = false;
+    if (keys_.pendingEnter && ch == kReturn) {
+        keys_.pendingEnter = false;
         ch = 0;
     }
     // Typing never replaces a selection: the caret stays, the selected text too.
@@ -82,7 +82,7 @@ void TypingEngine::KeyPress(int& ch) {
 
 void TypingEngine::StartTabInsert() {
     typing_.tabInsertPending_ = true;
-    control_.PostKey(vk::Tab);
+    keys_.After([this] { keys_.Key(vk::Tab, 0, kTab); });
 }
 
 TypingEngine::Caret TypingEngine::TakeCaret() const {
@@ -150,9 +150,9 @@ void TypingEngine::OpenLineBelow(const Caret& at) {
     if (at.line + 1 < control_.GetLineCount()) {
         control_.SetSelStart(control_.LineIndex(at.line + 1));
         control_.ReplaceSelection(kLineEnd);
-        // Through the key-down handler, which cleans the line the caret is on now (the
-        // old next line); the control then steps back onto the new empty line.
-        control_.SendKey(vk::Left);
+        // Through the key commands, which clean the line the caret is on now (the old
+        // next line); the default action then steps back onto the new empty line.
+        keys_.KeyDown(vk::Left, 0);
     } else {
         control_.SetSelStart(control_.GetTextLength());
         control_.ReplaceSelection(kLineEnd);
@@ -201,7 +201,7 @@ void TypingEngine::BreakAtSpace(const Caret& at, const std::string& text, int fr
 void TypingEngine::ReplaceSpaceWithLineEnd(const Caret& at, int column) {
     const int space = at.lineStart + column - 1;
     control_.SetSelStart(space + 1);
-    control_.SendChar(kBackspace);
+    keys_.Char(kBackspace);
     control_.ReplaceSelection(kLineEnd);
     control_.SetSelStart(at.pos > space ? at.pos + 1 : at.pos);
 }
@@ -282,13 +282,13 @@ void TypingEngine::TabInsert(const Caret& at, int length, int n) {
                 control_.ReplaceSelection(kLineEnd);
                 break;
             }
-            control_.SendChar(kSpace);
+            keys_.Char(kSpace);
         }
     } else {
         typing_.tabSpacesActive_ = true;
         if (before / settings_.Tabs + settings_.Tabs < wrap)
             for (int i = 0; i < n && !typing_.tabCausedWrap_; ++i)
-                control_.SendChar(kSpace);
+                keys_.Char(kSpace);
         typing_.tabSpacesActive_ = false;
         typing_.tabCausedWrap_ = false;
     }
@@ -302,15 +302,11 @@ void TypingEngine::ControlInsert(int& ch) {
                                    [ch](const ControlInsertRow& r) { return r.code == ch; });
     if (row == std::end(kControlInserts)) return;
     ch = 0;
-    // The typed pair must not be read as Ctrl+character, nor the Left as Ctrl+Left.
-    input_.MarkKeyUp(vk::Control);
     UndoStep step(control_, true);
     for (const char* c = row->types; *c; ++c)
-        control_.SendChar(static_cast<unsigned char>(*c));
-    const auto queuedLeft = [this] {
-        input_.PressKey(vk::Left, false);
-        input_.PressKey(vk::Left, true);
-    };
+        keys_.Char(static_cast<unsigned char>(*c));
+    // A plain Left, behind the key that typed the pair (Ctrl is still held for it).
+    const auto queuedLeft = [this] { keys_.After([this] { keys_.Press(vk::Left); }); };
     switch (row->then) {
     case LeftStep::None:
         break;
@@ -322,7 +318,7 @@ void TypingEngine::ControlInsert(int& ch) {
         queuedLeft();
         break;
     case LeftStep::AtOnce:
-        control_.SendKey(vk::Left);
+        keys_.KeyDown(vk::Left, 0);
         break;
     }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The typing engine: every character typed into an editor's text control, or delivered
-// by a command with SendChar/PostChar, passes through KeyPress before the control
-// acts on it. It gives the plain control Danger mode, the 7-bit filter, word wrap at
+// The typing engine: every character typed into an editor's text control, or typed by a
+// command through the key chain, passes through KeyPress before the default action acts
+// on it. It gives the plain control Danger mode, the 7-bit filter, word wrap at
 // LineEndColumn, tab stops, Tab Insert, back-tab, the control-character inserts and
 // overwrite mode. It is re-entrant: characters it sends run through it again, nested.
 #pragma once
@@ -9,9 +9,11 @@
 #include "editor/core/dialog_service.h"
 #include "editor/core/edit_guards.h"
 #include "editor/core/input_queue.h"
+#include "editor/core/key_handlers.h"
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/core/text_control.h"
+#include "editor/input/key_chain.h"
 
 #include <string>
 
@@ -32,19 +34,19 @@ private:
     bool tabCausedWrap_ = false;    // one of those spaces wrapped the line
 };
 
-class TypingEngine {
+class TypingEngine final : public CharacterHandler {
 public:
-    TypingEngine(TextControl& control, const Settings& settings, Session& session,
-                 TypingState& typing, DialogService& dialogs, InputQueue& input)
-        : control_(control), settings_(settings), session_(session), typing_(typing),
-          dialogs_(dialogs), input_(input) {}
+    TypingEngine(KeyChain& keys, const Settings& settings, Session& session, TypingState& typing,
+                 DialogService& dialogs, InputQueue& input)
+        : keys_(keys), control_(keys.Control()), settings_(settings), session_(session),
+          typing_(typing), dialogs_(dialogs), input_(input) {}
 
     // ch is the character (0..255), in and out; the control then acts on what is left
     // (0: nothing).
-    void KeyPress(int& ch);
+    void KeyPress(int& ch) override;
 
     // Edit > Tab Insert (F8, and Ctrl+Tab through the application hook): the next Tab
-    // inserts spaces; queues that Tab.
+    // inserts spaces; types that Tab through the chain, behind the running key.
     void StartTabInsert();
 
 private:
@@ -72,6 +74,7 @@ private:
     void Overwrite(UndoStep& step);
     void Emergency(const char* text);
 
+    KeyChain& keys_;
     TextControl& control_;
     const Settings& settings_;
     Session& session_;

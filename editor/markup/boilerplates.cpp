@@ -3,12 +3,10 @@
 
 #include "editor/core/dialog_service.h"
 #include "editor/core/edit_guards.h"
-#include "editor/core/input_queue.h"
-#include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/core/text_control.h"
-#include "editor/core/text_encoding.h"
 #include "editor/core/virtual_keys.h"
+#include "editor/input/key_chain.h"
 #include "editor/markup/markup_texts.h"
 #include "editor/markup/primitives.h"
 
@@ -21,12 +19,13 @@ bool IsBoilerplateNumber(int n) {
 
 } // namespace
 
-void TypeBoilerplate(TextControl& control, InputQueue& input, const Settings& settings, int n) {
+void TypeBoilerplate(KeyChain& keys, const Settings& settings, int n) {
     if (!IsBoilerplateNumber(n)) return;
-    // A copy: a key the text types may change the boilerplates while it runs.
-    const std::string text = TypedBytes(control, input, settings.BPlate[n - 1]);
-    UndoStep step(control, true);
-    TypeChars(control, text);
+    // A copy, in the document's bytes: a key the text types may change the boilerplates
+    // while it runs. A character the document lacks is left out, with the beep.
+    const std::string text = TypedBytes(keys.Control(), settings.BPlate[n - 1]);
+    UndoStep step(keys.Control(), true);
+    TypeChars(keys, text);
 }
 
 std::string BoilerplatePrompt(int n) {
@@ -57,16 +56,10 @@ int BoilerplateChoiceOf(const std::string& label) {
     return label.size() >= 6 ? static_cast<unsigned char>(label[5]) : -1;
 }
 
-void QueueBoilerplateChoice(Session& session, InputQueue& input) {
-    if (session.BoilerplateChoice == -1) return;
-    const int digit = session.BoilerplateChoice;
-    input.PressKey(vk::Control, false);
-    input.PressKey(vk::Shift, false);
-    input.PressKey(digit, false);
-    input.PressKey(digit, true);
-    input.PressKey(vk::Shift, true);
-    input.PressKey(vk::Control, true);
-    session.BoilerplateChoice = -1;
+void ChangePickedBoilerplate(int choice, BoilerplateKeys& boilerplates, KeyChain& keys) {
+    if (choice == -1) return;
+    const int n = choice - vk::Digit0;
+    keys.After([&boilerplates, n] { boilerplates.Change(n); });
 }
 
 bool Boilerplates::IsEmpty(int n) const {

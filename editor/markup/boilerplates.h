@@ -3,16 +3,15 @@
 // listed by the Boilerplates List.
 #pragma once
 
-#include "editor/core/boilerplate_keys.h"
+#include "editor/input/boilerplate_keys.h"
 
 #include <string>
 
 namespace quillbox {
 
-struct Session;
 struct Settings;
 class DialogService;
-class InputQueue;
+class KeyChain;
 class TextControl;
 
 // The list shows this many characters of a text, then "...".
@@ -20,7 +19,7 @@ inline constexpr std::size_t kBoilerplateListWidth = 30;
 
 // Types boilerplate n (1..8) through the typing engine, as one undo step, in the bytes of
 // the control's display encoding: a character it lacks is left out, with a beep.
-void TypeBoilerplate(TextControl& control, InputQueue& input, const Settings& settings, int n);
+void TypeBoilerplate(KeyChain& keys, const Settings& settings, int n);
 
 // Asks for boilerplate n's new text, preset to the current one; OK stores the answer
 // (empty undefines it), Cancel changes nothing.
@@ -36,9 +35,9 @@ std::string BoilerplateLabel(const Settings& settings, int n);
 // digit), or -1 when the caption is too short.
 int BoilerplateChoiceOf(const std::string& label);
 
-// After the list closed: when a boilerplate was picked, queues Ctrl+Shift+digit, which
-// the key commands turn into its change prompt; the choice is then cleared.
-void QueueBoilerplateChoice(Session& session, InputQueue& input);
+// After the list closed: when a boilerplate was picked (a choice other than -1), its
+// change prompt, queued in the key chain behind the running key.
+void ChangePickedBoilerplate(int choice, BoilerplateKeys& boilerplates, KeyChain& keys);
 
 // The boilerplates as the key commands reach them.
 class Boilerplates final : public BoilerplateKeys {
@@ -46,9 +45,7 @@ public:
     Boilerplates(Settings& settings, DialogService& dialogs)
         : settings_(settings), dialogs_(dialogs) {}
     bool IsEmpty(int n) const override;
-    void Type(TextControl& control, InputQueue& input, int n) override {
-        TypeBoilerplate(control, input, settings_, n);
-    }
+    void Type(KeyChain& keys, int n) override { TypeBoilerplate(keys, settings_, n); }
     void Change(int n) override { EditBoilerplate(settings_, dialogs_, n); }
 
 private:

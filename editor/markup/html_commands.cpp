@@ -6,6 +6,7 @@
 #include "editor/core/input_queue.h"
 #include "editor/core/text_control.h"
 #include "editor/document/document_file.h"
+#include "editor/input/key_chain.h"
 #include "editor/markup/markup_texts.h"
 #include "editor/markup/primitives.h"
 
@@ -17,36 +18,36 @@ constexpr int kStartTagCode = 19; // Ctrl+S
 constexpr int kEndTagCode = 24;   // Ctrl+X
 
 // Types text, then steps the caret back n characters, as one undo step.
-void TypeAndStepBack(TextControl& control, std::string_view text, int n) {
-    UndoStep step(control, true);
-    TypeChars(control, text);
-    CaretBack(control, n);
+void TypeAndStepBack(KeyChain& keys, std::string_view text, int n) {
+    UndoStep step(keys.Control(), true);
+    TypeChars(keys, text);
+    CaretBack(keys.Control(), n);
 }
 
 // Types a tag and inserts a line end after it, as one undo step.
-void TypeLineTag(TextControl& control, std::string_view tag) {
-    UndoStep step(control, true);
-    TypeChars(control, tag);
-    InsertText(control, kLineEnd);
+void TypeLineTag(KeyChain& keys, std::string_view tag) {
+    UndoStep step(keys.Control(), true);
+    TypeChars(keys, tag);
+    InsertText(keys.Control(), kLineEnd);
 }
 
 } // namespace
 
-void TypeTagBlock(TextControl& control, std::string_view tag) {
+void TypeTagBlock(KeyChain& keys, std::string_view tag) {
     const std::string name(tag);
-    UndoStep step(control, true);
-    TypeChars(control, "<" + name + ">");
-    InsertText(control, kLineEnd);
-    TypeChars(control, "</" + name + ">");
-    InsertLine(control);
+    UndoStep step(keys.Control(), true);
+    TypeChars(keys, "<" + name + ">");
+    InsertText(keys.Control(), kLineEnd);
+    TypeChars(keys, "</" + name + ">");
+    InsertLine(keys);
 }
 
-void TypeComment(TextControl& control) {
-    TypeAndStepBack(control, "<!--  -->", 4);
+void TypeComment(KeyChain& keys) {
+    TypeAndStepBack(keys, "<!--  -->", 4);
 }
 
-void TypeTitle(TextControl& control) {
-    TypeAndStepBack(control, "<TITLE></TITLE>", 8);
+void TypeTitle(KeyChain& keys) {
+    TypeAndStepBack(keys, "<TITLE></TITLE>", 8);
 }
 
 char HeadingLevel(std::string_view answer) {
@@ -68,11 +69,11 @@ void TypeHeading(const MarkupContext& m) {
         return;
     }
     const std::string level(1, HeadingLevel(*answer));
-    TypeAndStepBack(m.control, "<H" + level + "></H" + level + ">", 5);
+    TypeAndStepBack(m.keys, "<H" + level + "></H" + level + ">", 5);
 }
 
-void TypeRule(TextControl& control) {
-    TypeLineTag(control, "<HR>");
+void TypeRule(KeyChain& keys) {
+    TypeLineTag(keys, "<HR>");
 }
 
 std::string ComposeRule(const std::string (&attributes)[4]) {
@@ -98,35 +99,35 @@ void InsertCustomRule(const MarkupContext& m) {
         request.plainButtons = true;
         const auto answer = m.dialogs.PromptForText(request);
         if (!answer) return;
-        attributes[i] = TypedBytes(m.control, m.input, *answer);
+        attributes[i] = TypedBytes(m.control, *answer);
     }
     InsertText(m.control, ComposeRule(attributes));
 }
 
-void TypeLineBreak(TextControl& control) {
-    TypeLineTag(control, "<BR>");
+void TypeLineBreak(KeyChain& keys) {
+    TypeLineTag(keys, "<BR>");
 }
 
-void TypeParagraph(TextControl& control) {
-    TypeLineTag(control, "<P>");
+void TypeParagraph(KeyChain& keys) {
+    TypeLineTag(keys, "<P>");
 }
 
-void TypeLineIndent(TextControl& control) {
-    UndoStep step(control, true);
-    TypeChars(control, "<DT><DD>");
+void TypeLineIndent(KeyChain& keys) {
+    UndoStep step(keys.Control(), true);
+    TypeChars(keys, "<DT><DD>");
 }
 
-void TypeListItem(TextControl& control) {
-    UndoStep step(control, true);
-    TypeChars(control, "<LI>");
+void TypeListItem(KeyChain& keys) {
+    UndoStep step(keys.Control(), true);
+    TypeChars(keys, "<LI>");
 }
 
-void PostStartTag(TextControl& control) {
-    PostCode(control, kStartTagCode);
+void TypeStartTag(KeyChain& keys) {
+    TypeCode(keys, kStartTagCode);
 }
 
-void PostEndTag(TextControl& control) {
-    PostCode(control, kEndTagCode);
+void TypeEndTag(KeyChain& keys) {
+    TypeCode(keys, kEndTagCode);
 }
 
 } // namespace quillbox

@@ -24,32 +24,32 @@ inline constexpr const char* kNumberedList = "OL";
 
 // The block pattern: types "<tag>", inserts CR LF, types "</tag>", then Insert Line, so that
 // the caret stands on an empty line between the two tags.
-void TypeTagBlock(TextControl& control, std::string_view tag);
+void TypeTagBlock(KeyChain& keys, std::string_view tag);
 
 // "<!--  -->" with the caret between the two spaces.
-void TypeComment(TextControl& control);
+void TypeComment(KeyChain& keys);
 // "<TITLE></TITLE>" with the caret between the tags.
-void TypeTitle(TextControl& control);
+void TypeTitle(KeyChain& keys);
 // Asks for the level and types "<Hn></Hn>" with the caret between the tags; Cancel beeps.
 void TypeHeading(const MarkupContext& m);
 // The level a Heading answer gives: its first character, by code, held to '1'..'6'.
 char HeadingLevel(std::string_view answer);
 // "<HR>", then a line end inserted.
-void TypeRule(TextControl& control);
+void TypeRule(KeyChain& keys);
 // Asks for the rule's four attributes and inserts the tag; Cancel at any step inserts
 // nothing.
 void InsertCustomRule(const MarkupContext& m);
 // "<HR", one space and each non-empty attribute in turn, ">".
 std::string ComposeRule(const std::string (&attributes)[4]);
 // "<BR>" and "<P>", each followed by an inserted line end.
-void TypeLineBreak(TextControl& control);
-void TypeParagraph(TextControl& control);
+void TypeLineBreak(KeyChain& keys);
+void TypeParagraph(KeyChain& keys);
 // "<DT><DD>" and "<LI>".
-void TypeLineIndent(TextControl& control);
-void TypeListItem(TextControl& control);
+void TypeLineIndent(KeyChain& keys);
+void TypeListItem(KeyChain& keys);
 // The Edit menu's tag commands: the typing engine's "<|>" (code 19) and "</|>" (code 24),
-// posted behind the running command.
-void PostStartTag(TextControl& control);
-void PostEndTag(TextControl& control);
+// typed through the key chain.
+void TypeStartTag(KeyChain& keys);
+void TypeEndTag(KeyChain& keys);
 
 } // namespace quillbox

@@ -5,6 +5,7 @@
 #include "editor/core/edit_guards.h"
 #include "editor/core/text_control.h"
 #include "editor/document/document_file.h"
+#include "editor/input/key_chain.h"
 #include "editor/markup/markup_texts.h"
 #include "editor/markup/primitives.h"
 
@@ -24,18 +25,18 @@ std::string SelectedText(const TextControl& control) {
 }
 
 // Types the empty pair "<tag></tag>" and puts the caret between the tags.
-void TypeEmptyPair(TextControl& control, const std::string& tag) {
+void TypeEmptyPair(KeyChain& keys, const std::string& tag) {
     const std::string closing = "</" + tag + ">";
-    UndoStep step(control, true);
-    TypeChars(control, "<" + tag + ">" + closing);
-    CaretBack(control, static_cast<int>(closing.size()));
+    UndoStep step(keys.Control(), true);
+    TypeChars(keys, "<" + tag + ">" + closing);
+    CaretBack(keys.Control(), static_cast<int>(closing.size()));
 }
 
-void MarkWith(TextControl& control, const std::string& tag) {
-    if (control.GetSelLength() > 0)
-        WrapSelection(control, tag);
+void MarkWith(KeyChain& keys, const std::string& tag) {
+    if (keys.Control().GetSelLength() > 0)
+        WrapSelection(keys.Control(), tag);
     else
-        TypeEmptyPair(control, tag);
+        TypeEmptyPair(keys, tag);
 }
 
 // One prompt with plain buttons whose answer is never cut, as the document's bytes.
@@ -47,7 +48,7 @@ std::optional<std::string> Ask(const MarkupContext& m, const char* caption, cons
                                                  .maxLength = static_cast<int>(kMaxDocumentSize),
                                                  .plainButtons = true});
     if (!answer) return std::nullopt;
-    return TypedBytes(m.control, m.input, *answer);
+    return TypedBytes(m.control, *answer);
 }
 
 } // namespace
@@ -59,12 +60,12 @@ void WrapSelection(TextControl& control, std::string_view tag) {
     InsertText(control, "<" + name + ">" + text + "</" + name + ">");
 }
 
-void MarkStrong(TextControl& control) {
-    MarkWith(control, "STRONG");
+void MarkStrong(KeyChain& keys) {
+    MarkWith(keys, "STRONG");
 }
 
-void MarkEmphasis(TextControl& control) {
-    MarkWith(control, "EM");
+void MarkEmphasis(KeyChain& keys) {
+    MarkWith(keys, "EM");
 }
 
 void InsertAnchor(const MarkupContext& m) {

@@ -16,9 +16,9 @@ void WrapSelection(TextControl& control, std::string_view tag);
 
 // Bold: the selection wrapped in STRONG, or "<STRONG></STRONG>" typed with the caret
 // between the tags.
-void MarkStrong(TextControl& control);
+void MarkStrong(KeyChain& keys);
 // Italics: the same with EM.
-void MarkEmphasis(TextControl& control);
+void MarkEmphasis(KeyChain& keys);
 
 // Asks for the address and the text to click and inserts "<A address> text </A>" in place
 // of the selection; Cancel at either step inserts nothing.

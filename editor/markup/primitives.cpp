@@ -1,26 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/markup/primitives.h"
 
-#include "editor/core/input_queue.h"
 #include "editor/core/text_control.h"
 #include "editor/core/typed_text.h"
 #include "editor/core/virtual_keys.h"
 #include "editor/document/clean_spaces.h"
+#include "editor/input/key_chain.h"
 
 namespace quillbox {
 
-void TypeChars(TextControl& control, std::string_view text) {
+void TypeChars(KeyChain& keys, std::string_view text) {
     for (char c : text)
-        control.SendChar(static_cast<unsigned char>(c));
+        keys.Char(static_cast<unsigned char>(c));
 }
 
 void InsertText(TextControl& control, std::string_view text) {
     control.ReplaceSelection(std::string(text));
 }
 
-std::string TypedBytes(const TextControl& control, InputQueue& input, std::string_view typed) {
+std::string TypedBytes(TextControl& control, std::string_view typed) {
     DocumentBytes bytes = TypedTextBytes(typed, control.Display());
-    if (bytes.leftOut > 0) input.Beep();
+    if (bytes.leftOut > 0) control.Refuse();
     return std::move(bytes.bytes);
 }
 
@@ -28,21 +28,20 @@ void CaretBack(TextControl& control, int n) {
     control.SetSelStart(control.GetSelStart() - n);
 }
 
-void StepLeft(TextControl& control) {
-    control.SendKey(vk::Left);
+void StepLeft(KeyChain& keys) {
+    keys.KeyDown(vk::Left, 0);
 }
 
-void QueueLeft(InputQueue& input) {
-    input.PressKey(vk::Left, false);
-    input.PressKey(vk::Left, true);
+void QueueLeft(KeyChain& keys) {
+    keys.After([&keys] { keys.Press(vk::Left); });
 }
 
-void PostCode(TextControl& control, int code) {
-    control.PostChar(code);
+void TypeCode(KeyChain& keys, int code) {
+    keys.Char(code);
 }
 
-void InsertLine(TextControl& control) {
-    InsertEmptyLine(control);
+void InsertLine(KeyChain& keys) {
+    InsertEmptyLine(keys);
 }
 
 } // namespace quillbox

@@ -9,35 +9,35 @@
 
 namespace quillbox {
 
-class InputQueue;
+class KeyChain;
 class TextControl;
 
-// Types each character in turn (SendChar): word wrap, overwrite, Danger mode and the
-// control-character inserts apply, and a selection is dropped rather than replaced.
-void TypeChars(TextControl& control, std::string_view text);
+// Types each character in turn through the key chain: word wrap, overwrite, Danger mode
+// and the control-character inserts apply, and a selection is dropped rather than replaced.
+void TypeChars(KeyChain& keys, std::string_view text);
 
 // Replaces the selection with text, or puts it in at the caret; the caret ends after it.
 void InsertText(TextControl& control, std::string_view text);
 
 // Text the user typed (UTF-8: a prompt's answer, a boilerplate) as the bytes it goes into
 // the control's document as (core/typed_text.h); a character the document's encoding
-// lacks is left out, with one beep.
-std::string TypedBytes(const TextControl& control, InputQueue& input, std::string_view typed);
+// lacks is left out, with one refusal (the beep).
+std::string TypedBytes(TextControl& control, std::string_view typed);
 
 // Moves the caret n characters back (CR LF counts two).
 void CaretBack(TextControl& control, int n);
 
-// One Left, at once: a plain Left key-down through the key-down handler (which cleans
-// the trailing spaces of the line), then one position left (CR LF being one).
-void StepLeft(TextControl& control);
+// One Left, at once: a plain Left key-down through the key commands (which clean the
+// trailing spaces of the line), then one position left (CR LF being one).
+void StepLeft(KeyChain& keys);
 
-// One Left, queued: a press and a release of Left, handled after the running command.
-void QueueLeft(InputQueue& input);
+// One Left, queued in the chain: a press of Left once the running command has returned.
+void QueueLeft(KeyChain& keys);
 
-// Posts a character to the typing engine, handled after the running command.
-void PostCode(TextControl& control, int code);
+// Types a control character into the typing engine at once (a pair's code).
+void TypeCode(KeyChain& keys, int code);
 
 // Insert Line: an empty line above the caret's line, with the caret on it.
-void InsertLine(TextControl& control);
+void InsertLine(KeyChain& keys);
 
 } // namespace quillbox

@@ -5,6 +5,7 @@
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/core/text_control.h"
+#include "editor/input/key_chain.h"
 #include "editor/markup/primitives.h"
 
 #include <string>
@@ -33,15 +34,15 @@ bool ToggleRtfSetup(Session& session, const Settings& settings, ModeToggles& tog
     return session.RtfSetupOn;
 }
 
-void SendBraces(TextControl& control) {
-    control.SendChar(kBracesCode);
+void SendBraces(KeyChain& keys) {
+    keys.Char(kBracesCode);
 }
 
-void TypeGroupSkeleton(TextControl& control, std::string_view head) {
-    UndoStep step(control, true);
-    InsertText(control, std::string(head) + "\r\n");
-    TypeChars(control, "}");
-    InsertLine(control);
+void TypeGroupSkeleton(KeyChain& keys, std::string_view head) {
+    UndoStep step(keys.Control(), true);
+    InsertText(keys.Control(), std::string(head) + "\r\n");
+    TypeChars(keys, "}");
+    InsertLine(keys);
 }
 
 void InsertControlWord(TextControl& control, std::string_view word) {
@@ -51,13 +52,13 @@ void InsertControlWord(TextControl& control, std::string_view word) {
 void InsertPictureReference(const MarkupContext& m) {
     InsertText(m.control, "\\{bmc .bmp\\}");
     for (int i = 0; i < kPictureNameSteps; ++i)
-        QueueLeft(m.input);
+        QueueLeft(m.keys);
 }
 
-void InsertFootnote(TextControl& control) {
-    UndoStep step(control, true);
-    InsertText(control, "{\\footnote }");
-    StepLeft(control);
+void InsertFootnote(KeyChain& keys) {
+    UndoStep step(keys.Control(), true);
+    InsertText(keys.Control(), "{\\footnote }");
+    StepLeft(keys);
 }
 
 } // namespace quillbox

@@ -50,14 +50,14 @@ public:
 bool ToggleRtfSetup(Session& session, const Settings& settings, ModeToggles& toggles);
 
 // Code 3 delivered at once to the typing engine: "{}" with the caret between.
-void SendBraces(TextControl& control);
+void SendBraces(KeyChain& keys);
 // Inserts head and CR LF, types "}", then Insert Line: the caret on an empty middle line.
-void TypeGroupSkeleton(TextControl& control, std::string_view head);
+void TypeGroupSkeleton(KeyChain& keys, std::string_view head);
 // Inserts a control word in place of the selection, the caret after it.
 void InsertControlWord(TextControl& control, std::string_view word);
 // Inserts "\{bmc .bmp\}" and queues six Lefts: the caret ends before ".bmp\}".
 void InsertPictureReference(const MarkupContext& m);
 // Inserts "{\footnote }" and takes one Left at once: the caret before "}".
-void InsertFootnote(TextControl& control);
+void InsertFootnote(KeyChain& keys);
 
 } // namespace quillbox

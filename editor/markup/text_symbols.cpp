@@ -9,6 +9,7 @@
 #include "editor/core/text_control.h"
 #include "editor/core/whole_number.h"
 #include "editor/document/document_file.h"
+#include "editor/input/key_chain.h"
 #include "editor/markup/markup_texts.h"
 #include "editor/markup/primitives.h"
 
@@ -45,23 +46,23 @@ int ReferenceGrowth(const MarkupContext& m, int length) {
 
 } // namespace
 
-void PostPair(TextControl& control, int code) {
-    PostCode(control, code);
+void TypePair(KeyChain& keys, int code) {
+    TypeCode(keys, code);
 }
 
-void TypeHyphenator(TextControl& control) {
-    TypeReference(control, "- ");
+void TypeHyphenator(KeyChain& keys) {
+    TypeReference(keys, "- ");
 }
 
-void TypeReference(TextControl& control, std::string_view reference) {
-    UndoStep step(control, true);
-    TypeChars(control, reference);
+void TypeReference(KeyChain& keys, std::string_view reference) {
+    UndoStep step(keys.Control(), true);
+    TypeChars(keys, reference);
 }
 
-void TypeGeneralReference(TextControl& control) {
-    UndoStep step(control, true);
-    TypeChars(control, "&#;");
-    StepLeft(control);
+void TypeGeneralReference(KeyChain& keys) {
+    UndoStep step(keys.Control(), true);
+    TypeChars(keys, "&#;");
+    StepLeft(keys);
 }
 
 void TypeNoBreakSpaces(const MarkupContext& m) {
@@ -84,7 +85,7 @@ void TypeNoBreakSpaces(const MarkupContext& m) {
             m.input.Beep();
             return;
         }
-        TypeChars(m.control, space);
+        TypeChars(m.keys, space);
     }
 }
 

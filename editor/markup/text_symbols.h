@@ -31,14 +31,14 @@ inline constexpr const char* kRightSingleQuote = "&#146;";
 inline constexpr const char* kNoBreakSpace = "&#160;";
 } // namespace reference
 
-// Posts a pair's control code; the typing engine expands it after the running command.
-void PostPair(TextControl& control, int code);
+// Types a pair's control code through the key chain; the typing engine expands it.
+void TypePair(KeyChain& keys, int code);
 // "- ", typed, the caret after the space.
-void TypeHyphenator(TextControl& control);
+void TypeHyphenator(KeyChain& keys);
 // Types one reference, as one undo step.
-void TypeReference(TextControl& control, std::string_view reference);
+void TypeReference(KeyChain& keys, std::string_view reference);
 // "&#;" typed, then one Left at once: the caret before ";".
-void TypeGeneralReference(TextControl& control);
+void TypeGeneralReference(KeyChain& keys);
 
 // Space: asks how many no-break spaces and types that many references with word wrap
 // suspended (its check mark and panel untouched). Cancel, an empty answer or a count of 0

@@ -60,16 +60,19 @@ void Frame::OpenChild() {
         }
         return;
     }
-    view_.CreateEditor().Open(openDialog_.fileName, OpenMode::AskAgain);
-    // After a failed load the editor may have run the dialog again: its name is the last pick.
-    session_.FilterIndex = FilterIndexFor(openDialog_.fileName);
-    AddToHistory(openDialog_.fileName);
+    Document& editor = view_.CreateEditor();
+    editor.Open(picked->files.front(), OpenMode::AskAgain);
+    // After a failed load the editor may have run the dialog again: its name is the last
+    // pick. (An editor given up goes only once the event loop runs again.)
+    const std::string name = editor.FileName();
+    session_.FilterIndex = FilterIndexFor(name);
+    AddToHistory(name);
 }
 
 std::optional<std::string> Frame::RePromptOpen() {
     const auto picked = ShowOpenDialog();
     if (!picked || picked->files.empty()) return std::nullopt;
-    return openDialog_.fileName;
+    return picked->files.front();
 }
 
 std::optional<OpenDialogResult> Frame::ShowOpenDialog() {

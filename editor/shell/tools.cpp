@@ -126,15 +126,14 @@ void Tools::ShowClock() {
     StartAccessory({"xclock"}, text::kClockFailure);
 }
 
-void Tools::TestHtml(bool editorActive) {
+void Tools::TestHtml(const std::string& activeFileName) {
     const auto browser = Ask(text::kBrowserCaption, text::kProgramPrompt, settings_.Browser);
     if (!browser) return;
     // The file's name stays as it is: on a file system that tells case apart, the
     // lower-cased name would be another file.
-    const std::string& current = session_.CurrentFileName;
-    const bool currentIsPage =
-        editorActive && !current.empty() && LowerAtoZ(ExtensionOf(current)) == ".htm";
-    const std::string proposed = currentIsPage ? current : settings_.HTMLFile;
+    const bool activeIsPage =
+        !activeFileName.empty() && LowerAtoZ(ExtensionOf(activeFileName)) == ".htm";
+    const std::string proposed = activeIsPage ? activeFileName : settings_.HTMLFile;
     const auto file = Ask(text::kHtmlFileCaption, text::kHtmlFilePrompt, proposed);
     if (!file) return; // neither answer kept
     settings_.Browser = *browser;

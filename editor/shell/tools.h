@@ -49,7 +49,7 @@ public:
     void ShowClipboard();
     void ShowClock();
     // editorActive: an editor window is the active one (its file may be the default).
-    void TestHtml(bool editorActive);
+    void TestHtml(const std::string& activeFileName);
     void RunMailer();
 
 private:

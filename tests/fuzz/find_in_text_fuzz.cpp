@@ -88,6 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     quillbox::testing::MemoryTextControl control;
     control.Load(q.text, q.selStart, q.selLength);
+    control.display =
+        DisplayEncoding::Windows1252; // the search's model counts bytes: no selection end moves
     const auto expected = Model(q);
     const bool found =
         quillbox::FindInText(control, q.search, q.options, quillbox::UpperCaseMap(q.encoding));

@@ -32,10 +32,11 @@ RANKS = {
     "win_services": 1,
     "dos_services": 1,
     "editor/core": 2,
-    "editor/document": 3,
-    "editor/markup": 4,
-    "editor/shell": 5,
-    "editor": 6,  # the program's main
+    "editor/input": 3,
+    "editor/document": 4,
+    "editor/markup": 5,
+    "editor/shell": 6,
+    "editor": 7,  # the program's main
     "text_pager": 2,
     "directory_pager": 2,
     "resource_monitor": 2,
@@ -45,6 +46,7 @@ RANKS = {
 # The program each area belongs to; services belong to none and serve all.
 PROGRAM = {
     "editor/core": "quillbox",
+    "editor/input": "quillbox",
     "editor/document": "quillbox",
     "editor/markup": "quillbox",
     "editor/shell": "quillbox",
@@ -62,19 +64,6 @@ MAINS = {
     "resource_monitor/main.cpp",
     "word_counter/main.cpp",
     "console_starter/main.cpp",
-}
-# Test files that still include the wrong way, each until the move of the editor's logic out
-# of the widget lets its tests run without the widget and the frame's parts. The check
-# passes them, and fails once one of them no longer needs it, so that the list only shrinks.
-PENDING_TESTS = {
-    "tests/editor/document/qt/edit_menu_test.cpp",
-    "tests/editor/document/qt/editor_window_test.cpp",
-    "tests/editor/document/qt/format_dialogs_test.cpp",
-    "tests/editor/document/qt/key_fixture.h",
-    "tests/editor/document/qt/print_pdf_test.cpp",
-    "tests/editor/document/qt/search_menu_test.cpp",
-    "tests/editor/document/qt/typing_engine_fixture.h",
-    "tests/editor/markup/qt/markup_fixture.h",
 }
 TERMINAL_FILES = {"dos_services/screen_ncurses", "dos_services/terminal_console"}
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".cxx", ".inl"}
@@ -118,12 +107,10 @@ def resolve(root, including, header):
     return None
 
 
-def check(root, pending=frozenset()):
-    """Every wrong-way include under root; the files in pending are let through, and named
-    when they have none."""
+def check(root):
+    """Every wrong-way include under root."""
     root = root.resolve()
     problems = []
-    seen_pending = set()
     top_folders = sorted({name.split("/")[0] for name in RANKS})
     paths = [p for folder in top_folders + ["tests"] for p in sorted((root / folder).rglob("*"))]
     for path in paths:
@@ -166,21 +153,12 @@ def check(root, pending=frozenset()):
                 problems.append(f"{where}: {area} may not include another program's {target}")
             elif RANKS[target] >= RANKS[area]:
                 problems.append(f"{where}: {area} may not include {target}")
-    kept = []
-    for problem in problems:
-        relative = problem.split(":", 1)[0]
-        if relative in pending:
-            seen_pending.add(relative)
-        else:
-            kept.append(problem)
-    for relative in sorted(set(pending) - seen_pending):
-        kept.append(f"{relative}: includes nothing the wrong way now; drop it from PENDING_TESTS")
-    return kept
+    return problems
 
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else ".")
-    problems = check(root, PENDING_TESTS)
+    problems = check(root)
     for p in problems:
         print(p)
     print(f"check_layers: {len(problems)} problem(s)")

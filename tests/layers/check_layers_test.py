@@ -51,30 +51,20 @@ CASES = [
       "tests/editor/markup/qt/fixture.h": ""}, 0),
 ]
 
-# (name, {path: text}, the pending files, problems expected)
-PENDING_CASES = [
-    ("a pending file passes", {"tests/editor/document/a_test.cpp": '#include "editor/shell/b.h"\n'},
-     {"tests/editor/document/a_test.cpp"}, 0),
-    ("a pending file that no longer needs it is named",
-     {"tests/editor/document/a_test.cpp": '#include "editor/core/b.h"\n'},
-     {"tests/editor/document/a_test.cpp"}, 1),
-]
-
 
 def main():
     failures = 0
-    cases = [(name, files, frozenset(), expected) for name, files, expected in CASES]
-    for name, files, pending, expected in cases + PENDING_CASES:
+    for name, files, expected in CASES:
         with tempfile.TemporaryDirectory() as d:
             root = pathlib.Path(d)
             for path, text in files.items():
                 (root / path).parent.mkdir(parents=True, exist_ok=True)
                 (root / path).write_text(text)
-            found = check_layers.check(root, pending)
+            found = check_layers.check(root)
             if len(found) != expected:
                 failures += 1
                 print(f"{name}: expected {expected} problem(s), found {found}")
-    total = len(cases) + len(PENDING_CASES)
+    total = len(CASES)
     print(f"check_layers_test: {total - failures} of {total} cases pass")
     return 1 if failures else 0
 

@@ -15,7 +15,6 @@
 #include "editor/document/clean_spaces.h"
 #include "editor/document/document_file.h"
 #include "editor/document/document_texts.h"
-#include "editor/document/editor_keys.h"
 #include "editor/document/key_commands.h"
 #include "editor/document/qt/editor_window_texts.h"
 #include "editor/document/qt/font_dialog.h"
@@ -27,23 +26,25 @@
 #include "editor/document/qt/status_bar.h"
 #include "editor/document/status_line.h"
 #include "editor/document/typing_engine.h"
+#include "editor/input/key_chain.h"
 
 namespace quillbox {
 
-// The key handlers of textControl: key-downs to the key commands, characters to the typing
-// engine, releases to the status bar.
-struct EditorWindow::Keys : KeyCommandSite {
-    explicit Keys(EditorWindow& window)
-        : window(window),
-          engine(*window.textControl, window.context_.settings, window.context_.session,
-                 window.context_.typing, window.context_.dialogs, window.context_.input),
-          commands(*window.textControl, window.context_.session, window.context_.dialogs,
-                   window.context_.input, *this, window.context_.boilerplates),
-          handlers(commands, engine,
-                   [&window](int key, ShiftState shift) { window.OnKeyUp(key, shift); }) {}
+// The key chain of textControl with its handlers: key-downs to the key commands,
+// characters to the typing engine, releases to the status bar.
+struct EditorWindow::KeyParts : KeyCommandSite, KeyUpHandler {
+    explicit KeyParts(EditorWindow& window)
+        : window(window), chain(*window.textControl),
+          engine(chain, window.context_.settings, window.context_.session, window.context_.typing,
+                 window.context_.dialogs, window.context_.input),
+          commands(chain, window.context_.session, window.context_.dialogs, *this,
+                   window.context_.boilerplates) {
+        chain.SetHandlers(&commands, &engine, this);
+    }
     void CleanSpaces() override {
         quillbox::CleanSpaces(*window.textControl, window.context_.session, false);
     }
+    void OnKeyUp(int key, ShiftState shift) override { window.OnKeyUp(key, shift); }
     void ShowInsertMode() override { window.ShowInsertMode(); }
     void ShowHelp(bool search) override {
         if (search)
@@ -53,9 +54,9 @@ struct EditorWindow::Keys : KeyCommandSite {
     }
 
     EditorWindow& window;
+    KeyChain chain;
     TypingEngine engine;
     KeyCommands commands;
-    EditorKeys handlers;
 };
 
 EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
@@ -74,8 +75,8 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     setWidget(body);
     SetCaption(document_text::kUntitledCaption);
 
-    keys_ = std::make_unique<Keys>(*this);
-    textControl->SetKeyHandlers(&keys_->handlers);
+    keys_ = std::make_unique<KeyParts>(*this);
+    textControl->SetKeyChain(&keys_->chain);
     textControl->SetKeyboard(&context_.input.Keyboard());
     textControl->SetErrorReporter(&context_.frame);
     textControl->onMouseDown = [this] { OnTextMouseDown(); };
@@ -113,12 +114,11 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
 
     // What a new window sets up once.
     SetTextMargins();
-    context_.session.CurrentFileName = document_.FileName();
     setWindowState(Qt::WindowMaximized);
 }
 
 EditorWindow::~EditorWindow() {
-    textControl->SetKeyHandlers(nullptr);
+    textControl->SetKeyChain(nullptr);
     delete fileMenu_;
     delete editMenu_;
     delete searchMenu_;
@@ -174,7 +174,7 @@ void EditorWindow::ShowLoaded(const std::string& text, const std::string& captio
     SetCaption(caption);
     textControl->SetModified(false);
     ShowNewWindowPanels(windowNumber);
-    dangerAction->setChecked(false);
+    dangerAction->setChecked(context_.session.DangerMode);
 }
 
 std::string EditorWindow::Text() const {
@@ -242,7 +242,7 @@ void EditorWindow::OnActivated() {
         statusBar->windowNumber->SetCaption(WindowNumberCaption(document_.WindowNumber()));
         statusBar->tabs->SetCaption(TabCaption(context_.settings.Tabs, NumberField::FirstTwo));
         ShowInsertMode();
-        context_.session.DangerMode = false;
+        EndDangerMode(context_.session);
         dangerAction->setChecked(false);
         autoBackupAction->setChecked(context_.session.AutoBackup);
         wordWrapAction->setChecked(context_.settings.WrdWrapOn);
@@ -256,12 +256,15 @@ void EditorWindow::OnActivated() {
         for (const auto& step : activationSteps_)
             step();
     }
-    context_.session.CurrentFileName = document_.FileName();
 }
 
 void EditorWindow::RefreshLineColumn() {
     statusBar->lineColumn->SetCaption(
-        quillbox::CaretLineColumnCaption(*textControl, context_.session));
+        quillbox::CaretLineColumnCaption(*textControl, keys_->chain.caretMark));
+}
+
+KeyChain& EditorWindow::Keys() {
+    return keys_->chain;
 }
 
 void EditorWindow::StartTabInsert() {
@@ -278,7 +281,7 @@ void EditorWindow::OnTextClicked() {
 }
 
 void EditorWindow::OnTextMouseDown() {
-    context_.session.CaretMark = textControl->GetSelStart();
+    keys_->chain.caretMark = textControl->GetSelStart();
 }
 
 void EditorWindow::OnLineColumnClicked() {
@@ -290,7 +293,7 @@ void EditorWindow::OnPreviousWindowClicked() {
 }
 
 void EditorWindow::OnInsertModeClicked() {
-    textControl->SendKey(vk::Insert);
+    keys_->chain.KeyDown(vk::Insert, 0);
 }
 
 void EditorWindow::ToggleWordWrap() {
@@ -313,7 +316,7 @@ void EditorWindow::ToggleDirtySpaces() {
 }
 
 void EditorWindow::InsertEmptyLine() {
-    quillbox::InsertEmptyLine(*textControl);
+    keys_->chain.Run([this] { quillbox::InsertEmptyLine(keys_->chain); });
 }
 
 void EditorWindow::DeleteCaretLine() {

@@ -25,7 +25,11 @@ class QMenu;
 
 namespace quillbox {
 
-class KeyHandlers;
+namespace testing {
+class EditorWindowProbe;
+}
+
+class KeyChain;
 class QsciTextControl;
 class RecoveryHook;
 class SearchDialog;
@@ -47,7 +51,8 @@ public:
     ~EditorWindow() override;
 
     QsciTextControl* textControl = nullptr;
-    StatusBar* statusBar = nullptr;
+    // The key chain of textControl: what a command that types goes through.
+    KeyChain& Keys();
 
     // The window number, 1 to the number of editors. Setting it does not change the status
     // bar; activation shows it.
@@ -84,45 +89,21 @@ public:
     // Hands the text to the rescue store's writer now if it is modified (the run is about
     // to end without closing its windows).
     void KeepUnsavedNow();
-    void ToggleAutoBackup();
-    void SetTextMargins();
-    void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
-    void SetFontDialog(FontDialog dialog) { fontDialog_ = std::move(dialog); }
-    void SetPrintSetupDialog(PrintSetupDialog dialog) { printSetupDialog_ = std::move(dialog); }
 
     // Printing (File menu and pop-up menu).
-    void Print();        // the text, or the selection, to the run's print target
-    void PreviewPrint(); // the same pages on screen: no question, no change
-    void SetUpPrinter(); // the print set-up dialog
+    void Print(); // the text, or the selection, to the run's print target
 
     // Status bar and activation.
     void OnActivated();
-    void RefreshLineColumn();
     void OnKeyUp(int key, ShiftState shift);
-    void OnTextClicked();
-    void OnTextMouseDown();
-    void OnLineColumnClicked();
-    void OnPreviousWindowClicked();
-    void OnInsertModeClicked();
     void ToggleWordWrap();
-    // Format menu: the Word Wrap Column dialog (also the word-wrap panel's click), the font.
-    void AskWrapColumn();
-    void ChooseFont();
     // The boilerplate button's click (the boilerplate list); set by the frame.
     std::function<void()> ShowBoilerplateList;
 
     // Edit menu.
-    void Undo();
     void Cut();
     void Copy();
-    void CopyAll(); // the whole text to the clipboard, the caret at the start
-    void Paste();
-    void DeleteSelection();
     void SelectAll();
-    void AskTabInterval(); // the Tab Stop Interval dialog (also the tab panel's click)
-    // Enables the items of the Edit menu and the pop-up menu for the text and clipboard
-    // now; run whenever either of them opens.
-    void EnableEditItems();
     void ToggleDanger();
     void ToggleDirtySpaces();
     void InsertEmptyLine();
@@ -132,12 +113,47 @@ public:
     // Search menu (and the pop-up menu's Find): the Find dialog, its Find Next (also run by
     // Find Again, with the dialog's text and options, without showing it), the Replace
     // dialog and its buttons, Go To Line.
-    void ShowFindDialog();
     void FindFromDialog();
     void FindAgain();
-    void ShowReplaceDialog();
     void ReplaceFromDialog(ReplaceButton button);
     void GoToLine();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    friend class testing::EditorWindowProbe;
+
+    // Run by the window's own menus, panels and mouse hooks (and by tests through the probe).
+    void ToggleAutoBackup();
+    void SetTextMargins();
+    void SetSaveDialog(SaveDialog dialog) { saveDialog_ = std::move(dialog); }
+    void SetFontDialog(FontDialog dialog) { fontDialog_ = std::move(dialog); }
+    void SetPrintSetupDialog(PrintSetupDialog dialog) { printSetupDialog_ = std::move(dialog); }
+    void PreviewPrint(); // the same pages on screen: no question, no change
+    void SetUpPrinter(); // the print set-up dialog
+    void RefreshLineColumn();
+    void OnTextClicked();
+    void OnTextMouseDown();
+    void OnLineColumnClicked();
+    void OnPreviousWindowClicked();
+    void OnInsertModeClicked();
+    // Format menu: the Word Wrap Column dialog (also the word-wrap panel's click), the font.
+    void AskWrapColumn();
+    void ChooseFont();
+    void Undo();
+    void CopyAll(); // the whole text to the clipboard, the caret at the start
+    void Paste();
+    void DeleteSelection();
+    void AskTabInterval(); // the Tab Stop Interval dialog (also the tab panel's click)
+    // Enables the items of the Edit menu and the pop-up menu for the text and clipboard
+    // now; run whenever either of them opens.
+    void EnableEditItems();
+    void ShowFindDialog();
+    void ShowReplaceDialog();
+
+    StatusBar* statusBar = nullptr;
     // The window's own two dialogs, made with it.
     SearchDialog* findDialog = nullptr;
     SearchDialog* replaceDialog = nullptr;
@@ -165,11 +181,6 @@ public:
     QAction* popUpPasteAction = nullptr;
     QAction* popUpFindAction = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
     // DocumentView.
     void ShowLoaded(const std::string& text, const std::string& caption, int windowNumber) override;
     std::string Text() const override;
@@ -200,8 +211,8 @@ private:
     QList<QMenu*> addedMenus_;
     QAction* addedEditItemsPlace_ = nullptr; // the separator after "&Delete Line"
     std::vector<std::function<void()>> activationSteps_;
-    struct Keys;
-    std::unique_ptr<Keys> keys_; // the key handlers of textControl
+    struct KeyParts;
+    std::unique_ptr<KeyParts> keys_; // the key chain of textControl and its handlers
     // Keeps the unsaved text; it goes before the text control does.
     std::unique_ptr<RecoveryHook> recovery_;
 };

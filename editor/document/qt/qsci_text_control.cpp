@@ -3,7 +3,7 @@
 
 #include "editor/core/typed_text.h"
 #include "editor/document/qt/display_encoding.h"
-#include "editor/document/qt/key_pipeline.h"
+#include "editor/input/qt/key_events.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -30,6 +30,9 @@ constexpr long kLongLineBytes = 300;
 constexpr int kSpaceStyle = 1;
 // Measured pieces Scintilla keeps: room for the words of a long line and of the page.
 constexpr unsigned long kPositionCacheEntries = 4096;
+// The room kept between the caret and the view's side; a sideways scroll moves three times
+// as far.
+constexpr long kCaretSlopPixels = 50;
 
 } // namespace
 
@@ -62,6 +65,10 @@ QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
     Send(SCI_SETVSCROLLBAR, 1);
     Send(SCI_SETSCROLLWIDTH, 1);
     Send(SCI_SETSCROLLWIDTHTRACKING, 1);
+    // A caret that leaves the view sideways moves it by a few words, not by one character:
+    // typing at the end of a long line scrolls, and repaints the view, every few words
+    // rather than at every key (as the platform's own edit control does).
+    Send(SCI_SETXCARETPOLICY, CARET_SLOP | CARET_EVEN | CARET_JUMPS, kCaretSlopPixels);
 
     // Drawing cost only. Qt's backing store already keeps the screen from flickering, so
     // Scintilla's own buffer of each line drawn is a second copy; and the laid-out lines of
@@ -97,6 +104,7 @@ long QsciTextControl::Send(unsigned msg, unsigned long w, long l) const {
 void QsciTextControl::setFont(const QFont& font) {
     QsciScintilla::setFont(font);
     CopyTextStyleToSpaces();
+    wideCharacter_ = std::max<long>(SendScintilla(SCI_TEXTWIDTH, 0UL, "W"), 1);
 }
 
 void QsciTextControl::changeEvent(QEvent* e) {
@@ -223,6 +231,18 @@ int QsciTextControl::CharacterAfter(int offset) const {
     return static_cast<int>(Send(SCI_POSITIONAFTER, static_cast<unsigned long>(offset)));
 }
 
+int QsciTextControl::CharacterStep(int offset, bool forward) const {
+    const int length = GetTextLength();
+    offset = std::clamp(offset, 0, length);
+    if (forward) {
+        if (offset >= length) return length;
+        return Range(offset, offset + 2) == "\r\n" ? offset + 2 : CharacterAfter(offset);
+    }
+    if (offset <= 0) return 0;
+    return offset >= 2 && Range(offset - 2, offset) == "\r\n" ? offset - 2
+                                                              : CharacterBefore(offset);
+}
+
 // The bytes [from, to), cut to the text: a range that runs past either end holds what the
 // text has of it (Delete on the last character asks for two bytes where one is left).
 std::string QsciTextControl::Range(int from, int to) const {
@@ -238,12 +258,7 @@ std::string QsciTextControl::Range(int from, int to) const {
     return display_ == DisplayEncoding::Utf8 ? std::string(held) : Utf8ToWindows1252(held);
 }
 
-bool QsciTextControl::FitsAfterReplacing(int removed, std::size_t inserted) const {
-    return static_cast<long long>(GetTextLength()) - removed + static_cast<long long>(inserted) <=
-           kMaxDocumentBytes;
-}
-
-void QsciTextControl::Refuse() const {
+void QsciTextControl::Refuse() {
     QApplication::beep();
     if (onRefused) onRefused();
 }
@@ -254,6 +269,7 @@ bool QsciTextControl::ReplaceRange(int from, int to, const std::string& s) {
         return false;
     }
     ownEdit_ = true;
+    const EditNotice notice = NoticeOf(from, to > from ? Range(from, to) : std::string(), s);
     const std::string held = Held(s);
     Send(SCI_BEGINUNDOACTION);
     Send(SCI_SETTARGETRANGE, static_cast<unsigned long>(PositionOf(from)), PositionOf(to));
@@ -262,6 +278,7 @@ bool QsciTextControl::ReplaceRange(int from, int to, const std::string& s) {
     Send(SCI_SETEMPTYSELECTION, static_cast<unsigned long>(Send(SCI_GETTARGETEND)));
     ScrollToCaretSoon();
     ownEdit_ = false;
+    ReportEdit(notice);
     return true;
 }
 
@@ -279,19 +296,63 @@ void QsciTextControl::ScrollToCaretSoon() {
 void QsciTextControl::ScrollToCaret() {
     if (!scrollPending_) return;
     scrollPending_ = false;
+    GrowScrollWidthAhead();
     Send(SCI_SCROLLCARET);
+}
+
+// Scintilla widens the horizontal scroll range to the widest line it has drawn, so a line
+// typed past the range would change it, and repaint the scroll bar, at every key. When the
+// caret's line reaches the range, the range grows half a view ahead of it at once.
+void QsciTextControl::GrowScrollWidthAhead() {
+    const auto line = static_cast<unsigned long>(
+        Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(Send(SCI_GETCURRENTPOS))));
+    const long end = Send(SCI_GETLINEENDPOSITION, line);
+    // A line whose every character were as wide as "W" would not reach the range yet: no
+    // need to lay it out here.
+    const long width = Send(SCI_GETSCROLLWIDTH);
+    if ((end - Send(SCI_POSITIONFROMLINE, line)) * wideCharacter_ < width) return;
+    const long x = Send(SCI_POINTXFROMPOSITION, 0, end) + Send(SCI_GETXOFFSET);
+    if (x < width) return;
+    Send(SCI_SETSCROLLWIDTH, static_cast<unsigned long>(x + viewport()->width() / 2));
 }
 
 // A last guard for insertions that do not come through this class (a drop, a middle-button
 // paste): an insertion that would pass the limit is turned into nothing. The notice carries
 // no text, so the length Scintilla holds counts: under Windows-1252 it is never less than the
 // document's bytes it stands for.
-void QsciTextControl::OnModified(int, int type, const char*, int length, int, int, int, int, int,
-                                 int) {
+void QsciTextControl::OnModified(int position, int type, const char* text, int length,
+                                 int linesAdded, int, int, int, int, int) {
+    if (noticing_ && (type & (SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT))) {
+        // Under Windows-1252 each character held stands for one byte of the document.
+        const int bytes =
+            display_ == DisplayEncoding::Utf8 || !text
+                ? length
+                : static_cast<int>(
+                      Utf8ToWindows1252({text, static_cast<std::size_t>(length)}).size());
+        const int offset = OffsetOf(position);
+        const int lines = linesAdded < 0 ? -linesAdded : linesAdded;
+        if (type & SC_MOD_INSERTTEXT)
+            ReportEdit({offset, 0, bytes, 0, lines});
+        else
+            ReportEdit({offset, bytes, 0, lines, 0});
+        return;
+    }
     if (ownEdit_ || !(type & SC_MOD_INSERTCHECK)) return;
     if (FitsAfterReplacing(0, static_cast<std::size_t>(length))) return;
     SendScintilla(SCI_CHANGEINSERTION, static_cast<uintptr_t>(0), "");
     Refuse();
+}
+
+void QsciTextControl::WithEditNotices(const std::function<void()>& edit) {
+    if (noticing_) {
+        edit();
+        return;
+    }
+    noticing_ = true;
+    Send(SCI_SETMODEVENTMASK, SC_MOD_INSERTCHECK | SC_MOD_INSERTTEXT | SC_MOD_DELETETEXT);
+    edit();
+    Send(SCI_SETMODEVENTMASK, SC_MOD_INSERTCHECK);
+    noticing_ = false;
 }
 
 // Selection and caret.
@@ -437,6 +498,8 @@ void QsciTextControl::SetTextBuffer(const std::string& text) {
 }
 
 void QsciTextControl::LoadText(const std::string& bytes) {
+    const EditNotice notice{0, GetTextLength(), static_cast<int>(bytes.size()), GetLineCount() - 1,
+                            LineEndsIn(bytes)};
     ownEdit_ = true;
     Send(SCI_CLEARALL);
     const DisplayEncoding display = DisplayEncodingOf(bytes);
@@ -452,6 +515,7 @@ void QsciTextControl::LoadText(const std::string& bytes) {
     Send(SCI_GOTOPOS, 0);
     ownEdit_ = false;
     forcedModified_ = false;
+    ReportEdit(notice);
 }
 
 bool QsciTextControl::Modified() const {
@@ -469,7 +533,7 @@ bool QsciTextControl::CanUndo() const {
 
 void QsciTextControl::UndoLast() {
     ownEdit_ = true;
-    Send(SCI_UNDO);
+    WithEditNotices([this] { Send(SCI_UNDO); });
     ownEdit_ = false;
 }
 
@@ -543,123 +607,35 @@ void QsciTextControl::EndUndoAction() {
     Send(SCI_ENDUNDOACTION);
 }
 
-// Default actions.
+// Caret moves, the limit, typed characters.
 
-void QsciTextControl::DefaultCharAction(int ch) {
-    int start = GetSelStart();
-    int end = start + GetSelLength();
-    if (ch == 13) {
-        ReplaceRange(start, end, "\r\n");
-    } else if (ch == 8) {
-        if (end > start) {
-            ReplaceRange(start, end, {});
-        } else if (start > 0) {
-            int from = (start >= 2 && Range(start - 2, start) == "\r\n") ? start - 2
-                                                                         : CharacterBefore(start);
-            ReplaceRange(from, start, {});
-        }
-    } else if (ch == 9 || (ch >= 32 && ch <= 255)) {
-        ReplaceRange(start, end, std::string(1, static_cast<char>(ch)));
-    }
-}
-
-void QsciTextControl::DefaultKeyAction(int key, ShiftState shift) {
-    const bool ext = shift & ssShift;
-    const bool ctrl = shift & ssCtrl;
-    // A move starts from the view as the last edit left it (a page is a page of the view).
-    auto move = [&](unsigned plain, unsigned extend) {
-        ScrollToCaret();
-        Send(ext ? extend : plain);
+void QsciTextControl::Move(Motion motion, bool extend) {
+    struct Messages {
+        unsigned plain, extend;
     };
-    switch (key) {
-    case vk::Left:
-        ctrl ? move(SCI_WORDLEFT, SCI_WORDLEFTEXTEND) : move(SCI_CHARLEFT, SCI_CHARLEFTEXTEND);
-        break;
-    case vk::Right:
-        ctrl ? move(SCI_WORDRIGHT, SCI_WORDRIGHTEXTEND) : move(SCI_CHARRIGHT, SCI_CHARRIGHTEXTEND);
-        break;
-    case vk::Up:
-        move(SCI_LINEUP, SCI_LINEUPEXTEND);
-        break;
-    case vk::Down:
-        move(SCI_LINEDOWN, SCI_LINEDOWNEXTEND);
-        break;
-    case vk::Home:
-        ctrl ? move(SCI_DOCUMENTSTART, SCI_DOCUMENTSTARTEXTEND) : move(SCI_HOME, SCI_HOMEEXTEND);
-        break;
-    case vk::End:
-        ctrl ? move(SCI_DOCUMENTEND, SCI_DOCUMENTENDEXTEND) : move(SCI_LINEEND, SCI_LINEENDEXTEND);
-        break;
-    case vk::Prior:
-        move(SCI_PAGEUP, SCI_PAGEUPEXTEND);
-        break;
-    case vk::Next:
-        move(SCI_PAGEDOWN, SCI_PAGEDOWNEXTEND);
-        break;
-    case vk::Delete: {
-        if (ext) {
-            CutToClipboard();
-            break;
-        }
-        int start = GetSelStart();
-        int end = start + GetSelLength();
-        if (end == start && start < GetTextLength())
-            end = Range(start, start + 2) == "\r\n" ? start + 2 : CharacterAfter(start);
-        if (end > start) ReplaceRange(start, end, {});
-        break;
-    }
-    case vk::Insert:
-        if (ext)
-            PasteFromClipboard();
-        else if (ctrl)
-            CopyToClipboard();
-        break;
-    default:
-        break;
-    }
+    static constexpr Messages kMoves[] = {
+        {SCI_CHARLEFT, SCI_CHARLEFTEXTEND},
+        {SCI_CHARRIGHT, SCI_CHARRIGHTEXTEND},
+        {SCI_WORDLEFT, SCI_WORDLEFTEXTEND},
+        {SCI_WORDRIGHT, SCI_WORDRIGHTEXTEND},
+        {SCI_LINEUP, SCI_LINEUPEXTEND},
+        {SCI_LINEDOWN, SCI_LINEDOWNEXTEND},
+        {SCI_HOME, SCI_HOMEEXTEND},
+        {SCI_LINEEND, SCI_LINEENDEXTEND},
+        {SCI_DOCUMENTSTART, SCI_DOCUMENTSTARTEXTEND},
+        {SCI_DOCUMENTEND, SCI_DOCUMENTENDEXTEND},
+        {SCI_PAGEUP, SCI_PAGEUPEXTEND},
+        {SCI_PAGEDOWN, SCI_PAGEDOWNEXTEND},
+    };
+    // A move starts from the view as the last edit left it (a page is a page of the view).
+    ScrollToCaret();
+    const Messages& m = kMoves[static_cast<int>(motion)];
+    Send(extend ? m.extend : m.plain);
 }
 
-// Synthetic input and key events: the key pipeline.
-
-void QsciTextControl::SendChar(int c) {
-    int ch = c;
-    if (handlers_) handlers_->KeyPress(ch);
-    if (ch != 0) DefaultCharAction(ch);
-}
-
-void QsciTextControl::TypeCharacter(char32_t ch) {
-    if (ch < 0x80) {
-        SendChar(static_cast<int>(ch));
-        return;
-    }
-    const std::string bytes = TypedTextBytes(Utf8Bytes(ch), display_).bytes;
-    if (bytes.empty()) {
-        Refuse();
-        return;
-    }
-    // A character of several bytes goes in whole, as one undo step, or not at all.
-    if (bytes.size() > 1 && !FitsAfterReplacing(GetSelLength(), bytes.size())) {
-        Refuse();
-        return;
-    }
-    BeginUndoAction();
-    for (char b : bytes)
-        SendChar(static_cast<unsigned char>(b));
-    EndUndoAction();
-}
-
-// A key-down delivered at once is a plain key: the commands that send one (a Left step,
-// the Right of Ctrl+0, the Insert of the INS/OVR panel) mean the key alone.
-void QsciTextControl::SendKey(int key) {
-    keys::RunKeyDown(*this, key, 0);
-}
-
-void QsciTextControl::PostChar(int c) {
-    keys::QueueChar(this, c);
-}
-
-void QsciTextControl::PostKey(int key) {
-    keys::QueueKey(this, key, false);
+bool QsciTextControl::FitsAfterReplacing(int removed, std::size_t inserted) const {
+    return static_cast<long long>(GetTextLength()) - removed + static_cast<long long>(inserted) <=
+           kMaxDocumentBytes;
 }
 
 void QsciTextControl::RunHandler(const std::function<void()>& handler) {
@@ -673,34 +649,55 @@ bool QsciTextControl::event(QEvent* e) {
     if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease &&
         e->type() != QEvent::ShortcutOverride && e->type() != QEvent::MetaCall)
         ScrollToCaret();
-    bool handled = true; // an event whose handling failed is spent
-    RunHandler([&] { handled = keys::ControlEvent(*this, e); });
-    if (handled) return true;
+    if (e->type() == QEvent::ShortcutOverride) {
+        // The control claims no key: the menus' shortcuts always win.
+        e->ignore();
+        return true;
+    }
+    if (e->type() == QEvent::KeyPress) {
+        // Tab and back-tab are keys of the text, which Qt would spend on moving the focus.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
     return QsciScintilla::event(e);
 }
 
 void QsciTextControl::keyPressEvent(QKeyEvent* e) {
-    RunHandler([&] { keys::KeyDown(*this, e); });
+    RunHandler([&] { keys::KeyDown(*chain_, *keyboard_, e); });
 }
 
 void QsciTextControl::keyReleaseEvent(QKeyEvent* e) {
-    RunHandler([&] { keys::KeyUp(*this, e); });
+    RunHandler([&] { keys::KeyUp(*chain_, *keyboard_, e); });
 }
 
 void QsciTextControl::inputMethodEvent(QInputMethodEvent* e) {
     const QList<uint> typed = e->commitString().toUcs4();
     e->accept();
     RunHandler([&] {
-        for (uint ch : typed)
-            TypeCharacter(static_cast<char32_t>(ch));
+        chain_->Run([&] {
+            for (uint ch : typed)
+                chain_->TypeCharacter(static_cast<char32_t>(ch));
+        });
     });
 }
 
 // Mouse.
 
 void QsciTextControl::mousePressEvent(QMouseEvent* e) {
-    QsciScintilla::mousePressEvent(e);
+    WithEditNotices([&] { QsciScintilla::mousePressEvent(e); });
     if (onMouseDown) RunHandler(onMouseDown);
+}
+
+// A middle-button paste, and the move of a dragged selection, are Scintilla's own edits.
+void QsciTextControl::mouseMoveEvent(QMouseEvent* e) {
+    WithEditNotices([&] { QsciScintilla::mouseMoveEvent(e); });
+}
+
+void QsciTextControl::dropEvent(QDropEvent* e) {
+    WithEditNotices([&] { QsciScintilla::dropEvent(e); });
 }
 
 void QsciTextControl::mouseReleaseEvent(QMouseEvent* e) {

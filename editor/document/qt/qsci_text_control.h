@@ -14,11 +14,11 @@
 #include <string>
 
 #include "editor/core/error_reporter.h"
-#include "editor/core/key_handlers.h"
 #include "editor/core/keyboard.h"
 #include "editor/core/text_control.h"
 #include "editor/core/text_encoding.h"
 #include "editor/document/document_file.h"
+#include "editor/input/key_chain.h"
 
 namespace quillbox {
 
@@ -29,21 +29,10 @@ class QsciTextControl : public QsciScintilla, public TextControl {
 public:
     explicit QsciTextControl(QWidget* parent = nullptr);
 
-    // Where key-downs, characters and key-ups go before the control acts on them. May be
-    // null (the control then acts on every key itself). Not owned.
-    void SetKeyHandlers(KeyHandlers* handlers) { handlers_ = handlers; }
-    KeyHandlers* Handlers() const { return handlers_; }
-
-    // What the control does with a character the handlers left: 13 → CR LF, 8 → deletes the
-    // selection or else the character (or CR LF pair) before the caret, 9 → a tab byte,
-    // >= 32 → the byte replacing the selection; 0 and other control codes → nothing.
-    void DefaultCharAction(int ch);
-    // A character typed on the keyboard: its bytes in the display encoding go through
-    // SendChar one by one, as one undo step; a character the encoding lacks, or one whose
-    // bytes would not all fit, beeps and types nothing.
-    void TypeCharacter(char32_t ch);
-    // The control's own key-down action: navigation keys with or without Shift/Ctrl, Delete.
-    void DefaultKeyAction(int key, ShiftState shift);
+    // The key chain the control's keys and typed characters go into: its window's, once
+    // given, else one of its own with the default actions alone. Not owned.
+    void SetKeyChain(KeyChain* chain) { chain_ = chain ? chain : &ownChain_; }
+    KeyChain& Keys() const { return *chain_; }
     // The keyboard state table the control's keys are read under: its input queue's, once
     // given, else one of its own. Not owned.
     void SetKeyboard(keyboard::KeyboardState* keyboard) {
@@ -81,8 +70,11 @@ public:
     void SetSelection(int a, int b) override;
     void SelectAll() override;
     void ReplaceSelection(const std::string& s) override;
+    bool ReplaceRange(int from, int to, const std::string& s) override;
     std::string GetSelText() const override;
     void ClearSelection() override;
+    void Move(Motion motion, bool extend) override;
+    int CharacterStep(int offset, bool forward) const override;
 
     int LineFromChar(int n) const override;
     int LineIndex(int line) const override;
@@ -96,6 +88,9 @@ public:
     int GetTextLength() const override;
     std::string GetTextBuffer() const override;
     void SetTextBuffer(const std::string& text) override;
+
+    bool FitsAfterReplacing(int removed, std::size_t inserted) const override;
+    void Refuse() override;
 
     bool Modified() const override;
     void SetModified(bool modified) override;
@@ -112,13 +107,8 @@ public:
     void BeginUndoAction() override;
     void EndUndoAction() override;
 
-    void SendChar(int c) override;
-    void PostChar(int c) override;
-    void SendKey(int key) override;
-    void PostKey(int key) override;
-
 protected:
-    // Key events (the key pipeline).
+    // Key events, into the key chain.
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -126,6 +116,8 @@ protected:
 
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
     // Puts off the paints that come while updates are suspended.
@@ -146,14 +138,12 @@ private:
     std::string FromOutside(const QString& text) const;
     long OutsideCharacter(long position, bool forward) const;
     void SetSel(long anchor, long caret, bool forward);
+    std::string Range(int from, int to) const;
     int CharacterBefore(int offset) const;
     int CharacterAfter(int offset) const;
-    std::string Range(int from, int to) const;
-    // Replaces [from, to) with s as one undo step, if the text stays within the limit;
-    // otherwise beeps and changes nothing. True when replaced.
-    bool ReplaceRange(int from, int to, const std::string& s);
-    bool FitsAfterReplacing(int removed, std::size_t inserted) const;
-    void Refuse() const;
+    // Runs one of Scintilla's own edits (undo, a drop, a middle-button paste) with its
+    // modification events on, each reported as an edit notice.
+    void WithEditNotices(const std::function<void()>& edit);
     void OnModified(int position, int type, const char* text, int length, int, int, int, int, int,
                     int);
 
@@ -163,8 +153,10 @@ private:
     void RunHandler(const std::function<void()>& handler);
     void ScrollToCaretSoon();
     void ScrollToCaret();
+    void GrowScrollWidthAhead();
 
-    KeyHandlers* handlers_ = nullptr;
+    KeyChain ownChain_{*this};
+    KeyChain* chain_ = &ownChain_;
     ErrorReporter* errors_ = nullptr;
     keyboard::KeyboardState ownKeyboard_;
     keyboard::KeyboardState* keyboard_ = &ownKeyboard_;
@@ -173,7 +165,9 @@ private:
     DisplayEncoding display_ = DisplayEncoding::Utf8;
     bool forcedModified_ = false;
     bool ownEdit_ = false;       // set while this class itself changes the text
+    bool noticing_ = false;      // Scintilla's insertions and deletions are reported
     bool scrollPending_ = false; // an edit moved the caret, which is not yet brought into view
+    long wideCharacter_ = 1;     // the pixels of a wide character ("W") in the text's font
 };
 
 } // namespace quillbox

@@ -2,7 +2,6 @@
 #include "editor/markup/qt/boilerplate_list_dialog.h"
 
 #include "editor/core/qt/qt_text.h"
-#include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/markup/boilerplates.h"
 #include "editor/markup/markup_texts.h"
@@ -29,9 +28,8 @@ constexpr int kButtonHeight = 33;
 
 } // namespace
 
-BoilerplateListDialog::BoilerplateListDialog(const Settings& settings, Session& session,
-                                             QWidget* parent)
-    : QDialog(parent), settings_(settings), session_(session) {
+BoilerplateListDialog::BoilerplateListDialog(const Settings& settings, QWidget* parent)
+    : QDialog(parent), settings_(settings) {
     setWindowTitle(QString::fromLatin1(markup_text::kBoilerplateListCaption));
     QFont bold(QStringLiteral("MS Sans Serif"));
     bold.setBold(true);
@@ -68,7 +66,7 @@ void BoilerplateListDialog::FillLabels() {
 }
 
 void BoilerplateListDialog::OnLabelClicked(int n) {
-    session_.BoilerplateChoice = BoilerplateChoiceOf(Labels[n - 1]->text().toStdString());
+    choice_ = BoilerplateChoiceOf(Labels[n - 1]->text().toStdString());
     accept();
 }
 
@@ -93,11 +91,11 @@ bool BoilerplateListDialog::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-void ShowBoilerplateList(const Settings& settings, Session& session, InputQueue& input,
+void ShowBoilerplateList(const Settings& settings, BoilerplateKeys& boilerplates, KeyChain& keys,
                          QWidget* parent) {
-    BoilerplateListDialog dialog(settings, session, parent);
+    BoilerplateListDialog dialog(settings, parent);
     dialog.exec();
-    QueueBoilerplateChoice(session, input);
+    ChangePickedBoilerplate(dialog.Choice(), boilerplates, keys);
 }
 
 } // namespace quillbox

@@ -13,18 +13,20 @@ class QPushButton;
 
 namespace quillbox {
 
-struct Session;
 struct Settings;
-class InputQueue;
+class BoilerplateKeys;
+class KeyChain;
 
 class BoilerplateListDialog : public QDialog {
     Q_OBJECT
 public:
-    BoilerplateListDialog(const Settings& settings, Session& session, QWidget* parent = nullptr);
+    explicit BoilerplateListDialog(const Settings& settings, QWidget* parent = nullptr);
 
     void FillLabels();          // fills the labels
     void OnLabelClicked(int n); // a click on label n
     void OnOkClicked();         // "&OK": closes without a choice
+    // The label's choice (BoilerplateChoiceOf) once one was clicked, else -1.
+    int Choice() const { return choice_; }
 
     QFrame* bevel = nullptr;
     std::array<QLabel*, 8> Labels{};
@@ -36,12 +38,12 @@ protected:
 
 private:
     const Settings& settings_;
-    Session& session_;
+    int choice_ = -1;
 };
 
 // The "BP" panel's click: shows the list modally; a picked boilerplate's change prompt
-// follows through the queued keystroke Ctrl+Shift+digit.
-void ShowBoilerplateList(const Settings& settings, Session& session, InputQueue& input,
+// follows, queued in the editor's key chain.
+void ShowBoilerplateList(const Settings& settings, BoilerplateKeys& boilerplates, KeyChain& keys,
                          QWidget* parent);
 
 } // namespace quillbox

@@ -4,7 +4,10 @@
 // every editor window it makes; each item runs its command on that window's text control.
 #pragma once
 
+#include <QList>
 #include <QObject>
+
+#include <vector>
 
 #include "editor/markup/rtf_commands.h"
 
@@ -19,6 +22,7 @@ class DialogService;
 class EditorWindow;
 class ErrorReporter;
 class InputQueue;
+struct MarkupItem;
 
 // What the markup commands of every window share; the frame owns it all.
 struct MarkupServices {
@@ -44,12 +48,7 @@ private:
     void ToggleDirtySpaces() override;
     void ToggleWordWrap() override;
 
-    void BuildHtmlMenu();
-    void BuildEditItems();
-    void BuildSymbolsMenu();
-    void BuildRtfMenu();
-    template <class Command>
-    QAction* Item(QMenu* menu, const char* caption, const char* shortcut, Command command);
+    QList<QAction*> AddItems(QMenu* menu, const std::vector<MarkupItem>& items);
 
     EditorWindow& editor_;
     MarkupServices services_;

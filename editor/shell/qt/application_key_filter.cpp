@@ -2,7 +2,7 @@
 #include "editor/shell/qt/application_key_filter.h"
 
 #include "editor/core/input_queue.h"
-#include "editor/document/qt/key_pipeline.h"
+#include "editor/input/qt/key_events.h"
 #include "editor/shell/key_remap.h"
 
 #include <QApplication>

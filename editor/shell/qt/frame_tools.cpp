@@ -27,7 +27,7 @@ void FrameWindow::BuildToolsMenu() {
     clipboardAction =
         MenuItem(tools_, kClipboardItem, kClipboardShortcut, [&tools] { tools.ShowClipboard(); });
     htmlTestAction = MenuItem(tools_, kHtmlTestItem, kHtmlTestShortcut,
-                              [this, &tools] { tools.TestHtml(ActiveEditor() != nullptr); });
+                              [this, &tools] { tools.TestHtml(ActiveEditorFileName()); });
     mailerAction = MenuItem(tools_, kMailerItem, kMailerShortcut, [&tools] { tools.RunMailer(); });
     InstallWindowKeys(*this, *tools_, *mdi_, *dialogs_, input_, *this);
     wordCounterAction = MenuItem(tools_, kWordCounterItem, kWordCounterShortcut,

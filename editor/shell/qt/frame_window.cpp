@@ -172,6 +172,11 @@ std::vector<EditorWindow*> FrameWindow::Editors() const {
     return editors;
 }
 
+std::string FrameWindow::ActiveEditorFileName() const {
+    const EditorWindow* editor = ActiveEditor();
+    return editor ? editor->FileName() : std::string();
+}
+
 EditorWindow* FrameWindow::ActiveEditor() const {
     return qobject_cast<EditorWindow*>(mdi_->activeSubWindow());
 }
@@ -228,8 +233,8 @@ EditorWindow* FrameWindow::NewEditorWindow() {
                                      frame_.Typing(), *dialogs_, input_, frame_.Boilerplates(),
                                      *this, frame_.Rescue(), frame_.Recovery(), *help_});
     editor->ShowBoilerplateList = [this, editor] {
-        quillbox::ShowBoilerplateList(frame_.CurrentSettings(), frame_.CurrentSession(), input_,
-                                      editor);
+        quillbox::ShowBoilerplateList(frame_.CurrentSettings(), frame_.Boilerplates(),
+                                      editor->Keys(), editor);
     };
     // The markup menus and Edit items, before the window first shows its menus.
     new MarkupMenus(*editor,

@@ -27,6 +27,10 @@ namespace quillbox {
 
 class DialogService;
 class InputQueue;
+namespace testing {
+class FrameWindowProbe;
+}
+
 class EditorWindow;
 class ErrorWindow;
 class HelpViewer;
@@ -51,6 +55,8 @@ public:
     // The editors in the window system's child order (front to back).
     std::vector<EditorWindow*> Editors() const;
     EditorWindow* ActiveEditor() const;
+    // The active editor's file name; empty with no active editor, or an untitled one.
+    std::string ActiveEditorFileName() const;
 
     // Set by main after the error window exists: where ShowError shows errors.
     void SetErrorWindow(ErrorWindow* window) { errorWindow_ = window; }
@@ -75,30 +81,6 @@ public:
     // Before the run ends at once (a termination signal): every editor's unsaved text is
     // written and flushed, and every copy a save made needless is gone.
     void KeepUnsavedTexts();
-
-    QMenu* fileMenu = nullptr;
-    QMenu* windowMenu = nullptr;
-    QMenu* helpMenu = nullptr;
-    QAction* newAction = nullptr;
-    QAction* openAction = nullptr;
-    QAction* exitAction = nullptr;
-    QAction* tileAction = nullptr;
-    QAction* cascadeAction = nullptr;
-    QAction* arrangeIconsAction = nullptr;
-    QAction* contentsAction = nullptr;
-    QAction* searchHelpAction = nullptr;
-    QAction* aboutAction = nullptr;
-    // The Tools menu's visible items, in menu order.
-    QAction* toolBoxAction = nullptr;
-    QAction* lastUseAction = nullptr;
-    QAction* next2LastUseAction = nullptr;
-    QAction* textPagerAction = nullptr;
-    QAction* clipboardAction = nullptr;
-    QAction* htmlTestAction = nullptr;
-    QAction* mailerAction = nullptr;
-    QAction* wordCounterAction = nullptr;
-    QAction* directoryPagerAction = nullptr;
-    QAction* clockAction = nullptr;
 
     // "&ToolBox...": the Tool Box, modally.
     void ShowToolBox();
@@ -127,6 +109,32 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    friend class testing::FrameWindowProbe;
+
+    // The frame's menus and items (the Tools menu's visible items in menu order).
+    QMenu* fileMenu = nullptr;
+    QMenu* windowMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction* newAction = nullptr;
+    QAction* openAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* tileAction = nullptr;
+    QAction* cascadeAction = nullptr;
+    QAction* arrangeIconsAction = nullptr;
+    QAction* contentsAction = nullptr;
+    QAction* searchHelpAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QAction* toolBoxAction = nullptr;
+    QAction* lastUseAction = nullptr;
+    QAction* next2LastUseAction = nullptr;
+    QAction* textPagerAction = nullptr;
+    QAction* clipboardAction = nullptr;
+    QAction* htmlTestAction = nullptr;
+    QAction* mailerAction = nullptr;
+    QAction* wordCounterAction = nullptr;
+    QAction* directoryPagerAction = nullptr;
+    QAction* clockAction = nullptr;
+
     void HookApplication();
     void BuildMenus();
     // The Tools menu's items around the hidden window keys (frame_tools.cpp).

@@ -74,7 +74,6 @@ TEST_F(DocumentTest, AnOpenThatFailsAsksAgainUntilAPickLoads) {
     EXPECT_EQ(view.reveals, 1); // once loaded, never while a failure is reported
     EXPECT_EQ(document.WindowNumber(), 3);
     EXPECT_EQ(document.FileName(), Path("good.txt"));
-    EXPECT_EQ(session.CurrentFileName, Path("good.txt"));
     EXPECT_FALSE(session.DangerMode);
 }
 

@@ -1,25 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Boilerplate labels, picks and the queued keystroke of a pick.
+// Boilerplate labels, picks and the change prompt a pick queues in the key chain.
 #include "editor/markup/boilerplates.h"
 
-#include "editor/core/input_queue.h"
-#include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/core/virtual_keys.h"
+#include "editor/input/key_chain.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
+#include "tests/editor/support/memory_text_control.h"
+
 namespace quillbox {
 namespace {
 
-class RecordingInput : public InputQueue {
+class RecordingBoilerplates : public BoilerplateKeys {
 public:
-    void PressKey(int key, bool up) override { keys.emplace_back(key, up); }
-    void Beep() override {}
-    std::vector<std::pair<int, bool>> keys;
+    bool IsEmpty(int) const override { return false; }
+    void Type(KeyChain&, int n) override { calls.emplace_back("type", n); }
+    void Change(int n) override { calls.emplace_back("change", n); }
+    std::vector<std::pair<std::string, int>> calls;
 };
 
 TEST(BoilerplateLabel, ShowsThirtyCharactersThenDots) {
@@ -45,20 +47,20 @@ TEST(BoilerplatePrompt, NamesBothKeys) {
     EXPECT_EQ(BoilerplatePrompt(3), "Use: Ctrl+3 types | Ctrl+Shift+3 changes.");
 }
 
-TEST(QueueBoilerplateChoice, QueuesCtrlShiftDigitThenClears) {
-    Session session;
-    RecordingInput input;
-    session.BoilerplateChoice = '5';
-    QueueBoilerplateChoice(session, input);
-    const std::vector<std::pair<int, bool>> expected = {{vk::Control, false}, {vk::Shift, false},
-                                                        {'5', false},         {'5', true},
-                                                        {vk::Shift, true},    {vk::Control, true}};
-    EXPECT_EQ(input.keys, expected);
-    EXPECT_EQ(session.BoilerplateChoice, -1);
+TEST(ChangePickedBoilerplate, QueuesThePicksChangeBehindTheRunningKey) {
+    testing::MemoryTextControl control;
+    KeyChain keys(control);
+    RecordingBoilerplates boilerplates;
+    keys.Run([&] {
+        ChangePickedBoilerplate('5', boilerplates, keys);
+        EXPECT_TRUE(boilerplates.calls.empty()); // not while the key runs
+    });
+    const std::vector<std::pair<std::string, int>> expected = {{"change", 5}};
+    EXPECT_EQ(boilerplates.calls, expected);
 
-    input.keys.clear();
-    QueueBoilerplateChoice(session, input); // no choice: nothing queued
-    EXPECT_TRUE(input.keys.empty());
+    boilerplates.calls.clear();
+    ChangePickedBoilerplate(-1, boilerplates, keys); // no choice: nothing
+    EXPECT_TRUE(boilerplates.calls.empty());
 }
 
 } // namespace

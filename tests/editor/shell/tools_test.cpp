@@ -332,10 +332,9 @@ TEST_P(HtmlTest, ProposesTheFileAndStartsTheBrowserInItsFolder) {
     const HtmlCase& c = GetParam();
     settings.Browser = "/opt/web/browse";
     settings.HTMLFile = "/Old/Test.htm";
-    session.CurrentFileName = c.currentFile;
     dialogs.AnswerPrompt("/usr/bin/firefox");
     dialogs.AnswerPrompt("/web/my page.htm");
-    tools.TestHtml(c.editorActive);
+    tools.TestHtml(c.editorActive ? c.currentFile : std::string());
     ASSERT_EQ(dialogs.Prompts().size(), 2u);
     EXPECT_EQ(dialogs.Prompts()[0].caption, "Available Web Browser");
     EXPECT_EQ(dialogs.Prompts()[0].prompt, "Path\\name:");
@@ -357,11 +356,11 @@ TEST_F(ToolsTest, HtmlTestCancelsKeepNeitherAnswer) {
     settings.Browser = "b";
     settings.HTMLFile = "f";
     dialogs.CancelPrompt();
-    tools.TestHtml(false);
+    tools.TestHtml({});
     EXPECT_EQ(dialogs.Prompts().size(), 1u);
     dialogs.AnswerPrompt("new browser");
     dialogs.CancelPrompt();
-    tools.TestHtml(false);
+    tools.TestHtml({});
     EXPECT_EQ(dialogs.Prompts().size(), 3u);
     EXPECT_EQ(settings.Browser, "b");
     EXPECT_EQ(settings.HTMLFile, "f");
@@ -373,7 +372,7 @@ TEST_F(ToolsTest, HtmlTestFailureKeepsBothAnswers) {
     starter.FailNext();
     dialogs.AnswerPrompt("firefox");
     dialogs.AnswerPrompt("");
-    tools.TestHtml(false);
+    tools.TestHtml({});
     EXPECT_EQ(starter.starts, (std::vector<ProgramStart>{{"firefox", {}, ""}}));
     EXPECT_EQ(settings.Browser, "firefox");
     ExpectFailureBoxes({"Can't run the browser"});

@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A TextControl over a string in memory, for logic tests and fuzz targets that need no
-// widget: the selection, the whole-text operations and a refusal past the document size
-// limit as the real control does (nothing changes); line operations only as far as the
-// search commands use them. Counts its undo steps and held-back redraws.
+// widget. It does what the real control does: the selection with its anchor and caret,
+// CR LF and (under a UTF-8 display) whole characters for every caret step, the line
+// operations, the moves (a line move keeps the byte column; a page is `pageLines` lines),
+// undo steps, a clipboard of its own, the size limit, edit notices. Counts its undo steps,
+// held-back redraws and refusals.
 #pragma once
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "editor/core/text_control.h"
+#include "editor/core/text_encoding.h"
 #include "editor/document/document_file.h"
 #include "tests/editor/support/shown_text.h"
 
@@ -16,12 +22,18 @@ namespace quillbox::testing {
 
 class MemoryTextControl : public TextControl {
 public:
-    explicit MemoryTextControl(std::string text = {}) : text_(std::move(text)) {}
+    explicit MemoryTextControl(std::string text = {}) { Load(std::move(text)); }
 
     const std::string& Text() const { return text_; }
+    // A fresh text, as a load makes it: its bytes choose the display, no undo step, not
+    // modified, no notice. The selection is taken as it is given.
     void Load(std::string text, int selStart = 0, int selLength = 0) {
         text_ = std::move(text);
-        SetSelection(selStart, selStart + selLength);
+        display = DisplayEncodingOf(text_);
+        undo_.clear();
+        modified_ = false;
+        anchor_ = std::clamp(selStart, 0, GetTextLength());
+        caret_ = std::clamp(selStart + selLength, anchor_, GetTextLength());
     }
     // The text written with "|" for the caret or "[...]" around the selection, as the
     // widget tests write documents.
@@ -29,47 +41,67 @@ public:
         ShownText document = FromShown(shown);
         Load(std::move(document.text), document.selStart, document.selLength);
     }
-    std::string Shown() const { return AsShown(text_, start_, length_); }
+    std::string Shown() const { return AsShown(text_, GetSelStart(), GetSelLength()); }
 
-    int GetSelStart() const override { return start_; }
-    int GetSelLength() const override { return length_; }
+    int pageLines = 20;
+    std::string clipboard;
+
+    // The selection's ends: the anchor stays when a move extends it, the caret moves.
+    int Anchor() const { return anchor_; }
+    int Caret() const { return caret_; }
+
+    int GetSelStart() const override { return std::min(anchor_, caret_); }
+    int GetSelLength() const override { return std::abs(caret_ - anchor_); }
     void SetSelStart(int n) override {
-        if (n >= 0) start_ = std::min(n, GetTextLength());
-        length_ = 0;
-    }
-    void SetSelLength(int n) override { length_ = std::clamp(n, 0, GetTextLength() - start_); }
-    void SetSelection(int a, int b) override {
-        const int len = GetTextLength();
-        if (a == -1 && b == -1) {
-            length_ = 0;
+        if (n < 0) {
+            anchor_ = caret_;
             return;
         }
+        n = std::min(n, GetTextLength());
+        Select(n, n, n > caret_);
+    }
+    void SetSelLength(int n) override {
+        const int start = GetSelStart();
+        Select(start, std::clamp(start + std::max(n, 0), start, GetTextLength()), true);
+    }
+    void SetSelection(int a, int b) override {
+        if (a == -1 && b == -1) {
+            SetSelStart(-1);
+            return;
+        }
+        const int len = GetTextLength();
         a = std::clamp(a, 0, len);
         b = b < 0 ? len : std::min(b, len);
-        start_ = std::min(a, b);
-        length_ = std::max(a, b) - start_;
+        Select(a, b, a > caret_);
     }
-    void SelectAll() override { SetSelection(0, GetTextLength()); }
+    void SelectAll() override { Select(0, GetTextLength(), true); }
     void ReplaceSelection(const std::string& s) override {
-        if (text_.size() - static_cast<std::size_t>(length_) + s.size() > kMaxDocumentSize) {
-            ++refusals;
-            return;
-        }
-        text_.replace(static_cast<std::size_t>(start_), static_cast<std::size_t>(length_), s);
-        start_ += static_cast<int>(s.size());
-        length_ = 0;
-        ++edits;
+        Replace(GetSelStart(), GetSelStart() + GetSelLength(), s);
+    }
+    bool ReplaceRange(int from, int to, const std::string& s) override {
+        from = std::clamp(from, 0, GetTextLength());
+        to = std::clamp(to, from, GetTextLength());
+        return Replace(from, to, s);
+    }
+    int CharacterStep(int offset, bool forward) const override {
+        offset = std::clamp(offset, 0, GetTextLength());
+        return forward ? After(offset) : Before(offset);
     }
     std::string GetSelText() const override {
-        return text_.substr(static_cast<std::size_t>(start_),
-                            static_cast<std::size_t>(std::min(length_, 255)));
+        return text_.substr(static_cast<std::size_t>(GetSelStart()),
+                            static_cast<std::size_t>(std::min(GetSelLength(), 255)));
     }
     void ClearSelection() override {
-        if (length_ > 0) ReplaceSelection({});
+        if (GetSelLength() > 0) ReplaceSelection({});
+    }
+    void Move(Motion motion, bool extend) override {
+        const int to = Target(motion, extend);
+        caret_ = to;
+        if (!extend) anchor_ = to;
     }
 
     int LineFromChar(int n) const override {
-        if (n < 0) n = start_;
+        if (n < 0) n = GetSelStart();
         n = std::min(n, GetTextLength());
         return static_cast<int>(std::count(text_.begin(), text_.begin() + n, '\n'));
     }
@@ -82,9 +114,7 @@ public:
     }
     int LineLength(int n) const override {
         const int start = LineIndex(LineFromChar(n));
-        auto end = text_.find("\r\n", static_cast<std::size_t>(start));
-        if (end == std::string::npos) end = text_.size();
-        return static_cast<int>(end) - start;
+        return LineEnd(start) - start;
     }
     std::string GetLine(int line) const override {
         const int start = LineIndex(line);
@@ -99,45 +129,247 @@ public:
         const int count = GetLineCount();
         return LineLength(LineIndex(count - 1)) == 0 ? count - 1 : count;
     }
-    void LinesDelete(int) override {}
-    void LinesInsert(int, const std::string&) override {}
+    void LinesDelete(int line) override {
+        const int start = LineIndex(line);
+        if (start < 0) return;
+        const int next = LineIndex(line + 1);
+        Replace(start, next >= 0 ? next : LineEnd(start), {});
+    }
+    void LinesInsert(int line, const std::string& s) override {
+        if (line < 0) return;
+        if (const int start = LineIndex(line); start >= 0) {
+            Replace(start, start, s + "\r\n");
+            return;
+        }
+        const int len = GetTextLength();
+        const bool endsLine = len == 0 || text_.ends_with("\r\n");
+        Replace(len, len, endsLine ? s + "\r\n" : "\r\n" + s + "\r\n");
+    }
 
     int GetTextLength() const override { return static_cast<int>(text_.size()); }
     std::string GetTextBuffer() const override { return text_; }
-    void SetTextBuffer(const std::string& text) override { Load(text); }
+    void SetTextBuffer(const std::string& text) override {
+        if (Replace(0, GetTextLength(), text)) anchor_ = caret_ = 0;
+    }
 
-    bool Modified() const override { return edits > 0; }
-    void SetModified(bool) override {}
-    bool CanUndo() const override { return false; }
-    void UndoLast() override {}
-    void CutToClipboard() override {}
-    void CopyToClipboard() override {}
-    void PasteFromClipboard() override {}
+    bool FitsAfterReplacing(int removed, std::size_t inserted) const override {
+        return text_.size() - static_cast<std::size_t>(removed) + inserted <= kMaxDocumentSize;
+    }
+    void Refuse() override { ++refusals; }
+
+    bool Modified() const override { return modified_; }
+    void SetModified(bool modified) override { modified_ = modified; }
+    bool CanUndo() const override { return !undo_.empty(); }
+    void UndoLast() override {
+        if (undo_.empty()) return;
+        const std::vector<Edit> step = std::move(undo_.back());
+        undo_.pop_back();
+        for (auto it = step.rbegin(); it != step.rend(); ++it) {
+            const auto at = static_cast<std::size_t>(it->offset);
+            text_.replace(at, it->added.size(), it->removed);
+            anchor_ = caret_ = it->offset + static_cast<int>(it->removed.size());
+            ReportEdit(NoticeOf(it->offset, it->added, it->removed));
+        }
+        modified_ = true;
+    }
+    void CutToClipboard() override {
+        if (GetSelLength() == 0) return;
+        CopyToClipboard();
+        ClearSelection();
+    }
+    void CopyToClipboard() override {
+        if (GetSelLength() > 0)
+            clipboard = text_.substr(static_cast<std::size_t>(GetSelStart()),
+                                     static_cast<std::size_t>(GetSelLength()));
+    }
+    void PasteFromClipboard() override {
+        if (!clipboard.empty()) ReplaceSelection(clipboard);
+    }
     void SetFormatRect(const FormatRect&) override {}
     DisplayEncoding Display() const override { return display; }
 
     void SuspendUpdates() override { ++suspended; }
     void ResumeUpdates() override { --suspended; }
     void BeginUndoAction() override {
-        if (undoDepth_++ == 0) ++undoSteps;
+        if (undoDepth_++ == 0) {
+            ++undoSteps;
+            undo_.emplace_back();
+            grouped_ = true;
+        }
     }
-    void EndUndoAction() override { --undoDepth_; }
+    void EndUndoAction() override {
+        if (--undoDepth_ == 0) {
+            grouped_ = false;
+            if (undo_.back().empty()) undo_.pop_back();
+        }
+    }
 
-    void SendChar(int) override {}
-    void PostChar(int) override {}
-    void SendKey(int) override {}
-    void PostKey(int) override {}
-
+    // UTF-8 (a character of several bytes is one step) or a code page of one byte a
+    // character.
     DisplayEncoding display = DisplayEncoding::Utf8;
     int edits = 0;     // replacements made
-    int refusals = 0;  // replacements refused at the limit
+    int refusals = 0;  // edits refused at the limit, and characters refused
     int undoSteps = 0; // outermost BeginUndoAction calls
     int suspended = 0; // SuspendUpdates calls not yet resumed
 
 private:
+    struct Edit {
+        int offset;
+        std::string removed, added;
+    };
+
+    bool Replace(int from, int to, const std::string& s) {
+        if (!FitsAfterReplacing(to - from, s.size())) {
+            Refuse();
+            return false;
+        }
+        const auto at = static_cast<std::size_t>(from);
+        Edit edit{from, text_.substr(at, static_cast<std::size_t>(to - from)), s};
+        text_.replace(at, edit.removed.size(), s);
+        anchor_ = caret_ = from + static_cast<int>(s.size());
+        ++edits;
+        modified_ = true;
+        const EditNotice notice = NoticeOf(from, edit.removed, s);
+        if (!grouped_) undo_.emplace_back();
+        undo_.back().push_back(std::move(edit));
+        ReportEdit(notice);
+        return true;
+    }
+
+    // The end of the line starting at `start`, before its line end.
+    int LineEnd(int start) const {
+        auto end = text_.find_first_of("\r\n", static_cast<std::size_t>(start));
+        return static_cast<int>(end == std::string::npos ? text_.size() : end);
+    }
+    unsigned char At(int i) const {
+        return static_cast<unsigned char>(text_[static_cast<std::size_t>(i)]);
+    }
+
+    // The length of the UTF-8 character starting at `i`, or 1 for a byte that starts none.
+    int CharacterLength(int i) const {
+        const int len = GetTextLength();
+        const unsigned char b = At(i);
+        int n = b >= 0xF0 && b <= 0xF4 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 && b < 0xE0 ? 2 : 1;
+        if (display != DisplayEncoding::Utf8 || n == 1 || i + n > len) return 1;
+        for (int k = 1; k < n; ++k)
+            if ((At(i + k) & 0xC0) != 0x80) return 1;
+        const unsigned char second = At(i + 1);
+        if ((b == 0xE0 && second < 0xA0) || (b == 0xED && second >= 0xA0) ||
+            (b == 0xF0 && second < 0x90) || (b == 0xF4 && second >= 0x90))
+            return 1;
+        return n;
+    }
+    // The steps of one character, CR LF being one.
+    int After(int pos) const {
+        if (pos >= GetTextLength()) return pos;
+        if (text_.compare(static_cast<std::size_t>(pos), 2, "\r\n") == 0) return pos + 2;
+        return pos + CharacterLength(pos);
+    }
+    int Before(int pos) const {
+        if (pos <= 0) return 0;
+        if (pos >= 2 && text_.compare(static_cast<std::size_t>(pos - 2), 2, "\r\n") == 0)
+            return pos - 2;
+        for (int lead = pos - 1; lead >= std::max(pos - 4, 0); --lead)
+            if ((At(lead) & 0xC0) != 0x80)
+                return lead + CharacterLength(lead) == pos ? lead : pos - 1;
+        return pos - 1;
+    }
+    // An offset inside a character moved to its end going forward, else to its start.
+    int Outside(int pos, bool forward) const {
+        if (display != DisplayEncoding::Utf8 || pos <= 0 || pos >= GetTextLength() ||
+            (At(pos) & 0xC0) != 0x80)
+            return pos;
+        const int start = Before(pos);
+        const int end = After(start);
+        if (end <= pos) return pos;
+        return forward ? end : start;
+    }
+    void Select(int anchor, int caret, bool forward) {
+        if (anchor == caret) {
+            anchor_ = caret_ = Outside(caret, forward);
+        } else {
+            const bool ahead = caret > anchor;
+            anchor_ = Outside(anchor, !ahead);
+            caret_ = Outside(caret, ahead);
+        }
+    }
+
+    // Scintilla's classes of characters for the word moves.
+    enum class Class { Space, LineEnd, Word, Punctuation };
+    Class ClassAt(int i) const {
+        const unsigned char c = At(i);
+        if (c == '\r' || c == '\n') return Class::LineEnd;
+        if (c < 0x20 || c == ' ') return Class::Space;
+        if (c >= 0x80 || std::isalnum(c) || c == '_') return Class::Word;
+        return Class::Punctuation;
+    }
+    int WordRight(int pos) const {
+        const int len = GetTextLength();
+        if (pos >= len) return len;
+        const Class start = ClassAt(pos);
+        while (pos < len && ClassAt(pos) == start)
+            ++pos;
+        while (pos < len && ClassAt(pos) == Class::Space)
+            ++pos;
+        return pos;
+    }
+    int WordLeft(int pos) const {
+        while (pos > 0 && ClassAt(pos - 1) == Class::Space)
+            --pos;
+        if (pos > 0) {
+            const Class start = ClassAt(pos - 1);
+            while (pos > 0 && ClassAt(pos - 1) == start)
+                --pos;
+        }
+        return pos;
+    }
+    int LineMove(int lines) const {
+        const int line = LineFromChar(caret_);
+        const int column = caret_ - LineIndex(line);
+        // Past the first or last line the caret goes to the text's start or end.
+        if (line + lines < 0) return 0;
+        if (line + lines >= GetLineCount()) return GetTextLength();
+        const int to = line + lines;
+        const int start = LineIndex(to);
+        return Outside(std::min(start + column, LineEnd(start)), false);
+    }
+    int Target(Motion motion, bool extend) const {
+        const bool collapse = !extend && anchor_ != caret_;
+        switch (motion) {
+        case Motion::CharLeft:
+            return collapse ? GetSelStart() : Before(caret_);
+        case Motion::CharRight:
+            return collapse ? GetSelStart() + GetSelLength() : After(caret_);
+        case Motion::WordLeft:
+            return WordLeft(caret_);
+        case Motion::WordRight:
+            return WordRight(caret_);
+        case Motion::LineUp:
+            return LineMove(-1);
+        case Motion::LineDown:
+            return LineMove(1);
+        case Motion::LineStart:
+            return LineIndex(LineFromChar(caret_));
+        case Motion::LineEnd:
+            return LineEnd(LineIndex(LineFromChar(caret_)));
+        case Motion::TextStart:
+            return 0;
+        case Motion::TextEnd:
+            return GetTextLength();
+        case Motion::PageUp:
+            return LineMove(-pageLines);
+        case Motion::PageDown:
+            return LineMove(pageLines);
+        }
+        return caret_;
+    }
+
     std::string text_;
-    int start_ = 0, length_ = 0;
+    int anchor_ = 0, caret_ = 0;
+    bool modified_ = false;
+    std::vector<std::vector<Edit>> undo_;
     int undoDepth_ = 0;
+    bool grouped_ = false;
 };
 
 } // namespace quillbox::testing

@@ -3,6 +3,7 @@
 // what the control shows, where the caret may stand, what a key takes and types, the
 // clipboard and the limit. The document's bytes and offsets stay as they are.
 #include "editor/document/qt/qsci_text_control.h"
+#include "editor/input/default_actions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -127,11 +128,11 @@ TEST_F(DisplayTest, TheCaretNeverStopsInsideAUtf8Character) {
     EXPECT_EQ(control.GetSelText(), "\xE2\x82\xAC");
 
     control.SetSelStart(1);
-    control.DefaultKeyAction(vk::Right, 0);
+    DefaultKeyAction(control, vk::Right, 0);
     EXPECT_EQ(control.GetSelStart(), 4);
-    control.DefaultKeyAction(vk::Left, 0);
+    DefaultKeyAction(control, vk::Left, 0);
     EXPECT_EQ(control.GetSelStart(), 1);
-    control.DefaultKeyAction(vk::Right, ssShift);
+    DefaultKeyAction(control, vk::Right, ssShift);
     EXPECT_EQ(control.GetSelLength(), 3);
 }
 
@@ -163,9 +164,9 @@ TEST_F(DisplayTest, BackspaceAndDeleteTakeAWholeCharacter) {
         control.LoadText(c.bytes);
         control.SetSelStart(c.caret);
         if (c.backspace)
-            control.DefaultCharAction(8);
+            DefaultCharAction(control, 8);
         else
-            control.DefaultKeyAction(vk::Delete, 0);
+            DefaultKeyAction(control, vk::Delete, 0);
         EXPECT_EQ(control.GetTextBuffer(), c.after) << c.bytes << " at " << c.caret;
         EXPECT_EQ(control.GetSelStart(), c.caretAfter) << c.bytes << " at " << c.caret;
     }
@@ -226,16 +227,16 @@ TEST_F(DisplayTest, TheLimitCountsBytes) {
     // Windows-1252: a full document of one-byte "ü"s, held by Scintilla in twice the bytes.
     control.LoadText(std::string(kMaxDocumentBytes - 1, '\xFC'));
     control.SetSelStart(control.GetTextLength());
-    control.DefaultCharAction(0xFC);
+    DefaultCharAction(control, 0xFC);
     EXPECT_EQ(control.GetTextLength(), kMaxDocumentBytes);
-    control.DefaultCharAction('x');
+    DefaultCharAction(control, 'x');
     EXPECT_EQ(control.GetTextLength(), kMaxDocumentBytes);
     EXPECT_EQ(refusals, 1);
 
     // UTF-8: a character of two bytes where one is left goes in not at all.
     control.LoadText(std::string(kMaxDocumentBytes - 1, 'a'));
     control.SetSelStart(control.GetTextLength());
-    control.TypeCharacter(U'\u00FC');
+    control.Keys().TypeCharacter(U'\u00FC');
     EXPECT_EQ(control.GetTextLength(), kMaxDocumentBytes - 1);
     EXPECT_EQ(refusals, 2);
 }
@@ -254,7 +255,7 @@ TEST_F(DisplayTest, ControlCodesAndInvalidBytesShowAsMarks) {
 }
 
 // Typing, through the real key events and the typing engine.
-class TypedDisplayTest : public testing::EngineFixture {
+class TypedDisplayTest : public testing::ScreenFixture {
 protected:
     TypedDisplayTest() {
         control.onRefused = [this] { ++refusals; };

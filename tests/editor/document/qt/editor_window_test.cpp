@@ -21,8 +21,9 @@
 #include "editor/document/document_file.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/status_bar.h"
-#include "editor/markup/boilerplates.h"
+#include "editor/input/key_chain.h"
 #include "tests/editor/support/editor_parts.h"
+#include "tests/editor/support/editor_window_probe.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/scripted_frame.h"
 #include "tests/editor/support/type_keys.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override { NewForm(); }
     void NewForm() {
         form = new EditorWindow(Context());
-        form->SetSaveDialog([this](const std::string& name, int filterIndex) {
+        Probe(form).SetSaveDialog([this](const std::string& name, int filterIndex) {
             saveDialogCalls.push_back({name, filterIndex});
             std::optional<std::string> pick;
             if (!savePicks.empty()) {
@@ -72,17 +73,17 @@ protected:
 TEST_F(EditorWindowTest, ANewWindowIsUntitledWithTheInitialCaptions) {
     EXPECT_EQ(form->Caption(), "Untitled");
     EXPECT_EQ(form->FileName(), "");
-    EXPECT_EQ(Panel(form->statusBar->lineColumn), " 1 : 1");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->lineColumn), " 1 : 1");
     settings.Tabs = 8;
     settings.WrdWrapOn = true;
     settings.LineEndColumn = 5;
     form->ShowNewWindowPanels(3);
     EXPECT_EQ(form->WindowNumber(), 3);
-    EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 3");
-    EXPECT_EQ(Panel(form->statusBar->tabs), " Tab:  8");
-    EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW:  5");
-    EXPECT_EQ(Panel(form->statusBar->insertMode), " INS");
-    EXPECT_EQ(Panel(form->statusBar->dirtySpaces), " DS: OFF");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->windowNumber), "  W #: 3");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->tabs), " Tab:  8");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->wordWrap), " WW:  5");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->insertMode), " INS");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->dirtySpaces), " DS: OFF");
     EXPECT_TRUE(form->windowState() & Qt::WindowMaximized);
 }
 
@@ -114,7 +115,7 @@ TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
                                             "&Replace...|Alt+F5", "&GoTo Line |Ctrl+F5"}));
     EXPECT_EQ(items(menus[3]),
               (QStringList{"&WordWrap|", "&Set WordWrap...|Shift+F9", "-", "&Font...|"}));
-    EXPECT_EQ(items(form->popUpMenu),
+    EXPECT_EQ(items(Probe(form).popUpMenu()),
               (QStringList{"Cut|", "Copy|", "Copy All|", "Paste|", "-", "Print|", "-", "Find|"}));
 }
 
@@ -128,9 +129,8 @@ TEST_F(EditorWindowTest, OpenLoadsTheFileAndSetsTheWindowUp) {
     EXPECT_FALSE(form->textControl->Modified());
     EXPECT_EQ(form->textControl->GetSelStart(), 0);
     EXPECT_EQ(form->WindowNumber(), 2);
-    EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 2");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->windowNumber), "  W #: 2");
     EXPECT_FALSE(session.DangerMode);
-    EXPECT_EQ(session.CurrentFileName, Path("Notes File.txt"));
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
 
@@ -152,8 +152,8 @@ TEST_F(EditorWindowTest, AFileIsShownInTheEncodingItsBytesHadAtOpening) {
         form->Open(Path(c.name));
         EXPECT_EQ(form->textControl->Display(), c.display) << c.name;
         form->textControl->SetSelStart(form->textControl->LineLength(0));
-        form->RefreshLineColumn();
-        EXPECT_EQ(Panel(form->statusBar->lineColumn), c.column) << c.name;
+        Probe(form).RefreshLineColumn();
+        EXPECT_EQ(Panel(Probe(form).statusBar()->lineColumn), c.column) << c.name;
         // Bytes that would choose the other display do not change it.
         form->textControl->SetTextBuffer(
             c.display == DisplayEncoding::Utf8 ? c.bytes + "\xFC" : std::string("\xC3\xBC"));
@@ -225,7 +225,6 @@ TEST_F(EditorWindowTest, SaveOfANewWindowAsksForANameFirst) {
     EXPECT_EQ(Read(Path("named.htm")), "text");
     EXPECT_EQ(form->Caption(), "named.htm");
     EXPECT_EQ(form->FileName(), Path("named.htm"));
-    EXPECT_EQ(session.CurrentFileName, Path("named.htm"));
     EXPECT_FALSE(form->textControl->Modified());
 }
 
@@ -254,7 +253,6 @@ TEST_F(EditorWindowTest, AFailedSaveKeepsTheTextModified) {
     EXPECT_EQ(form->Caption(), "Untitled");
     EXPECT_EQ(form->windowTitle().toStdString(), "Untitled");
     EXPECT_EQ(form->FileName(), "");
-    EXPECT_EQ(session.CurrentFileName, "");
     // From the menu the failure is reported and goes no further.
     savePicks.push_back(Path("plain/doc.txt"));
     for (QAction* a : form->EditorMenus()[0]->actions())
@@ -272,7 +270,7 @@ TEST_F(EditorWindowTest, AFailedSaveAfterYesKeepsTheWindowOpen) {
     };
     Write(Path("plain"), "not a directory");
     Closable closing(Context());
-    closing.SetSaveDialog([this](const std::string&, int) -> std::optional<std::string> {
+    Probe(&closing).SetSaveDialog([this](const std::string&, int) -> std::optional<std::string> {
         return Path("plain/doc.txt");
     });
     closing.textControl->ReplaceSelection("keep me");
@@ -343,12 +341,12 @@ TEST_F(EditorWindowTest, ClosingRenumbersTheWindowsAbove) {
 }
 
 TEST_F(EditorWindowTest, AutoBackupTogglesWithItsCheckMark) {
-    form->ToggleAutoBackup();
+    Probe(form).ToggleAutoBackup();
     EXPECT_TRUE(session.AutoBackup);
-    EXPECT_TRUE(form->autoBackupAction->isChecked());
-    form->ToggleAutoBackup();
+    EXPECT_TRUE(Probe(form).autoBackupAction()->isChecked());
+    Probe(form).ToggleAutoBackup();
     EXPECT_FALSE(session.AutoBackup);
-    EXPECT_FALSE(form->autoBackupAction->isChecked());
+    EXPECT_FALSE(Probe(form).autoBackupAction()->isChecked());
 }
 
 TEST_F(EditorWindowTest, LineAndColumnShowTheMovingEndOfASelection) {
@@ -365,10 +363,11 @@ TEST_F(EditorWindowTest, LineAndColumnShowTheMovingEndOfASelection) {
     Type("abcdef\r\nxyz");
     for (const auto& c : cases) {
         form->textControl->SetSelection(c.anchor, c.caret);
-        session.CaretMark = c.caretMark;
-        form->RefreshLineColumn();
-        EXPECT_EQ(Panel(form->statusBar->lineColumn), c.shown) << c.anchor << "," << c.caret;
-        EXPECT_EQ(session.CaretMark, -1);
+        form->Keys().caretMark = c.caretMark;
+        Probe(form).RefreshLineColumn();
+        EXPECT_EQ(Panel(Probe(form).statusBar()->lineColumn), c.shown)
+            << c.anchor << "," << c.caret;
+        EXPECT_EQ(form->Keys().caretMark, -1);
     }
 }
 
@@ -381,7 +380,7 @@ TEST_F(EditorWindowTest, TypedKeysShowTheirLineAndColumnInAPanelThatStaysInPlace
         {"{End}", " 1 : 4"}, {"{Backspace}", " 1 : 3"}, {"{C-End}", " 2 : 3"},
     };
     test::TypeKeys(form->textControl, {});
-    StatusPanel* panel = form->statusBar->lineColumn;
+    StatusPanel* panel = Probe(form).statusBar()->lineColumn;
     const QRect place = panel->geometry();
     EXPECT_EQ(place.height(), StatusBar::kHeight);
     for (const auto& c : cases) {
@@ -396,16 +395,16 @@ TEST_F(EditorWindowTest, TypedKeysShowTheirLineAndColumnInAPanelThatStaysInPlace
     const auto pixel = [&](QWidget* w) {
         return shown.pixel(w->mapTo(top, QPoint(w->width() - 5, w->height() / 2)));
     };
-    EXPECT_EQ(pixel(panel), pixel(form->statusBar->boilerplates->parentWidget()));
+    EXPECT_EQ(pixel(panel), pixel(Probe(form).statusBar()->boilerplates->parentWidget()));
 }
 
 TEST_F(EditorWindowTest, ReleasingShiftOrCtrlAloneLeavesTheLinePanel) {
     Type("abc");
     form->OnKeyUp(vk::Shift, ssShift);
     form->OnKeyUp(vk::Control, ssCtrl);
-    EXPECT_EQ(Panel(form->statusBar->lineColumn), " 1 : 1");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->lineColumn), " 1 : 1");
     form->OnKeyUp(vk::LetterA + 2, 0);
-    EXPECT_EQ(Panel(form->statusBar->lineColumn), " 1 : 4");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->lineColumn), " 1 : 4");
 }
 
 TEST_F(EditorWindowTest, ActivationRefreshesThePanelsAndSwitchesDangerOff) {
@@ -419,21 +418,19 @@ TEST_F(EditorWindowTest, ActivationRefreshesThePanelsAndSwitchesDangerOff) {
     session.AutoBackup = true;
     form->ToggleDanger();
     EXPECT_TRUE(session.DangerMode);
-    EXPECT_TRUE(form->dangerAction->isChecked());
+    EXPECT_TRUE(Probe(form).dangerAction()->isChecked());
     form->SetWindowNumber(4);
-    session.CurrentFileName = "other";
     form->OnActivated();
-    EXPECT_EQ(Panel(form->statusBar->windowNumber), "  W #: 4");
-    EXPECT_EQ(Panel(form->statusBar->tabs), " Tab: 10");
-    EXPECT_EQ(Panel(form->statusBar->insertMode), " OVR");
-    EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW: 72");
-    EXPECT_EQ(Panel(form->statusBar->dirtySpaces), " DS: ON");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->windowNumber), "  W #: 4");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->tabs), " Tab: 10");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->insertMode), " OVR");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->wordWrap), " WW: 72");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->dirtySpaces), " DS: ON");
     EXPECT_FALSE(session.DangerMode);
-    EXPECT_FALSE(form->dangerAction->isChecked());
-    EXPECT_TRUE(form->autoBackupAction->isChecked());
-    EXPECT_TRUE(form->wordWrapAction->isChecked());
-    EXPECT_TRUE(form->dirtySpacesAction->isChecked());
-    EXPECT_EQ(session.CurrentFileName, Path("act.txt"));
+    EXPECT_FALSE(Probe(form).dangerAction()->isChecked());
+    EXPECT_TRUE(Probe(form).autoBackupAction()->isChecked());
+    EXPECT_TRUE(Probe(form).wordWrapAction()->isChecked());
+    EXPECT_TRUE(Probe(form).dirtySpacesAction()->isChecked());
 }
 
 TEST_F(EditorWindowTest, BecomingTheActiveSubWindowActivates) {
@@ -447,16 +444,16 @@ TEST_F(EditorWindowTest, BecomingTheActiveSubWindowActivates) {
 }
 
 TEST_F(EditorWindowTest, InsertModePanelTogglesLikeTheInsertKey) {
-    form->OnInsertModeClicked();
+    Probe(form).OnInsertModeClicked();
     EXPECT_TRUE(session.OverwriteMode);
-    EXPECT_EQ(Panel(form->statusBar->insertMode), " OVR");
-    form->OnInsertModeClicked();
+    EXPECT_EQ(Panel(Probe(form).statusBar()->insertMode), " OVR");
+    Probe(form).OnInsertModeClicked();
     EXPECT_FALSE(session.OverwriteMode);
-    EXPECT_EQ(Panel(form->statusBar->insertMode), " INS");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->insertMode), " INS");
 }
 
 TEST_F(EditorWindowTest, WindowNumberPanelAsksForThePreviousWindow) {
-    QTest::mouseClick(form->statusBar->windowNumber, Qt::LeftButton);
+    QTest::mouseClick(Probe(form).statusBar()->windowNumber, Qt::LeftButton);
     EXPECT_EQ(frame.previous, 1);
 }
 
@@ -464,17 +461,17 @@ TEST_F(EditorWindowTest, WordWrapTogglesWithItsPanel) {
     settings.LineEndColumn = 123;
     form->ToggleWordWrap();
     EXPECT_TRUE(settings.WrdWrapOn);
-    EXPECT_TRUE(form->wordWrapAction->isChecked());
-    EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW: 123");
+    EXPECT_TRUE(Probe(form).wordWrapAction()->isChecked());
+    EXPECT_EQ(Panel(Probe(form).statusBar()->wordWrap), " WW: 123");
     form->ToggleWordWrap();
-    EXPECT_EQ(Panel(form->statusBar->wordWrap), " WW: OFF");
+    EXPECT_EQ(Panel(Probe(form).statusBar()->wordWrap), " WW: OFF");
 }
 
 TEST_F(EditorWindowTest, DirtySpacesShowsInItsPanel) {
     form->ToggleDirtySpaces();
     EXPECT_TRUE(session.DirtySpaces);
-    EXPECT_TRUE(form->dirtySpacesAction->isChecked());
-    EXPECT_EQ(Panel(form->statusBar->dirtySpaces), " DS: ON");
+    EXPECT_TRUE(Probe(form).dirtySpacesAction()->isChecked());
+    EXPECT_EQ(Panel(Probe(form).statusBar()->dirtySpaces), " DS: ON");
 }
 
 TEST_F(EditorWindowTest, F1ShowsTheKeyboardMapAndShiftF1TheContentsThenTheSearch) {

@@ -24,8 +24,8 @@
 #include "editor/document/qt/print_target.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/qt_printer_channel.h"
-#include "editor/markup/boilerplates.h"
 #include "tests/editor/support/editor_parts.h"
+#include "tests/editor/support/editor_window_probe.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/scripted_frame.h"
 #include "tests/support/temp_dir.h"
@@ -39,7 +39,7 @@ class PrintPdfTest : public ::testing::Test, protected testing::EditorParts {
 protected:
     PrintPdfTest() {
         form = new EditorWindow(Context());
-        form->SetPrintSetupDialog([this](PrintTarget&) {
+        Probe(form).SetPrintSetupDialog([this](PrintTarget&) {
             ++setupDialogs;
             return false;
         });
@@ -207,7 +207,7 @@ TEST_F(PrintPdfTest, ThePrintTargetRoundTripsThroughAPrinter) {
 }
 
 TEST_F(PrintPdfTest, PrintSetupKeepsWhatItsDialogChose) {
-    form->SetPrintSetupDialog(
+    Probe(form).SetPrintSetupDialog(
         [](PrintTarget& target) { return RunPrintSetupDialog(nullptr, target); });
     const QSizeF a5 = QPageSize(QPageSize::A5).size(QPageSize::Point);
     session.Printing.PaperWidthPt = a5.width(); // a paper the dialog offers
@@ -219,7 +219,7 @@ TEST_F(PrintPdfTest, PrintSetupKeepsWhatItsDialogChose) {
             dialog->accept();
         }
     });
-    form->SetUpPrinter();
+    Probe(form).SetUpPrinter();
     EXPECT_TRUE(shown);
     EXPECT_EQ(session.Printing.PdfFile, pdf);
     EXPECT_NEAR(session.Printing.PaperWidthPt, a5.width(), 1);
@@ -238,7 +238,7 @@ TEST_F(PrintPdfTest, ThePreviewAsksNothingChangesNothingAndWritesNoFile) {
             preview->reject();
         }
     });
-    form->PreviewPrint();
+    Probe(form).PreviewPrint();
     EXPECT_EQ(pages, 1); // drawn by the page layout
     EXPECT_TRUE(dialogs.Boxes().empty());
     EXPECT_EQ(form->textControl->GetTextBuffer(), text);

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text control on the real QScintilla widget, offscreen.
 #include "editor/document/qt/qsci_text_control.h"
+#include "editor/input/default_actions.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QImage>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
+#include "tests/editor/support/edit_notice_print.h"
 #include "tests/editor/support/type_keys.h"
 
 namespace quillbox {
@@ -130,7 +135,7 @@ TEST_F(TextControlTest, EveryByteRoundTrips) {
     EXPECT_EQ(control.GetTextBuffer().substr(0, 3), std::string("\0\xE9\x80", 3));
     for (int b = 32; b < 256; ++b) {
         Load("");
-        control.DefaultCharAction(b);
+        DefaultCharAction(control, b);
         ASSERT_EQ(control.GetTextBuffer(), std::string(1, static_cast<char>(b))) << b;
     }
 }
@@ -151,7 +156,7 @@ TEST_F(TextControlTest, CharactersTheControlActsOn) {
     for (const auto& c : cases) {
         Load(c.text);
         control.SetSelection(c.selStart, c.selStart + c.selLength);
-        control.DefaultCharAction(c.ch);
+        DefaultCharAction(control, c.ch);
         EXPECT_EQ(control.GetTextBuffer(), c.after) << c.text << " " << c.ch;
         EXPECT_EQ(control.GetSelStart(), c.caret) << c.text << " " << c.ch;
     }
@@ -177,7 +182,7 @@ TEST_F(TextControlTest, KeysTheControlActsOn) {
     for (const auto& c : cases) {
         Load(c.text);
         control.SetSelStart(c.caret);
-        control.DefaultKeyAction(c.key, c.shift);
+        DefaultKeyAction(control, c.key, c.shift);
         EXPECT_EQ(control.GetTextBuffer(), c.after) << c.text << " key " << c.key;
         EXPECT_EQ(control.GetSelStart(), c.selStart) << c.text << " key " << c.key;
         EXPECT_EQ(control.GetSelLength(), c.selLength) << c.text << " key " << c.key;
@@ -226,10 +231,10 @@ TEST_F(TextControlTest, TheViewFollowsABurstOfKeysAsItFollowsEachKeyAlone) {
         control.SetSelStart(c.caret);
         test::DrainEvents();
         for (char ch : c.chars) {
-            control.SendChar(static_cast<unsigned char>(ch));
+            control.Keys().Char(static_cast<unsigned char>(ch));
             if (eachAlone) test::DrainEvents();
         }
-        if (c.key) control.SendKey(c.key);
+        if (c.key) control.Keys().KeyDown(c.key, 0);
         test::DrainEvents();
         const int pos = control.GetSelStart();
         const QRect shown = control.viewport()->rect();
@@ -245,15 +250,44 @@ TEST_F(TextControlTest, TheViewFollowsABurstOfKeysAsItFollowsEachKeyAlone) {
     }
 }
 
+// Typing at the end of a line past the view's right side moves the view by a few words at
+// a time, and the scroll range grows ahead of the line, so that neither changes (and
+// repaints the view or the scroll bar) at every key.
+TEST_F(TextControlTest, TypingPastTheRightSideScrollsByWordsAndGrowsTheRangeAhead) {
+    control.resize(300, 200);
+    control.show();
+    Load(std::string(60, 'x'));
+    control.SetSelStart(control.GetTextLength());
+    test::DrainEvents();
+    const auto send = [&](unsigned msg) {
+        return static_cast<int>(control.SendScintilla(msg, 0UL, 0L));
+    };
+    std::set<int> offsets, widths;
+    constexpr int kKeys = 60;
+    for (int i = 0; i < kKeys; ++i) {
+        control.Keys().Char('y');
+        test::DrainEvents();
+        offsets.insert(send(QsciScintillaBase::SCI_GETXOFFSET));
+        widths.insert(send(QsciScintillaBase::SCI_GETSCROLLWIDTH));
+    }
+    const QRect shown = control.viewport()->rect();
+    EXPECT_LE(offsets.size(), static_cast<std::size_t>(kKeys / 8));
+    EXPECT_LE(widths.size(), static_cast<std::size_t>(kKeys / 8));
+    const int pos = control.GetSelStart();
+    const int x = static_cast<int>(control.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION,
+                                                         0UL, static_cast<long>(pos)));
+    EXPECT_TRUE(shown.contains(QPoint(x, 2))) << "the caret stays in view at x " << x;
+}
+
 TEST_F(TextControlTest, TheDocumentNeverGrowsPastTheLimit) {
     const std::string nearlyFull(kMaxDocumentBytes - 1, 'x');
     Load(nearlyFull);
     control.SetSelStart(control.GetTextLength());
-    control.DefaultCharAction(13); // CR LF would pass it
+    DefaultCharAction(control, 13); // CR LF would pass it
     EXPECT_EQ(control.GetTextLength(), kMaxDocumentBytes - 1);
-    control.DefaultCharAction('y');
+    DefaultCharAction(control, 'y');
     EXPECT_EQ(control.GetTextLength(), kMaxDocumentBytes);
-    control.DefaultCharAction('z');
+    DefaultCharAction(control, 'z');
     control.ReplaceSelection("more");
     control.LinesInsert(0, "");
     EXPECT_EQ(control.GetTextBuffer(), nearlyFull + "y");
@@ -298,17 +332,20 @@ TEST_F(TextControlTest, TheClipboardCarriesLatin1AndPastesCrLf) {
     EXPECT_EQ(control.GetTextBuffer(), "na\xEFve\r\nline\r\n");
 }
 
-TEST_F(TextControlTest, SendCharAndSendKeyActAtOnce) {
+TEST_F(TextControlTest, TheChainActsAtOnceAndQueuedStepsFollowTheOutermostKey) {
     Load("ab");
     control.SetSelStart(2);
-    control.SendChar('c');
-    control.SendKey(vk::Left);
-    control.SendChar(13);
+    KeyChain& keys = control.Keys();
+    keys.Char('c');
+    keys.KeyDown(vk::Left, 0);
+    keys.Char(13);
     EXPECT_EQ(control.GetTextBuffer(), "ab\r\nc");
-    control.PostChar('!');
-    EXPECT_EQ(control.GetTextBuffer(), "ab\r\nc"); // not yet: queued
-    QCoreApplication::processEvents();
-    EXPECT_EQ(control.GetTextBuffer(), "ab\r\n!c");
+    keys.Run([&] {
+        keys.After([&] { keys.Char('!'); });
+        EXPECT_EQ(control.GetTextBuffer(), "ab\r\nc"); // not yet: queued
+        keys.Char('?');
+    });
+    EXPECT_EQ(control.GetTextBuffer(), "ab\r\n?!c"); // when the command returned
 }
 
 TEST_F(TextControlTest, QScintillasOwnKeysAreGone) {
@@ -390,6 +427,38 @@ TEST_F(TextControlTest, ALongLineDrawsAsAShortLineWithTheSameStart) {
     }
 }
 
+// The edits Scintilla makes itself are told too, and a reload; the interface's own edits
+// are in the shared case table (text_control_cases_test.cpp).
+TEST_F(TextControlTest, ScintillasOwnEditsAndAReloadAreTold) {
+    struct Record : EditListener {
+        void TextEdited(const EditNotice& edit) override { notices.push_back(edit); }
+        std::vector<EditNotice> notices;
+    } record;
+    Load("ab\r\ncd");
+    control.AddEditListener(&record);
+    control.LoadText("xyz");
+    EXPECT_EQ(record.notices, (std::vector<EditNotice>{{0, 6, 3, 1, 0}})) << "reload";
+
+    record.notices.clear();
+    control.resize(300, 200);
+    control.show();
+    QMimeData data;
+    data.setText("q\nr");
+    const QPoint at(2, 2); // before the first character
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control.viewport(), &enter);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(control.viewport(), &drop);
+    EXPECT_EQ(control.GetTextBuffer(), "q\r\nrxyz");
+    EXPECT_EQ(record.notices, (std::vector<EditNotice>{{0, 0, 4, 0, 1}})) << "drop";
+
+    record.notices.clear();
+    control.SetSelStart(0);
+    control.UndoLast();
+    EXPECT_EQ(record.notices, (std::vector<EditNotice>{{0, 4, 0, 1, 0}})) << "undo";
+    control.RemoveEditListener(&record);
+}
+
 } // namespace
 } // namespace quillbox
 
@@ -410,14 +479,16 @@ TEST(TextControlErrors, AFailingKeyHandlerIsReportedNotPassedOn) {
         std::vector<std::string> messages;
     } errors;
     QsciTextControl control;
-    control.SetKeyHandlers(&handlers);
+    KeyChain chain(control);
+    chain.SetHandlers(&handlers);
+    control.SetKeyChain(&chain);
     control.SetErrorReporter(&errors);
     control.show();
     QTest::keyClick(&control, Qt::Key_X);
     QTest::keyClick(&control, Qt::Key_Y);
     EXPECT_EQ(errors.messages, (std::vector<std::string>{"key failed", "char failed"}));
     EXPECT_EQ(control.GetTextBuffer(), "");
-    control.SetKeyHandlers(nullptr);
+    control.SetKeyChain(nullptr);
 }
 
 } // namespace

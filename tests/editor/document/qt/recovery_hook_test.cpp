@@ -15,6 +15,7 @@
 #include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "tests/editor/support/editor_parts.h"
+#include "tests/editor/support/editor_window_probe.h"
 #include "tests/editor/support/type_keys.h"
 #include "tests/support/temp_dir.h"
 
@@ -86,7 +87,7 @@ TEST_F(RecoveryHookTest, UndoingBackToTheSavedTextRemovesTheCopy) {
     Type("x");
     LoseFocus();
     ASSERT_EQ(KeptTexts().size(), 1u);
-    form->Undo();
+    Probe(form).Undo();
     EXPECT_TRUE(KeptTexts().empty());
 }
 

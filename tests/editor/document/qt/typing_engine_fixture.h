@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A real text control offscreen with the typing engine behind it, for the engine's and the
-// trailing-space cleaner's widget tests. Documents are written with "|" for the caret.
+// A real text control offscreen with the typing engine behind its key chain, for what the
+// engine's keys show on screen. Documents are written with "|" for the caret.
 #pragma once
 
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/document/clean_spaces.h"
-#include "editor/document/editor_keys.h"
 #include "editor/document/key_commands.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/typing_engine.h"
-#include "editor/markup/boilerplates.h"
-#include "editor/shell/qt/qt_input_queue.h"
+#include "editor/input/key_chain.h"
+#include "tests/editor/document/engine_fixture.h"
+#include "tests/editor/support/quiet_input.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
 
@@ -35,10 +35,11 @@ private:
     const Session& session_;
 };
 
-class EngineFixture : public ::testing::Test {
+class ScreenFixture : public ::testing::Test {
 protected:
-    EngineFixture() {
-        control.SetKeyHandlers(&keys);
+    ScreenFixture() {
+        chain.SetHandlers(&commands, &engine, nullptr);
+        control.SetKeyChain(&chain);
         control.SetKeyboard(&input.Keyboard());
         test::TypeKeys(&control, {}); // shown and focused: queued keys go to it
     }
@@ -61,8 +62,10 @@ protected:
     void Type(const char* keys) { test::TypeKeys(&control, QString::fromLatin1(keys)); }
     // Delivers characters as a command does, then handles everything queued.
     void Send(const std::string& chars) {
-        for (unsigned char c : chars)
-            control.SendChar(c);
+        chain.Run([&] {
+            for (unsigned char c : chars)
+                chain.Char(c);
+        });
         test::DrainEvents();
     }
     void TabInsert() {
@@ -75,49 +78,12 @@ protected:
     TypingState typing;
     ScriptedDialogs dialogs;
     QsciTextControl control;
-    QtInputQueue input;
-    TypingEngine engine{control, settings, session, typing, dialogs, input};
+    QuietInput input;
+    KeyChain chain{control};
+    TypingEngine engine{chain, settings, session, typing, dialogs, input};
     EngineTestSite site{control, session};
-    Boilerplates boilerplates{settings, dialogs};
-    KeyCommands commands{control, session, dialogs, input, site, boilerplates};
-    EditorKeys keys{commands, engine, nullptr};
+    RecordedBoilerplates boilerplates{settings};
+    KeyCommands commands{chain, session, dialogs, site, boilerplates};
 };
-
-inline std::string Rep(char c, int n) {
-    return std::string(static_cast<std::size_t>(n), c);
-}
-
-// A text of a case in quotes, short and on one line for the name of a test: a run of eight
-// or more of one character as the character, "*" and the count, line ends and other
-// control codes as escapes. Rep('a', 67) + " word|\r\n" is "a*67 word|\r\n".
-inline std::string Brief(const std::string& text) {
-    const char* const kHex = "0123456789ABCDEF";
-    std::string out = "\"";
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t run = 1;
-        while (i + run < text.size() && text[i + run] == text[i])
-            ++run;
-        std::string one(1, static_cast<char>(c));
-        if (c == '\r')
-            one = "\\r";
-        else if (c == '\n')
-            one = "\\n";
-        else if (c == '\t')
-            one = "\\t";
-        else if (c == '"' || c == '\\')
-            one = std::string("\\") + static_cast<char>(c);
-        else if (c < 32 || c > 126)
-            one = std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
-        if (run >= 8) {
-            out += one + "*" + std::to_string(run);
-        } else {
-            for (std::size_t k = 0; k < run; ++k)
-                out += one;
-        }
-        i += run;
-    }
-    return out + "\"";
-}
 
 } // namespace quillbox::testing

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Boilerplates List on the real dialog, and the change prompt a pick leads to
-// through the queued Ctrl+Shift+digit.
+// through the key chain.
+#include "editor/markup/boilerplates.h"
 #include "editor/markup/qt/boilerplate_list_dialog.h"
-#include "tests/editor/document/qt/key_fixture.h"
+#include "tests/editor/document/qt/typing_engine_fixture.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,8 +13,11 @@
 namespace quillbox::testing {
 namespace {
 
-class BoilerplateListTest : public KeyFixture {
+class BoilerplateListTest : public ScreenFixture {
 protected:
+    BoilerplateListTest() { boilerplates.real = &markupBoilerplates; }
+    Boilerplates markupBoilerplates{settings, dialogs};
+
     // Runs the "BP" panel's click; once the list is up, `act` works it.
     void ClickBP(std::function<void(BoilerplateListDialog&)> act) {
         QTimer::singleShot(0, [act] {
@@ -21,7 +25,7 @@ protected:
             ASSERT_NE(dialog, nullptr);
             act(*dialog);
         });
-        ShowBoilerplateList(settings, session, input, &window);
+        ShowBoilerplateList(settings, boilerplates, chain, &control);
         test::DrainEvents();
     }
 };
@@ -29,7 +33,7 @@ protected:
 TEST_F(BoilerplateListTest, ShowsTheBeginningOfEachText) {
     settings.BPlate[1] = std::string(40, 'x');
     settings.BPlate[4] = "five";
-    BoilerplateListDialog dialog(settings, session);
+    BoilerplateListDialog dialog(settings);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Boilerplates List");
     EXPECT_EQ(dialog.Labels[0]->text(), "CTRL+1: ");
@@ -50,9 +54,8 @@ TEST_F(BoilerplateListTest, PickingALabelOpensItsChangePrompt) {
     EXPECT_EQ(dialogs.Prompts()[0].prompt, "Use: Ctrl+5 types | Ctrl+Shift+5 changes.");
     EXPECT_EQ(dialogs.Prompts()[0].value, "five");
     EXPECT_EQ(settings.BPlate[4], "FIVE");
-    EXPECT_EQ(session.BoilerplateChoice, -1);
-    EXPECT_EQ(Shown(), "ab|"); // the queued keystroke typed nothing
-    // The queued Ctrl and Shift came up again: the next key is plain.
+    EXPECT_EQ(Shown(), "ab|"); // the change typed nothing
+    // The next key is plain.
     Type("c");
     EXPECT_EQ(Shown(), "abc|");
 }
@@ -63,7 +66,6 @@ TEST_F(BoilerplateListTest, OkOrCloseQueuesNothing) {
     ClickBP([](BoilerplateListDialog& d) { QTest::mouseClick(d.okButton, Qt::LeftButton); });
     ClickBP([](BoilerplateListDialog& d) { d.close(); });
     EXPECT_TRUE(dialogs.Prompts().empty());
-    EXPECT_EQ(session.BoilerplateChoice, -1);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "editor/shell/qt/error_window.h"
 #include "editor/shell/qt/help_viewer.h"
 #include "editor/shell/settings.h"
+#include "tests/editor/support/editor_window_probe.h"
+#include "tests/editor/support/frame_window_probe.h"
 #include "tests/editor/support/quiet_input.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
@@ -118,17 +120,17 @@ TEST_F(FrameTest, CaptionAndMenusWithoutEditor) {
     FrameWindow& f = MakeFrame();
     EXPECT_EQ(f.windowTitle(), "Quillbox");
     EXPECT_EQ(MenuBarTitles(f), (QStringList{"&File", "&Window", "&Tools", "&Help"}));
-    EXPECT_EQ(f.newAction->text(), "&New");
-    EXPECT_EQ(f.newAction->shortcut(), QKeySequence(Qt::Key_F4));
-    EXPECT_EQ(f.openAction->text(), "&Open...");
-    EXPECT_EQ(f.openAction->shortcut(), QKeySequence(Qt::Key_F3));
-    EXPECT_EQ(f.exitAction->text(), "E&xit");
+    EXPECT_EQ(Probe(f).newAction()->text(), "&New");
+    EXPECT_EQ(Probe(f).newAction()->shortcut(), QKeySequence(Qt::Key_F4));
+    EXPECT_EQ(Probe(f).openAction()->text(), "&Open...");
+    EXPECT_EQ(Probe(f).openAction()->shortcut(), QKeySequence(Qt::Key_F3));
+    EXPECT_EQ(Probe(f).exitAction()->text(), "E&xit");
     QStringList windowItems;
-    for (QAction* a : f.windowMenu->actions())
+    for (QAction* a : Probe(f).windowMenu()->actions())
         windowItems << a->text();
     EXPECT_EQ(windowItems, (QStringList{"&Tile", "&Cascade", "&Arrange Icons"}));
     QStringList helpItems;
-    for (QAction* a : f.helpMenu->actions())
+    for (QAction* a : Probe(f).helpMenu()->actions())
         helpItems << a->text();
     EXPECT_EQ(helpItems,
               (QStringList{"&Contents (F1 in editors)", "&Search Help (Shift+F1)", "&About "}));
@@ -150,8 +152,8 @@ TEST_F(FrameTest, HelpCommandsAndF1OpenTheViewerWhichReportsAMissingFile) {
         EXPECT_TRUE(f.Help().isVisible());
         EXPECT_EQ(f.Help().page->toPlainText(), expected);
     };
-    check([&] { f.contentsAction->trigger(); });
-    check([&] { f.searchHelpAction->trigger(); });
+    check([&] { Probe(f).contentsAction()->trigger(); });
+    check([&] { Probe(f).searchHelpAction()->trigger(); });
     check([&] { test::TypeKeys(f.ActiveEditor()->textControl, QStringLiteral("{F1}")); });
     check([&] { test::TypeKeys(f.ActiveEditor()->textControl, QStringLiteral("{S-F1}")); });
     EXPECT_TRUE(dialogs_->Boxes().empty());
@@ -195,9 +197,9 @@ TEST_F(FrameTest, WindowMenuListsTheEditors) {
     f.OpenNamedFile(a.string());
     f.OpenNamedFile(b.string());
     QApplication::processEvents();
-    emit f.windowMenu->aboutToShow();
+    emit Probe(f).windowMenu()->aboutToShow();
     QStringList items;
-    for (QAction* act : f.windowMenu->actions())
+    for (QAction* act : Probe(f).windowMenu()->actions())
         if (!act->isSeparator()) items << act->text();
     EXPECT_EQ(items, (QStringList{"&Tile", "&Cascade", "&Arrange Icons", "&1 a.txt", "&2 b.txt"}));
 }
@@ -318,7 +320,7 @@ std::vector<std::string> ShownEditors(FrameWindow& f) {
     for (QMdiSubWindow* w : f.MdiArea()->subWindowList())
         if (auto* e = qobject_cast<EditorWindow*>(w); e && e->isVisible())
             shown.push_back(e->windowTitle().toStdString() + " " +
-                            e->statusBar->windowNumber->text().trimmed().toStdString());
+                            Probe(e).statusBar()->windowNumber->text().trimmed().toStdString());
     std::sort(shown.begin(), shown.end());
     return shown;
 }

@@ -2,8 +2,10 @@
 // The Tools menu and the Tool Box on the real frame, offscreen: the items in their order with
 // their shortcuts around the hidden window keys, the dialog's look, its key preview, its
 // lists, "&USE" through a recording starter, and its life (hidden, not gone, when closed).
+#include "editor/document/qt/editor_window.h"
 #include "editor/shell/qt/frame_window.h"
 #include "editor/shell/qt/tool_box_dialog.h"
+#include "tests/editor/support/frame_window_probe.h"
 #include "tests/editor/support/quiet_input.h"
 #include "tests/editor/support/recording_starter.h"
 #include "tests/editor/support/scripted_dialogs.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -70,7 +73,7 @@ protected:
     // Opens the Tool Box with F6's item and runs `whileOpen` inside its modal loop.
     void WithToolBoxOpen(std::function<void()> whileOpen) {
         WhenShown(std::move(whileOpen));
-        frame->toolBoxAction->trigger();
+        Probe(*frame).toolBoxAction()->trigger();
     }
 
     testsupport::TempDir temp;
@@ -219,17 +222,22 @@ TEST_F(ToolBoxTest, ClosingHidesItAndEverythingStaysForTheNextShowing) {
 
 TEST_F(ToolBoxTest, HtmlTestProposesTheActiveEditorsPage) {
     frame->CurrentSettings().HTMLFile = "/old/test.htm";
+    const std::string page = temp / "PAGE.HTM";
+    std::ofstream(page) << "<HTML>";
     for (bool withEditor : {false, true}) {
-        if (withEditor) frame->NewChild();
+        if (withEditor) {
+            frame->NewChild();
+            test::DrainEvents();
+            frame->ActiveEditor()->Open(page);
+        }
         test::DrainEvents();
-        frame->CurrentSession().CurrentFileName = "/web/PAGE.HTM"; // as its activation sets it
         dialogs.AnswerPrompt("/usr/bin/browser");
         dialogs.CancelPrompt();
-        frame->htmlTestAction->trigger();
+        Probe(*frame).htmlTestAction()->trigger();
     }
     ASSERT_EQ(dialogs.Prompts().size(), 4u);
     EXPECT_EQ(dialogs.Prompts()[1].value, "/old/test.htm");
-    EXPECT_EQ(dialogs.Prompts()[3].value, "/web/PAGE.HTM");
+    EXPECT_EQ(dialogs.Prompts()[3].value, page);
     EXPECT_TRUE(starter.starts.empty());
 }
 

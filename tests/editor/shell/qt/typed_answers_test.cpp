@@ -5,7 +5,7 @@
 #include "editor/markup/inline_commands.h"
 #include "editor/markup/markup_context.h"
 #include "editor/shell/qt/qt_dialogs.h"
-#include "tests/editor/markup/qt/markup_fixture.h"
+#include "tests/editor/shell/qt/markup_fixture.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -48,16 +48,23 @@ struct TypedCase {
 
 class TypedTextTest : public MarkupFixture {
 protected:
-    MarkupContext RealPrompts() { return {*control, realDialogs, input, settings, session}; }
-    // Runs the text's way in into each case's document.
+    MarkupContext RealPrompts() {
+        return {*control, editor->Keys(), realDialogs, input, settings, session};
+    }
+    // Runs the text's way in into each case's document. A beep is the input queue's or a
+    // refusal's, which the control sounds itself.
     template <class Action> void Expect(const std::vector<TypedCase>& cases, Action typeIn) {
+        int refusals = 0;
+        control->onRefused = [&refusals] { ++refusals; };
         for (const TypedCase& c : cases) {
             Load(c.document);
             input.beeps = 0;
+            refusals = 0;
             typeIn();
             EXPECT_EQ(Shown(), c.after) << c.name;
-            EXPECT_EQ(input.beeps, c.beeps) << c.name;
+            EXPECT_EQ(input.beeps + refusals, c.beeps) << c.name;
         }
+        control->onRefused = nullptr;
     }
     QtDialogs realDialogs;
 };

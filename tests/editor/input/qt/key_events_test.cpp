@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Key codes and characters of key events, and the order of queued input.
-#include "editor/document/qt/key_pipeline.h"
-#include "tests/editor/document/qt/key_fixture.h"
+// Key codes and characters of key events.
+#include "editor/input/qt/key_events.h"
+
+#include <QKeyEvent>
+#include <gtest/gtest.h>
 
 namespace quillbox::testing {
 namespace {
 
-TEST(KeyPipeline, VirtualKeysAreUsPositions) {
+TEST(KeyEvents, VirtualKeysAreUsPositions) {
     struct Case {
         int qtKey;
         Qt::KeyboardModifiers mods;
@@ -34,7 +36,7 @@ TEST(KeyPipeline, VirtualKeysAreUsPositions) {
 }
 
 // The Qt side only hands the event's facts to the rules (tested in the keyboard's tests).
-TEST(KeyPipeline, CharactersComeFromTheEventsFacts) {
+TEST(KeyEvents, CharactersComeFromTheEventsFacts) {
     QKeyEvent real(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(0xE9)));
     EXPECT_EQ(keys::CharacterOf(real, '2', 0), 0xE9);
     keys::SyntheticKeyEvent queued(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier,
@@ -42,37 +44,6 @@ TEST(KeyPipeline, CharactersComeFromTheEventsFacts) {
     EXPECT_EQ(keys::CharacterOf(queued, '2', 0), '2');
     QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, "\x01");
     EXPECT_EQ(keys::CharacterOf(ctrl, 'A', ssCtrl), 1);
-}
-
-class QueueOrderTest : public KeyFixture {};
-
-// Posted characters, posted keys and pressed keys arrive in the order they were queued,
-// after the running handler, and the state table marks only what was marked.
-TEST_F(QueueOrderTest, QueuedInputKeepsItsOrder) {
-    Type("");
-    Load("|");
-    control->PostChar('a');
-    input.PressKey('B', false);
-    input.PressKey('B', true);
-    control->PostKey(vk::Left);
-    control->PostChar('c');
-    EXPECT_EQ(Shown(), "|"); // nothing before the loop runs
-    test::DrainEvents();
-    EXPECT_EQ(Shown(), "ac|b");
-}
-
-TEST_F(QueueOrderTest, QueuedShiftTranslatesTheKeysBetween) {
-    Type("");
-    Load("|");
-    input.PressKey(vk::Shift, false);
-    input.PressKey('X', false);
-    input.PressKey('X', true);
-    input.PressKey(vk::Shift, true);
-    input.PressKey('X', false);
-    input.PressKey('X', true);
-    test::DrainEvents();
-    EXPECT_EQ(Shown(), "Xx|");
-    EXPECT_FALSE(input.KeyIsDown(vk::Shift));
 }
 
 } // namespace

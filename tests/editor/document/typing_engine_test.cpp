@@ -1,25 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The typing engine on the real text control: word wrap, Tab, back-tab and Tab Insert,
-// control-character inserts, overwrite, Danger mode, the safeguards and undo.
+// The typing engine behind a key chain on the memory control: word wrap, Tab, back-tab and
+// Tab Insert, control-character inserts, overwrite, Danger mode, the safeguards and undo.
 #include "editor/document/typing_engine_texts.h"
-#include "tests/editor/document/qt/typing_engine_fixture.h"
+#include "tests/editor/document/engine_fixture.h"
 #include "tests/support/case_name.h"
-
-#include <QCoreApplication>
-#include <QPaintEvent>
-#include <QScreen>
-#include <QScrollBar>
 
 namespace quillbox::testing {
 namespace {
-
-// A 72-character line whose last word is four letters long.
-const std::string kLine72 = Rep('a', 67) + " word";
-// 81 characters: the only space at column 61.
-const std::string kSpaceAt61 = Rep('a', 60) + " " + Rep('b', 20);
-
-// The generator of readable case names from the cases' own names.
-const auto kByName = [](const auto& info) { return testsupport::CaseName(info.param.name); };
 
 struct Case {
     const char* name;
@@ -305,7 +292,7 @@ TEST_F(EngineFixture, OtherControlCodesPassToTheControl) {
 
 TEST_F(EngineFixture, AtOnceLeftHasMovedBeforeTheHandlerReturns) {
     Load("x|");
-    control.SendChar(19); // no draining: an at-once step does not wait for the queue
+    chain.Char(19); // no draining: an at-once step does not wait for the queue
     EXPECT_EQ(Shown(), "x<|>");
 }
 
@@ -330,10 +317,10 @@ TEST_F(EngineFixture, CharactersAbove127AreDroppedOutsideDangerMode) {
 
 TEST_F(EngineFixture, PendingEnterSwallowsTheNextReturnOnce) {
     Load("a|");
-    session.PendingEnter = true;
+    chain.pendingEnter = true;
     Send("\r");
     EXPECT_EQ(Shown(), "a|");
-    EXPECT_FALSE(session.PendingEnter);
+    EXPECT_FALSE(chain.pendingEnter);
     Send("\r");
     EXPECT_EQ(Shown(), "a\r\n|");
 }
@@ -419,105 +406,6 @@ INSTANTIATE_TEST_SUITE_P(
                       UndoCase{"ControlInsertQueued", false, false, "x|", "\x15"},
                       UndoCase{"ControlInsertAtOnce", false, false, "x|", "\x18"},
                       UndoCase{"OverwrittenCharacter", false, true, "a|bc", "x"}),
-    kByName);
-
-// ---- What the screen shows after a key ------------------------------------------------
-
-// Counts the paints of a control's text area and scroll bars, and keeps the text area's
-// painted region.
-struct Painted {
-    int textPaints = 0;
-    int scrollBarPaints = 0;
-    QRegion textRegion;
-};
-
-class PaintLog : public QObject, public Painted {
-public:
-    explicit PaintLog(QsciTextControl& control) : viewport_(control.viewport()) {
-        viewport_->installEventFilter(this);
-        for (QScrollBar* bar : {control.verticalScrollBar(), control.horizontalScrollBar()})
-            bar->installEventFilter(this);
-    }
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::Paint) {
-            if (watched == viewport_) {
-                ++textPaints;
-                textRegion += static_cast<QPaintEvent*>(e)->region();
-            } else {
-                ++scrollBarPaints;
-            }
-        }
-        return false;
-    }
-
-private:
-    QWidget* viewport_;
-};
-
-struct ScreenCase {
-    const char* name;
-    std::string line; // the caret's line, between lines of filler; "|" marks the caret
-    const char* keys;
-    bool wraps;
-};
-
-void PrintTo(const ScreenCase& c, std::ostream* os) {
-    *os << Brief(c.line) << ", keys " << Brief(c.keys) << (c.wraps ? ", wraps" : "");
-}
-
-class KeyOnScreen : public EngineFixture, public ::testing::WithParamInterface<ScreenCase> {
-protected:
-    // Runs the timers and posted events, the paints among them, until nothing is left.
-    static void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            test::DrainEvents();
-        }
-    }
-    // What the window shows now, painted bit by bit, and what a fresh paint of all of it
-    // shows.
-    QImage OnScreen() const {
-        return control.screen()
-            ->grabWindow(control.winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    }
-    QImage Fresh() { return control.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-};
-
-TEST_P(KeyOnScreen, TheScreenShowsTheNewTextAndOnlyWhatChangedIsPainted) {
-    const ScreenCase& c = GetParam();
-    settings.WrdWrapOn = true;
-    control.SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0UL); // a steady caret
-    control.resize(640, 300);
-    std::string filler;
-    for (int i = 0; i < 40; ++i)
-        filler += "filler line " + std::to_string(i) + "\r\n";
-    Load("top line\r\n" + c.line + "\r\n" + filler);
-    Settle();
-    PaintLog log(control);
-    Type(c.keys);
-    Settle();
-    const Painted painted = log; // before the fresh paint below adds its own
-
-    EXPECT_EQ(OnScreen(), Fresh());
-    EXPECT_EQ(painted.textPaints, 1);
-    const int lineHeight =
-        static_cast<int>(control.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
-    if (!c.wraps) {
-        EXPECT_LE(painted.textRegion.boundingRect().height(), lineHeight);
-        EXPECT_EQ(painted.scrollBarPaints, 0);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Column72, KeyOnScreen,
-    ::testing::Values(ScreenCase{"LetterInAShortLine", "ab cd|", "e", false},
-                      ScreenCase{"SpaceInAShortLine", "ab cd|", " ", false},
-                      ScreenCase{"LetterMovesLastWordDown", kLine72 + "|", "s", true},
-                      ScreenCase{"SpaceOpensEmptyLine", kLine72 + "|", " ", true},
-                      ScreenCase{"MidLineBreak", "aaaa|" + kSpaceAt61.substr(4), "x", true},
-                      ScreenCase{"LineWithoutSpacesMovesDown", Rep('x', 72) + "|", "z", true}),
     kByName);
 
 } // namespace

@@ -5,8 +5,7 @@
 
 namespace quillbox {
 
-class InputQueue;
-class TextControl;
+class KeyChain;
 
 inline constexpr int kBoilerplateCount = 8;
 
@@ -15,8 +14,8 @@ public:
     virtual ~BoilerplateKeys() = default;
     // Whether boilerplate n (1..8) holds no text.
     virtual bool IsEmpty(int n) const = 0;
-    // Types boilerplate n into control; a character its document lacks beeps on input.
-    virtual void Type(TextControl& control, InputQueue& input, int n) = 0;
+    // Types boilerplate n through the chain; a character its document lacks beeps.
+    virtual void Type(KeyChain& keys, int n) = 0;
     // Asks for boilerplate n's new text.
     virtual void Change(int n) = 0;
 };

@@ -14,15 +14,16 @@
 #include "editor/document/qt/search_dialog.h"
 #include "editor/document/qt/status_bar.h"
 #include "editor/document/search.h"
-#include "tests/editor/markup/qt/markup_fixture.h"
+#include "tests/editor/shell/qt/markup_fixture.h"
+#include "tests/editor/support/editor_window_probe.h"
 
 namespace quillbox::testing {
 namespace {
 
 class SearchMenuTest : public MarkupFixture {
 protected:
-    SearchDialog* Find() const { return editor->findDialog; }
-    SearchDialog* Replace() const { return editor->replaceDialog; }
+    SearchDialog* Find() const { return Probe(editor).findDialog(); }
+    SearchDialog* Replace() const { return Probe(editor).replaceDialog(); }
     std::string LastBox() const {
         return dialogs.Boxes().empty() ? "" : dialogs.Boxes().back().text;
     }
@@ -36,7 +37,7 @@ TEST_F(SearchMenuTest, ShiftF5ShowsTheFindDialogWithTheLastSearchAndFindNextSele
     ASSERT_TRUE(Find()->isVisible());
     EXPECT_EQ(Find()->findEdit->text(), "two");
     EXPECT_TRUE(Find()->downButton->isChecked()); // starts down
-    EXPECT_TRUE(editor->findAgainAction->isEnabled());
+    EXPECT_TRUE(Probe(editor).findAgainAction()->isEnabled());
     Find()->findNextButton->click();
     EXPECT_EQ(Shown(), "one [two] one two");
     EXPECT_TRUE(Find()->isVisible()); // modeless: it stays
@@ -83,21 +84,21 @@ TEST_F(SearchMenuTest, ActivationHandsTheLastSearchOfAnyEditorToFindAgain) {
     static_cast<QMdiArea*>(window.centralWidget())->addSubWindow(other);
     other->showMaximized();
     other->textControl->LoadText("beta alpha");
-    other->findDialog->findEdit->setText("alpha");
-    other->findDialog->findNextButton->click();
+    Probe(other).findDialog()->findEdit->setText("alpha");
+    Probe(other).findDialog()->findNextButton->click();
     EXPECT_EQ(settings.FindAgain, "alpha");
 
     Load("|alpha beta");
     static_cast<QMdiArea*>(window.centralWidget())->setActiveSubWindow(editor);
     test::DrainEvents();
     EXPECT_EQ(Find()->findEdit->text(), "alpha");
-    EXPECT_TRUE(editor->findAgainAction->isEnabled());
+    EXPECT_TRUE(Probe(editor).findAgainAction()->isEnabled());
     Type("{F5}");
     EXPECT_EQ(Shown(), "[alpha] beta");
 }
 
 TEST_F(SearchMenuTest, ThePopUpMenusFindShowsTheFindDialog) {
-    editor->popUpFindAction->trigger();
+    Probe(editor).popUpFindAction()->trigger();
     EXPECT_TRUE(Find()->isVisible());
 }
 
@@ -156,7 +157,7 @@ TEST_F(SearchMenuTest, CtrlF5GoesToTheLineAndShowsIt) {
     dialogs.AnswerPrompt("2");
     Type("{C-F5}");
     EXPECT_EQ(Shown(), "one\r\n|two\r\nthree\r\nfour");
-    EXPECT_EQ(editor->statusBar->lineColumn->Caption(), " 2 : 1");
+    EXPECT_EQ(Probe(editor).statusBar()->lineColumn->Caption(), " 2 : 1");
     EXPECT_EQ(dialogs.Prompts().back().caption, "Go To Line");
 }
 

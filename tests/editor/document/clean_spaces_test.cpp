@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Trailing-space cleaning, Insert Line, Delete Line and the mode switches on the real
 // text control.
-#include "tests/editor/document/qt/typing_engine_fixture.h"
+#include "tests/editor/document/engine_fixture.h"
 #include "tests/support/case_name.h"
 
 namespace quillbox::testing {
@@ -82,7 +82,7 @@ TEST_F(EngineFixture, LeavingALineByArrowCleansIt) {
     Load("word   |\r\nnext");
     Type("{S-Down}");
     EXPECT_EQ(control.GetTextBuffer(), "word   \r\nnext");
-    EXPECT_EQ(control.CurrentShiftState(), 0u);
+    EXPECT_EQ(input.Keyboard().Shift(), 0u); // Shift came up again
 }
 
 // ---- Insert Line and Delete Line -------------------------------------------------------------
@@ -102,8 +102,7 @@ class InsertLine : public EngineFixture, public ::testing::WithParamInterface<Li
 
 TEST_P(InsertLine, OpensAnEmptyLineAboveWithTheCaret) {
     Load(GetParam().before);
-    InsertEmptyLine(control);
-    test::DrainEvents();
+    InsertEmptyLine(chain);
     EXPECT_EQ(Shown(), GetParam().after);
     control.UndoLast();
     std::string original = GetParam().before;

@@ -3,8 +3,9 @@
 // shortcuts, the RTF set-up's transitions, undo, and texts past the short-string limits.
 #include "editor/document/document_file.h"
 #include "editor/document/qt/status_bar.h"
-#include "tests/editor/markup/qt/markup_fixture.h"
+#include "tests/editor/shell/qt/markup_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/editor/support/editor_window_probe.h"
 
 #include <ostream>
 
@@ -117,69 +118,6 @@ const ShortcutCase kShortcuts[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, MarkupShortcutTest, ::testing::ValuesIn(kShortcuts),
                          [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
-struct AnswerCase {
-    const char* what;
-    const char* item;
-    std::vector<std::optional<std::string>> answers; // nothing: Cancel
-    const char* after;
-    int beeps = 0;
-};
-
-void PrintTo(const AnswerCase& c, std::ostream* os) {
-    *os << c.what;
-}
-
-class MarkupAnswerTest : public MarkupFixture, public ::testing::WithParamInterface<AnswerCase> {};
-
-TEST_P(MarkupAnswerTest, TheAnswersGiveTheText) {
-    const AnswerCase& c = GetParam();
-    for (const auto& a : c.answers)
-        a ? dialogs.AnswerPrompt(*a) : dialogs.CancelPrompt();
-    Load("ab|cd");
-    Pick(c.item);
-    EXPECT_EQ(Shown(), c.after);
-    EXPECT_EQ(input.beeps, c.beeps);
-    EXPECT_EQ(dialogs.Prompts().size(), c.answers.size());
-    EXPECT_TRUE(frame.errors.empty());
-}
-
-const std::string kQuote = "\"";
-const AnswerCase kAnswers[] = {
-    {"heading 0", "Heading", {"0"}, "ab<H1>|</H1>cd"},
-    {"heading 7", "Heading", {"7"}, "ab<H6>|</H6>cd"},
-    {"heading empty", "Heading", {""}, "ab<H1>|</H1>cd"},
-    {"heading a", "Heading", {"a"}, "ab<H6>|</H6>cd"},
-    {"heading 12", "Heading", {"12"}, "ab<H1>|</H1>cd"},
-    {"heading space 3", "Heading", {" 3"}, "ab<H1>|</H1>cd"},
-    {"heading cancelled", "Heading", {std::nullopt}, "ab|cd", 1},
-    {"custom line all cleared", "C&ustom Line", {"", "", "", ""}, "ab<HR>|cd"},
-    {"custom line all accepted",
-     "C&ustom Line",
-     {"SIZE=", "WIDTH=", "ALIGN=", "NOSHADE"},
-     "ab<HR SIZE= WIDTH= ALIGN= NOSHADE>|cd"},
-    {"custom line cancelled at the third", "C&ustom Line", {"SIZE=3", "", std::nullopt}, "ab|cd"},
-    {"anchor presets", "&Anchor", {"HREF=" + kQuote, ""}, "ab<A HREF=\">  </A>|cd"},
-    {"anchor cleared", "&Anchor", {"", ""}, "ab<A >  </A>|cd"},
-    {"anchor cancelled at the second", "&Anchor", {"HREF=", std::nullopt}, "ab|cd"},
-    {"image presets",
-     "&Image",
-     {"SRC=" + kQuote, "ALT=" + kQuote, "ALIGN=" + kQuote},
-     "ab<IMG SRC=\" ALT=\" ALIGN=\">|cd"},
-    {"image align cleared",
-     "&Image",
-     {"SRC=" + kQuote, "ALT=" + kQuote, ""},
-     "ab<IMG SRC=\" ALT=\">|cd"},
-    {"image alt and align cleared", "&Image", {"SRC=" + kQuote, "", ""}, "ab<IMG SRC=\" >|cd"},
-    {"image cancelled at the third", "&Image", {"SRC=", "ALT=", std::nullopt}, "ab|cd"},
-    {"space 0", "S&pace", {"0"}, "ab|cd"},
-    {"space -2", "S&pace", {"-2"}, "ab|cd"},
-    {"space empty", "S&pace", {""}, "ab|cd"},
-    {"space cancelled", "S&pace", {std::nullopt}, "ab|cd"},
-};
-
-INSTANTIATE_TEST_SUITE_P(Answers, MarkupAnswerTest, ::testing::ValuesIn(kAnswers),
-                         [](const auto& info) { return testsupport::CaseName(info.param.what); });
-
 TEST_F(MarkupMenuTest, PromptsShowTheirCaptionsAndPresets) {
     dialogs.CancelPrompt();
     Pick("Heading");
@@ -226,14 +164,14 @@ TEST_F(MarkupMenuTest, SpaceWithANonNumberReportsTheConversionError) {
 TEST_F(MarkupMenuTest, SpaceSuspendsWordWrapWithoutTouchingItsMarkOrPanel) {
     settings.LineEndColumn = 10;
     editor->ToggleWordWrap(); // on, with its check mark and panel
-    const std::string panel = editor->statusBar->wordWrap->Caption();
+    const std::string panel = Probe(editor).statusBar()->wordWrap->Caption();
     dialogs.AnswerPrompt("5");
     Load("one two|");
     Pick("S&pace");
     EXPECT_EQ(Shown(), "one two&#160;&#160;&#160;&#160;&#160;|");
     EXPECT_TRUE(settings.WrdWrapOn);
-    EXPECT_TRUE(editor->wordWrapAction->isChecked());
-    EXPECT_EQ(editor->statusBar->wordWrap->Caption(), panel);
+    EXPECT_TRUE(Probe(editor).wordWrapAction()->isChecked());
+    EXPECT_EQ(Probe(editor).statusBar()->wordWrap->Caption(), panel);
 }
 
 TEST_F(MarkupMenuTest, SpaceTypesWhatFitsTheDocumentThenBeepsOnce) {
@@ -284,7 +222,7 @@ TEST_F(MarkupMenuTest, PictureByReferenceStepsBackAsSixLeftKeys) {
     Pick("Picture by Ref.");
     EXPECT_EQ(Shown(), "ab \\{bmc |.bmp\\}");
     // The last queued Left's release refreshed the line and column panel.
-    EXPECT_EQ(editor->statusBar->lineColumn->Caption(), " 1 : 10");
+    EXPECT_EQ(Probe(editor).statusBar()->lineColumn->Caption(), " 1 : 10");
 }
 
 struct SetupCase {
@@ -303,11 +241,11 @@ class RtfSetupTest : public MarkupFixture, public ::testing::WithParamInterface<
 protected:
     void ExpectModes(bool wrap, bool spaces) {
         EXPECT_EQ(settings.WrdWrapOn, wrap);
-        EXPECT_EQ(editor->wordWrapAction->isChecked(), wrap);
-        EXPECT_EQ(editor->statusBar->wordWrap->Caption().find("OFF") == std::string::npos, wrap);
+        EXPECT_EQ(Probe(editor).wordWrapAction()->isChecked(), wrap);
+        EXPECT_EQ(Probe(editor).statusBar()->wordWrap->Caption().find("OFF") == std::string::npos, wrap);
         EXPECT_EQ(session.DirtySpaces, spaces);
-        EXPECT_EQ(editor->dirtySpacesAction->isChecked(), spaces);
-        EXPECT_EQ(editor->statusBar->dirtySpaces->Caption().find("OFF") == std::string::npos,
+        EXPECT_EQ(Probe(editor).dirtySpacesAction()->isChecked(), spaces);
+        EXPECT_EQ(Probe(editor).statusBar()->dirtySpaces->Caption().find("OFF") == std::string::npos,
                   spaces);
     }
 };

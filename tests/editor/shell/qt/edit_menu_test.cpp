@@ -8,8 +8,9 @@
 
 #include "editor/document/qt/status_bar.h"
 #include "editor/markup/markup_menu_texts.h"
-#include "tests/editor/markup/qt/markup_fixture.h"
+#include "tests/editor/shell/qt/markup_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/editor/support/editor_window_probe.h"
 
 namespace quillbox::testing {
 namespace {
@@ -22,12 +23,12 @@ protected:
     // Which items are enabled, in the order of EditItemStates, then the pop-up's four.
     std::string Enabled() const {
         std::string s;
-        for (QAction* a : {editor->undoAction, editor->cutAction, editor->copyAction,
-                           editor->deleteAction, editor->copyAllAction, editor->pasteAction})
+        for (QAction* a : {Probe(editor).undoAction(), Probe(editor).cutAction(), Probe(editor).copyAction(),
+                           Probe(editor).deleteAction(), Probe(editor).copyAllAction(), Probe(editor).pasteAction()})
             s += a->isEnabled() ? '1' : '0';
         s += ' ';
-        for (QAction* a : {editor->popUpCutAction, editor->popUpCopyAction,
-                           editor->popUpCopyAllAction, editor->popUpPasteAction})
+        for (QAction* a : {Probe(editor).popUpCutAction(), Probe(editor).popUpCopyAction(),
+                           Probe(editor).popUpCopyAllAction(), Probe(editor).popUpPasteAction()})
             s += a->isEnabled() ? '1' : '0';
         return s;
     }
@@ -55,7 +56,7 @@ TEST_P(EditItemEnabling, FollowsTheTextAndTheClipboardInBothMenus) {
     EXPECT_EQ(Enabled(), c.enabled);
     Q_EMIT EditMenu()->aboutToHide(); // closed: every shortcut acts again
     EXPECT_EQ(Enabled(), "111111 1111");
-    Q_EMIT editor->popUpMenu->aboutToShow();
+    Q_EMIT Probe(editor).popUpMenu()->aboutToShow();
     EXPECT_EQ(Enabled(), c.enabled);
 }
 
@@ -92,7 +93,7 @@ TEST_F(EditMenuTest, PasteMakesLineEndsCrLfAndShowsTheNewLineAndColumn) {
     SetClipboard("x\ny\rz");
     Type("{S-Insert}");
     EXPECT_EQ(Shown(), "abx\r\ny\r\nz|");
-    EXPECT_EQ(editor->statusBar->lineColumn->Caption(), " 3 : 2");
+    EXPECT_EQ(Probe(editor).statusBar()->lineColumn->Caption(), " 3 : 2");
 }
 
 TEST_F(EditMenuTest, APasteThatWouldPassTheLimitIsRefused) {
@@ -145,10 +146,10 @@ TEST_F(EditMenuTest, TheRightButtonOpensThePopUpMenuWithItsItemsEnabled) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             control->viewport()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(control->viewport(), &event);
-    EXPECT_TRUE(editor->popUpMenu->isVisible());
-    EXPECT_TRUE(editor->popUpCutAction->isEnabled());
-    editor->popUpMenu->hide();
-    editor->popUpCopyAllAction->trigger();
+    EXPECT_TRUE(Probe(editor).popUpMenu()->isVisible());
+    EXPECT_TRUE(Probe(editor).popUpCutAction()->isEnabled());
+    Probe(editor).popUpMenu()->hide();
+    Probe(editor).popUpCopyAllAction()->trigger();
     EXPECT_EQ(Clipboard(), "abc");
 }
 

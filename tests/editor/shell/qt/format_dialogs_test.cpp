@@ -15,7 +15,8 @@
 #include "editor/document/qt/font_dialog.h"
 #include "editor/document/qt/setting_dialog.h"
 #include "editor/document/qt/status_bar.h"
-#include "tests/editor/markup/qt/markup_fixture.h"
+#include "tests/editor/shell/qt/markup_fixture.h"
+#include "tests/editor/support/editor_window_probe.h"
 #include "tests/support/case_name.h"
 
 namespace quillbox::testing {
@@ -65,7 +66,8 @@ TEST_P(SettingEntries, SetTheSettingAndThePanel) {
     const EntryCase& c = GetParam();
     settings.WrdWrapOn = c.wordWrap;
     const bool tab = c.opener == Opener::F9 || c.opener == Opener::TabPanel;
-    StatusPanel* panel = tab ? editor->statusBar->tabs : editor->statusBar->wordWrap;
+    StatusPanel* panel =
+        tab ? Probe(editor).statusBar()->tabs : Probe(editor).statusBar()->wordWrap;
     const std::string before = panel->Caption();
     AnswerNextDialog(c.keys, c.enter);
     switch (c.opener) {
@@ -141,7 +143,7 @@ TEST_F(FontTest, TheChosenFontIsThisWindowsOnly) {
     EditorWindow other(
         {settings, session, typing, dialogs, input, boilerplates, frame, rescue, recovery, help});
     QFont offered;
-    editor->SetFontDialog([&offered](const QFont& current) {
+    Probe(editor).SetFontDialog([&offered](const QFont& current) {
         offered = current;
         return std::optional<QFont>(QFont("Liberation Serif", 14));
     });
@@ -150,7 +152,7 @@ TEST_F(FontTest, TheChosenFontIsThisWindowsOnly) {
     EXPECT_EQ(control->font().family(), "Liberation Serif");
     EXPECT_EQ(other.textControl->font().family(), "Courier New");
 
-    editor->SetFontDialog([&offered](const QFont& current) {
+    Probe(editor).SetFontDialog([&offered](const QFont& current) {
         offered = current;
         return std::optional<QFont>();
     });

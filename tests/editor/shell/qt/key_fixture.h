@@ -7,12 +7,12 @@
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/document/clean_spaces.h"
-#include "editor/document/editor_keys.h"
+#include "tests/editor/document/engine_fixture.h"
 #include "editor/document/key_commands.h"
-#include "editor/document/qt/key_pipeline.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/status_line.h"
 #include "editor/document/typing_engine.h"
+#include "editor/input/key_chain.h"
 #include "editor/markup/boilerplates.h"
 #include "editor/shell/qt/application_key_filter.h"
 #include "editor/shell/qt/qt_input_queue.h"
@@ -37,12 +37,14 @@ protected:
         tabInsert->setShortcut(Qt::Key_F8);
         window.addAction(tabInsert);
         QObject::connect(tabInsert, &QAction::triggered, [this] { engine.StartTabInsert(); });
-        control->SetKeyHandlers(&keys);
+        chain.SetHandlers(&commands, &engine, &keyUps);
+        control->SetKeyChain(&chain);
         control->SetKeyboard(&input.Keyboard());
         hook = InstallApplicationKeyFilter(*qApp, input);
         window.resize(600, 300);
     }
     ~KeyFixture() override {
+        control->SetKeyChain(nullptr);
         qApp->removeEventFilter(hook);
         delete hook;
         test::DrainEvents();
@@ -74,11 +76,11 @@ protected:
     QMainWindow window;
     QsciTextControl* control = new QsciTextControl;
     QtInputQueue input;
-    TypingEngine engine{*control, settings, session, typing, dialogs, input};
+    KeyChain chain{*control};
+    TypingEngine engine{chain, settings, session, typing, dialogs, input};
     Boilerplates boilerplates{settings, dialogs};
-    KeyCommands commands{*control, session, dialogs, input, *this, boilerplates};
-    std::vector<int> keyUps;
-    EditorKeys keys{commands, engine, [this](int key, ShiftState) { keyUps.push_back(key); }};
+    KeyCommands commands{chain, session, dialogs, *this, boilerplates};
+    RecordedKeyUps keyUps;
     ApplicationKeyFilter* hook = nullptr;
     std::string panel5;
     std::vector<bool> help;

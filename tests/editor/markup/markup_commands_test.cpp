@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every markup command picked from its menu on the real control, in each typing mode:
-// the text and the caret it leaves, with the queued input handled as real keys.
-#include "tests/editor/markup/qt/markup_fixture.h"
+// Every markup command run from its menu's list, in each typing mode, through a key chain
+// on the memory control: the text and the caret it leaves, the steps it queues run as the
+// command returns; and the prompts' edge answers. The menus themselves are built from the same
+// lists (qt/markup_prompts_test.cpp).
+#include "editor/markup/markup_items.h"
+#include "tests/editor/document/engine_fixture.h"
+#include "tests/editor/support/shown_text.h"
 #include "tests/support/case_name.h"
 
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -39,7 +44,25 @@ void PrintTo(const CommandCase& c, std::ostream* os) {
     *os << c.what << " (" << ModeName(c.mode) << ") in \"" << c.before << "\"";
 }
 
-class MarkupCommandTest : public MarkupFixture,
+// The markup commands over a key chain, run as their menu items run them.
+class MarkupCommands : public EngineFixture {
+protected:
+    // Runs the item with this caption from any of the markup lists, as its menu item does.
+    void Pick(const std::string& caption) {
+        for (const auto& list :
+             {HtmlMenuItems(), EditMenuItems(), SymbolsMenuItems(), RtfMenuItems()})
+            for (const MarkupItem& item : list)
+                if (item.run && caption == item.caption) {
+                    const MarkupContext m{control, chain, dialogs, input, settings, session};
+                    chain.Run([&] { item.run(m); });
+                    return;
+                }
+        ADD_FAILURE() << "no item " << caption;
+    }
+    void LoadShown(const std::string& shown) { control.LoadShown(shown); }
+};
+
+class MarkupCommandTest : public MarkupCommands,
                           public ::testing::WithParamInterface<CommandCase> {};
 
 TEST_P(MarkupCommandTest, LeavesItsTextAndCaret) {
@@ -50,9 +73,9 @@ TEST_P(MarkupCommandTest, LeavesItsTextAndCaret) {
     session.DangerMode = c.mode == Mode::Danger;
     for (const std::string& a : c.answers)
         dialogs.AnswerPrompt(a);
-    Load(c.before);
+    LoadShown(c.before);
     Pick(c.item);
-    EXPECT_EQ(Shown(), c.after);
+    EXPECT_EQ(control.Shown(), c.after);
     EXPECT_EQ(dialogs.PendingAnswers(), 0u);
     for (const ShownPrompt& p : dialogs.Prompts())
         EXPECT_TRUE(p.plainButtons) << p.caption;
@@ -224,6 +247,68 @@ INSTANTIATE_TEST_SUITE_P(Commands, MarkupCommandTest, ::testing::ValuesIn(kCases
                              return testsupport::CaseName(std::string(ModeName(info.param.mode)) +
                                                           " " + info.param.what);
                          });
+
+struct AnswerCase {
+    const char* what;
+    const char* item;
+    std::vector<std::optional<std::string>> answers; // nothing: Cancel
+    const char* after;
+    int beeps = 0;
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class MarkupAnswerTest : public MarkupCommands, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(MarkupAnswerTest, TheAnswersGiveTheText) {
+    const AnswerCase& c = GetParam();
+    for (const auto& a : c.answers)
+        a ? dialogs.AnswerPrompt(*a) : dialogs.CancelPrompt();
+    LoadShown("ab|cd");
+    Pick(c.item);
+    EXPECT_EQ(control.Shown(), c.after);
+    EXPECT_EQ(input.beeps, c.beeps);
+    EXPECT_EQ(dialogs.Prompts().size(), c.answers.size());
+}
+
+const std::string kQuote = "\"";
+const AnswerCase kAnswers[] = {
+    {"heading 0", "Heading", {"0"}, "ab<H1>|</H1>cd"},
+    {"heading 7", "Heading", {"7"}, "ab<H6>|</H6>cd"},
+    {"heading empty", "Heading", {""}, "ab<H1>|</H1>cd"},
+    {"heading a", "Heading", {"a"}, "ab<H6>|</H6>cd"},
+    {"heading 12", "Heading", {"12"}, "ab<H1>|</H1>cd"},
+    {"heading space 3", "Heading", {" 3"}, "ab<H1>|</H1>cd"},
+    {"heading cancelled", "Heading", {std::nullopt}, "ab|cd", 1},
+    {"custom line all cleared", "C&ustom Line", {"", "", "", ""}, "ab<HR>|cd"},
+    {"custom line all accepted",
+     "C&ustom Line",
+     {"SIZE=", "WIDTH=", "ALIGN=", "NOSHADE"},
+     "ab<HR SIZE= WIDTH= ALIGN= NOSHADE>|cd"},
+    {"custom line cancelled at the third", "C&ustom Line", {"SIZE=3", "", std::nullopt}, "ab|cd"},
+    {"anchor presets", "&Anchor", {"HREF=" + kQuote, ""}, "ab<A HREF=\">  </A>|cd"},
+    {"anchor cleared", "&Anchor", {"", ""}, "ab<A >  </A>|cd"},
+    {"anchor cancelled at the second", "&Anchor", {"HREF=", std::nullopt}, "ab|cd"},
+    {"image presets",
+     "&Image",
+     {"SRC=" + kQuote, "ALT=" + kQuote, "ALIGN=" + kQuote},
+     "ab<IMG SRC=\" ALT=\" ALIGN=\">|cd"},
+    {"image align cleared",
+     "&Image",
+     {"SRC=" + kQuote, "ALT=" + kQuote, ""},
+     "ab<IMG SRC=\" ALT=\">|cd"},
+    {"image alt and align cleared", "&Image", {"SRC=" + kQuote, "", ""}, "ab<IMG SRC=\" >|cd"},
+    {"image cancelled at the third", "&Image", {"SRC=", "ALT=", std::nullopt}, "ab|cd"},
+    {"space 0", "S&pace", {"0"}, "ab|cd"},
+    {"space -2", "S&pace", {"-2"}, "ab|cd"},
+    {"space empty", "S&pace", {""}, "ab|cd"},
+    {"space cancelled", "S&pace", {std::nullopt}, "ab|cd"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, MarkupAnswerTest, ::testing::ValuesIn(kAnswers),
+                         [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
 } // namespace
 } // namespace quillbox::testing
