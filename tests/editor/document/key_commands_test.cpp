@@ -122,13 +122,10 @@ TEST_F(KeyCommandsTest, ShiftArrowKeepsSpacesAndNotesTheCaret) {
 
 TEST_F(KeyCommandsTest, AltZeroShowsTheKeyingWindowsBox) {
     Type("{A-0}");
-    ASSERT_EQ(dialogs.Boxes().size(), 1u);
-    const ShownBox& box = dialogs.Boxes()[0];
-    EXPECT_EQ(box.caption, "Keying Windows");
-    EXPECT_EQ(box.text, "Alt+1..Alt+9 obtains window 1..9\r\n     Alt+W gets list of windows");
-    EXPECT_EQ(box.kind, MsgKind::Warning);
-    EXPECT_EQ(box.buttons, mbOK);
-    EXPECT_TRUE(box.plainButtons);
+    EXPECT_EQ(dialogs.Boxes(),
+              (std::vector<ShownBox>{
+                  {"Alt+1..Alt+9 obtains window 1..9\r\n     Alt+W gets list of windows",
+                   MsgKind::Warning, mbOK, "Keying Windows", true}}));
 }
 
 TEST_F(KeyCommandsTest, F1AsksForHelp) {

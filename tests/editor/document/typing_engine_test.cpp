@@ -332,16 +332,12 @@ TEST_F(EngineFixture, WrapOnLongLineWarnsAndDropsEveryKey) {
     const std::string line = Rep('a', 300);
     Load(line + "|");
     Type("xy");
-    ASSERT_EQ(dialogs.Boxes().size(), 2u);
-    const ShownBox& box = dialogs.Boxes()[0];
-    EXPECT_EQ(box.text,
-              "        TURN OFF WORDWRAP\r\n\r\nLines of 255+ Chars not ordinary text.\r\n"
-              "May need Dirty Spaces, too, if .RTF file.\r\n"
-              "File may have lost spaces already.\r\nYou may wish to discard && reOpen.");
-    EXPECT_EQ(box.caption, "EMERGENCY");
-    EXPECT_EQ(box.kind, MsgKind::Error);
-    EXPECT_EQ(box.buttons, mbOKOnly);
-    EXPECT_TRUE(box.plainButtons);
+    // One box for each key.
+    const ShownBox box{"        TURN OFF WORDWRAP\r\n\r\nLines of 255+ Chars not ordinary text.\r\n"
+                       "May need Dirty Spaces, too, if .RTF file.\r\n"
+                       "File may have lost spaces already.\r\nYou may wish to discard && reOpen.",
+                       MsgKind::Error, mbOKOnly, "EMERGENCY", true};
+    EXPECT_EQ(dialogs.Boxes(), (std::vector<ShownBox>{box, box}));
     // The keys are not inserted; the wrap still ran once on the line's first 255
     // characters, which hold no space: the line moved below an empty one.
     EXPECT_EQ(control.GetTextBuffer(), "\r\n" + line);
@@ -351,11 +347,11 @@ TEST_F(EngineFixture, TabInsertOnLongLineWarnsAndInsertsNothing) {
     const std::string text = Rep('a', 10) + Rep('b', 290);
     Load(Rep('a', 10) + "|" + Rep('b', 290));
     TabInsert();
-    ASSERT_EQ(dialogs.Boxes().size(), 1u);
-    EXPECT_EQ(dialogs.Boxes()[0].text, "          Don't use Tab Insert\r\n\r\n"
-                                       "on Lines Longer than 255 Characters.\r\n"
-                                       "This can cause instability.");
-    EXPECT_EQ(dialogs.Boxes()[0].caption, "EMERGENCY");
+    EXPECT_EQ(dialogs.Boxes(),
+              (std::vector<ShownBox>{{"          Don't use Tab Insert\r\n\r\n"
+                                      "on Lines Longer than 255 Characters.\r\n"
+                                      "This can cause instability.",
+                                      MsgKind::Error, mbOKOnly, "EMERGENCY", true}}));
     EXPECT_EQ(control.GetTextBuffer(), text);
     EXPECT_FALSE(typing.TabInsertPending());
 }
