@@ -220,6 +220,9 @@ TEST(RunDosProgram, AnyExceptionIsOneLineAndExitOne) {
 TEST(Continued, ThePromptAndTheAnswerSoFarAreDrawnAgain) {
     CookedTerminal terminal;
     pid_t child = StartChild([&] {
+        // The redraw's sequences come from the terminal's description: name one that has
+        // them, whatever the run's own terminal is.
+        ::setenv("TERM", "xterm", 1);
         dossvc::TerminalConsole console(terminal.Slave(), terminal.Slave(), terminal.Slave());
         console.WriteText("Enter Max Lines per Segment: ");
         std::optional<std::string> answer = console.ReadLine(5);
