@@ -22,15 +22,7 @@ namespace {
 // A marker and a copy are trusted only as the caller's own regular files: in a folder
 // others may write, anyone could plant them.
 int OpenOwn(FileLayer& files, const std::string& path) {
-    const int fd = steps::OpenRegular(files, path, O_RDONLY | O_NOFOLLOW);
-    if (fd < 0) return -1;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
-        ::close(fd);
-        errno = EPERM;
-        return -1;
-    }
-    return fd;
+    return OpenOwnRegular(files, path, O_RDONLY | O_NOFOLLOW);
 }
 
 struct Marker {
@@ -68,7 +60,7 @@ std::optional<Marker> ReadMarker(FileLayer& files, const std::string& path) {
 
 // The target's size and hash; nothing when it cannot be read.
 std::optional<ContentStamp> StampOfFile(FileLayer& files, const std::string& path) {
-    const int fd = steps::OpenRegular(files, path, O_RDONLY);
+    const int fd = OpenRegular(files, path, O_RDONLY);
     if (fd < 0) return std::nullopt;
     const ContentStamp stamp = steps::StampOf({{}, fd});
     ::close(fd);

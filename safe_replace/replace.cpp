@@ -199,7 +199,7 @@ ReplaceResult Replacement::Commit() {
     if (target.exists && options_.inPlace == InPlace::Allowed &&
         (steps::MustKeepIdentity(target) || !accessKept_)) {
         if (!steps::CloseReporting(fd)) return {FailureOf(Step::Writing, errno, path_), false};
-        const int source = steps::OpenRegular(files, temporary_, O_RDONLY);
+        const int source = OpenRegular(files, temporary_, O_RDONLY);
         if (source < 0) return {FailureOf(Step::Writing, errno, path_), false};
         ReplaceResult result = steps::RewriteInPlace(target, Source{{}, source}, options_, path_);
         ::close(source);

@@ -6,11 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace safereplace::steps {
-
-namespace {
-constexpr std::size_t kCopyBlock = 1 << 20;
-} // namespace
+namespace safereplace {
 
 int OpenRegular(FileLayer& files, const std::string& path, int flags) {
     const int fd = files.Open(path, flags | O_NONBLOCK | O_NOCTTY, 0);
@@ -30,6 +26,26 @@ int OpenRegular(FileLayer& files, const std::string& path, int flags) {
     errno = error;
     return -1;
 }
+
+int OpenOwnRegular(FileLayer& files, const std::string& path, int flags) {
+    const int fd = OpenRegular(files, path, flags);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid()) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace safereplace
+
+namespace safereplace::steps {
+
+namespace {
+constexpr std::size_t kCopyBlock = 1 << 20;
+} // namespace
 
 bool WriteAll(FileLayer& files, int fd, std::string_view data) {
     while (!data.empty()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "safe_replace/interrupted_rewrite.h"
+#include "safe_replace/open_regular.h"
 #include "safe_replace/replace.h"
 
 #include <sys/stat.h>
@@ -26,12 +27,6 @@ struct Target {
     bool exists = false;
     struct stat st {};
 };
-
-// Opens an existing file by name for reading or writing without waiting (a pipe or device
-// put in its place meanwhile could hold the open or the first read forever), and keeps it
-// only when it is a regular file: a directory is refused with EISDIR, anything else with
-// EINVAL, as the target is. -1 with errno set.
-int OpenRegular(FileLayer& files, const std::string& path, int flags);
 
 // Writes all of data; false with errno set.
 bool WriteAll(FileLayer& files, int fd, std::string_view data);
