@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/document_file.h"
 
+#include "safe_replace/open_regular.h"
 #include "win_services/profile_file.h"
 
 #include <fcntl.h>
@@ -71,9 +72,10 @@ LoadResult DecodeDocument(std::string_view raw) {
 
 LoadResult LoadDocument(const std::string& path) {
     LoadResult result;
-    Fd fd(::open(path.c_str(), O_RDONLY));
-    struct stat st;
-    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) return result;
+    // A folder, a pipe, a socket or a device is no document, and a pipe nobody writes to
+    // would hold the open forever.
+    Fd fd(safereplace::OpenRegular(safereplace::SystemFiles(), path, O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return result;
     // Normalising never shrinks a text, so reading one byte past the limit is enough.
     std::string raw;
     char buf[8192];
@@ -116,7 +118,7 @@ bool IsReadOnly(const std::string& path) {
 std::string SaveFailureText(const safereplace::Failure& failure) {
     // A device, pipe or other node is refused as what it is.
     const std::string why = failure.step == safereplace::Step::Refusing && failure.error == EINVAL
-                                ? std::string("not a regular file")
+                                ? std::string(kNotARegularFileText)
                                 : std::strerror(failure.error);
     std::string text = winsvc::UnableToWriteText(failure.path) + ": " + why;
     if (!failure.keptCopy.empty()) text += "; its previous text is kept in " + failure.keptCopy;

@@ -19,6 +19,8 @@ inline constexpr std::size_t kMaxDocumentSize = 32758;
 inline constexpr const char* kCantOpenText = "Can't open ";
 inline constexpr const char* kExceedsText = "exceeds 32KB";
 inline constexpr const char* kBackupExtension = ".BAK";
+// Why a pipe, a socket or a device named as a file is neither read nor written.
+inline constexpr const char* kNotARegularFileText = "not a regular file";
 
 // Every lone CR and every lone LF becomes CR LF; all other bytes stay as they are.
 std::string NormaliseLineEnds(std::string_view bytes);
@@ -34,7 +36,8 @@ struct LoadResult {
 // kMaxDocumentSize.
 LoadResult DecodeDocument(std::string_view raw);
 
-// Reads a file for the editor: refused when it cannot be read or when its normalised text
+// Reads a file for the editor: refused when it cannot be read, when it is no regular file
+// (a folder, a pipe, a socket, a device: never waited on) or when its normalised text
 // would pass kMaxDocumentSize.
 LoadResult LoadDocument(const std::string& path);
 

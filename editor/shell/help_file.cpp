@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/help_file.h"
 
+#include "editor/document/document_file.h"
+#include "safe_replace/open_regular.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace quillbox {
 
@@ -262,18 +265,27 @@ HelpFileBytes Unread(std::string reason) {
 } // namespace
 
 HelpFileBytes ReadHelpFileBytes(const std::string& path) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               std::fclose);
-    if (!file) return Unread(std::strerror(errno));
+    // A pipe named like the file is never waited on.
+    const int fd = safereplace::OpenRegular(safereplace::SystemFiles(), path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Unread(errno == EINVAL ? kNotARegularFileText : std::strerror(errno));
     HelpFileBytes result;
     char buffer[1 << 16];
-    while (true) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-        result.bytes.append(buffer, n);
-        if (result.bytes.size() > kHelpFileLimit) return Unread("File too large");
-        if (n < sizeof buffer) break;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            return Unread(std::strerror(error));
+        }
+        if (n == 0) break;
+        result.bytes.append(buffer, std::size_t(n));
+        if (result.bytes.size() > kHelpFileLimit) {
+            ::close(fd);
+            return Unread("File too large");
+        }
     }
-    if (std::ferror(file.get())) return Unread(std::strerror(errno));
+    ::close(fd);
     result.read = true;
     return result;
 }

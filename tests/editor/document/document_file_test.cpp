@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -109,6 +112,38 @@ TEST_F(DocumentFileTest, LoadRefusesWhatCannotBeRead) {
     EXPECT_EQ(LoadDocument(Path("missing.txt")).status, LoadStatus::CannotOpen);
     EXPECT_EQ(LoadDocument(dir).status, LoadStatus::CannotOpen);
     EXPECT_EQ(LoadDocument(Path("missing/x.txt")).status, LoadStatus::CannotOpen);
+}
+
+// A pipe, a socket or a device is refused as a folder is, and nothing waits on it: a
+// pipe nobody writes to would hold the open forever. Each load runs in a child that an
+// alarm ends.
+TEST_F(DocumentFileTest, ANodeThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    const struct Case {
+        const char* what;
+        std::string path;
+    } cases[] = {
+        {"pipe", Path("pipe.txt")},
+        {"socket", Path("socket.txt")},
+        {"device", "/dev/null"},
+    };
+    ASSERT_EQ(::mkfifo(Path("pipe.txt").c_str(), 0600), 0);
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    Path("socket.txt").copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    for (const Case& c : cases) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(5);
+            ::_exit(LoadDocument(c.path).status == LoadStatus::CannotOpen ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << c.what << ": the load waited";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.what << ": loaded";
+    }
+    ::close(listening);
 }
 
 TEST(LoadFailureText, NamesTheFile) {

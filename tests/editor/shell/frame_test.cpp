@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <deque>
 #include <memory>
 
@@ -185,6 +189,28 @@ TEST_F(FrameLogicTest, ASinglePickThatFailsAsksAgainAndKeepsTheLastPick) {
     EXPECT_EQ(view.editors.back()->text, "fine");
     EXPECT_EQ(f.CurrentSettings().OpenHistory, std::vector<std::string>{good});
     EXPECT_EQ(f.CurrentSession().FilterIndex, 8);
+}
+
+// A pipe picked in the open dialog is refused as a folder is, and the dialog asks again;
+// nothing waits for a writer. The open runs in a child that an alarm ends.
+TEST_F(FrameLogicTest, APipePickedInTheOpenDialogIsRefusedWithoutWaiting) {
+    const std::string pipe = temp / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(5);
+        Frame& f = MakeFrame();
+        view.picks.push_back({pipe});
+        f.OpenChild();
+        const bool refused = dialogs.Boxes().size() == 1 &&
+                             dialogs.Boxes()[0].text == "Can't open " + pipe &&
+                             view.dialogRuns.size() == 2 && f.EditorCount() == 0;
+        ::_exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the open waited for a writer";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "not refused with the report a folder gets";
 }
 
 TEST_F(FrameLogicTest, ClosingAWindowRenumbersThoseAboveIt) {

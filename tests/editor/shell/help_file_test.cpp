@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <set>
 
@@ -167,6 +171,24 @@ TEST(HelpFileBytesTest, ReadsAFileAndNamesWhyOneCannotBeRead) {
     const HelpFileBytes folder = ReadHelpFileBytes(dir.Path());
     EXPECT_FALSE(folder.read);
     EXPECT_EQ(folder.error, "Is a directory");
+}
+
+// A pipe named like the help file is refused without waiting for a writer, in a child
+// that an alarm ends.
+TEST(HelpFileBytesTest, APipeNamedLikeTheFileIsRefusedWithoutWaiting) {
+    testsupport::TempDir dir;
+    const std::string pipe = dir / "QUILLBOX.HLP";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(5);
+        const HelpFileBytes read = ReadHelpFileBytes(pipe);
+        ::_exit(!read.read && read.error == "not a regular file" ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "the read waited for a writer";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // The help file the build puts beside the programs: whole, every topic reachable from the
