@@ -3,13 +3,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace quillbox {
 
 inline std::string FillIn(const char* pattern, const std::string& value) {
-    std::string text = pattern;
-    if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, value);
-    return text;
+    const std::string_view text = pattern;
+    const auto at = text.find("%s");
+    if (at == std::string_view::npos) return std::string(text);
+    std::string filled(text.substr(0, at));
+    filled += value;
+    filled += text.substr(at + 2);
+    return filled;
 }
 
 } // namespace quillbox

@@ -4,11 +4,13 @@
 #include <climits>
 
 #include "editor/core/message_text.h"
+#include "editor/core/text_encoding.h"
 
 namespace quillbox {
 
 NotAnInteger::NotAnInteger(const std::string& text)
-    : std::runtime_error(FillIn(kNotAnIntegerText, text)) {}
+    : std::runtime_error(
+          FillIn(kNotAnIntegerText, text.substr(0, Utf8PrefixLength(text, kShownValueMax)))) {}
 
 namespace {
 

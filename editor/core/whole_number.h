@@ -4,6 +4,7 @@
 // value that fits 32 bits. Anything else is the conversion error.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -11,8 +12,11 @@ namespace quillbox {
 
 // The conversion error's message; %s is the text.
 inline constexpr const char* kNotAnIntegerText = "'%s' is not a valid integer value";
+// The most characters of the text the message shows: a value may be as long as its file.
+inline constexpr std::size_t kShownValueMax = 60;
 
-// Thrown for a text that is no whole number; its message is kNotAnIntegerText filled in.
+// Thrown for a text that is no whole number; its message is kNotAnIntegerText filled in
+// with the text's first kShownValueMax characters.
 class NotAnInteger : public std::runtime_error {
 public:
     explicit NotAnInteger(const std::string& text);

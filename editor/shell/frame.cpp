@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/frame.h"
 
+#include "editor/core/dialog_service.h"
 #include "editor/shell/rescue_offer.h"
 
 #include <filesystem>
@@ -18,7 +19,10 @@ Frame::Frame(FrameOptions options, FrameView& view, DialogService& dialogs)
 void Frame::FirstActivation() {
     if (!firstActivation_) return;
     firstActivation_ = false;
-    LoadSettings(options_.settingsPath, settings_, session_, *this);
+    if (const auto refusal = LoadSettings(options_.settingsPath, settings_, session_, *this)) {
+        settingsRefused_ = true;
+        dialogs_.ShowMessageBox(MessageRequest{*refusal, MsgKind::Warning, mbOKOnly, {}, true});
+    }
     OfferRescues(rescue_, dialogs_, [this](const std::string& name, const std::string& text) {
         view_.CreateEditor().OpenRecovered(name, text);
         // The text is in this run's entry, flushed, before the stopped run's copy goes.
@@ -105,6 +109,7 @@ bool Frame::CloseQuery() {
 }
 
 void Frame::WriteSettings() {
+    if (settingsRefused_) return;
     SaveSettings(options_.settingsPath, settings_, *this);
 }
 

@@ -67,7 +67,8 @@ public:
     // The first call loads the settings, offers back what stopped runs left in the rescue
     // store, and opens the files the command line names; later calls do nothing. A settings value
     // that is not a whole number throws ConversionError once every key is read, and leaves the
-    // rest of the start undone.
+    // rest of the start undone. A settings file too large to read is said so in a box, and
+    // the run keeps the defaults and never writes that file.
     void FirstActivation();
 
     // Opens a file by name; a failure asks again (AskAgain) or is only reported.
@@ -83,7 +84,8 @@ public:
 
     // Every editor, in child order, may refuse; the first refusal stops the close.
     bool CloseQuery();
-    // Writes the settings; throws winsvc::ProfileWriteError when it cannot.
+    // Writes the settings (not over a file refused at the first activation); throws
+    // winsvc::ProfileWriteError when it cannot.
     void WriteSettings();
 
     // SettingsHost.
@@ -107,6 +109,7 @@ private:
     RescueStore rescue_;
     RecoveryWriter recovery_{rescue_}; // stops before the store goes
     bool firstActivation_ = true;
+    bool settingsRefused_ = false; // the settings file was too large to read: left alone
     SystemProgramStarter systemStarter_;
     quillbox::Tools tools_;
 };

@@ -105,10 +105,11 @@ bool ParseInteger(const std::string& text, int& value) {
     return true;
 }
 
-void LoadSettings(const std::string& path, Settings& settings, Session& session,
-                  SettingsHost& host) {
+std::optional<std::string> LoadSettings(const std::string& path, Settings& settings,
+                                        Session& session, SettingsHost& host) {
     ToolBoxLists& toolBox = settings.ToolBox;
-    const winsvc::ProfileFile file(path);
+    const winsvc::ProfileRead read(path); // a refused file reads as empty: the defaults
+    const winsvc::ProfileFile& file = read.profile;
     // A count or tab setting that is no whole number takes its default and the reading goes
     // on, so that the next exit writes back every other value; the first such value is
     // reported at the end. The frame's place and the wrap switch just take their defaults.
@@ -164,6 +165,7 @@ void LoadSettings(const std::string& path, Settings& settings, Session& session,
     toolBox.ParamsText = toolBox.Params.empty() ? std::string() : toolBox.Params.front();
 
     if (firstError) throw *firstError;
+    return read.refusal;
 }
 
 void SaveSettings(const std::string& path, const Settings& settings, const SettingsHost& host) {

@@ -8,6 +8,7 @@
 #include "editor/core/whole_number.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,9 +45,11 @@ bool ParseInteger(const std::string& text, int& value);
 // Reads the settings file at path. A missing file leaves every default. A count or
 // tab setting that is not a whole number takes its default; every other key is still read,
 // and then ConversionError names the first such value. The session takes the last two
-// tools of the Tool Box lists.
-void LoadSettings(const std::string& path, Settings& settings, Session& session,
-                  SettingsHost& host);
+// tools of the Tool Box lists. A file past the profile size limit is not read: every value
+// keeps its default, and the refusal's message (naming the file) is returned; such a file
+// is the user's to look at and must not be written over.
+[[nodiscard]] std::optional<std::string> LoadSettings(const std::string& path, Settings& settings,
+                                                      Session& session, SettingsHost& host);
 
 // Writes the settings file at path, replacing it once. Throws winsvc::ProfileWriteError
 // ("Unable to write to <path>") when it cannot be written.

@@ -38,7 +38,7 @@ protected:
         Session session;
         PlaceHost host;
         host.bounds = {1, 2, 3, 4, true}; // not what any file gives
-        LoadSettings(path_, settings, session, host);
+        EXPECT_EQ(LoadSettings(path_, settings, session, host), std::nullopt);
         return host.bounds;
     }
 
@@ -70,7 +70,7 @@ TEST_F(MaximizedKey, TheNormalPlaceAndTheStateGoBackAsTheyCame) {
         Settings settings;
         Session session;
         PlaceHost loaded;
-        LoadSettings(path_, settings, session, loaded);
+        EXPECT_EQ(LoadSettings(path_, settings, session, loaded), std::nullopt);
         EXPECT_EQ(loaded.bounds, host.bounds);
     }
 }

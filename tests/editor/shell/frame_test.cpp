@@ -7,6 +7,7 @@
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/stopped_run.h"
 #include "tests/support/temp_dir.h"
+#include "win_services/profile_file.h"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +212,25 @@ TEST_F(FrameLogicTest, APipePickedInTheOpenDialogIsRefusedWithoutWaiting) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << "the open waited for a writer";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "not refused with the report a folder gets";
+}
+
+// A settings file too large to read is named in a box; the run keeps the defaults and
+// never writes that file, even once it has become small enough meanwhile.
+TEST_F(FrameLogicTest, ASettingsFileTooLargeIsSaidSoAndLeftAsItIsThatRun) {
+    const std::string big = "[Quillbox]\r\nTabs=4\r\n" + std::string(1 << 20, ';');
+    const std::string path = Write("QUILLBOX.SET", big);
+    Frame& f = MakeFrame();
+    f.FirstActivation();
+    ASSERT_EQ(dialogs.Boxes().size(), 1u);
+    EXPECT_EQ(dialogs.Boxes()[0].text, winsvc::TooLargeText(path));
+    EXPECT_EQ(dialogs.Boxes()[0].kind, MsgKind::Warning);
+    EXPECT_EQ(f.CurrentSettings().Tabs, 8);
+    f.CurrentSettings().Tabs = 5;
+    f.WriteSettings();
+    EXPECT_EQ(testsupport::ReadFile(path), big);
+    Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=3\r\n"); // cut by the user meanwhile
+    f.WriteSettings();
+    EXPECT_EQ(testsupport::ReadFile(path), "[Quillbox]\r\nTabs=3\r\n");
 }
 
 TEST_F(FrameLogicTest, ClosingAWindowRenumbersThoseAboveIt) {

@@ -74,7 +74,7 @@ protected:
         std::ifstream in(path_, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    void Load() { LoadSettings(path_, settings, session, host); }
+    std::optional<std::string> Load() { return LoadSettings(path_, settings, session, host); }
     void Save() { SaveSettings(path_, settings, host); }
     std::string Value(const char* section, const char* key) const {
         return winsvc::ProfileFile(path_).ReadString(section, key, "<missing>");
@@ -144,7 +144,7 @@ TEST_F(SettingsTest, RoundTripKeepsEveryStoredField) {
     Settings loaded;
     Session loadedSession;
     FakeHost loadedHost;
-    LoadSettings(path_, loaded, loadedSession, loadedHost);
+    EXPECT_EQ(LoadSettings(path_, loaded, loadedSession, loadedHost), std::nullopt);
     EXPECT_EQ(loaded, settings);
     EXPECT_EQ(loadedHost.dropDown, settings.OpenHistory);
     EXPECT_EQ(loadedHost.dialogFileName, "/home/Ann/Notes.TXT");
@@ -174,7 +174,7 @@ TEST_F(SettingsTest, OnlyTwentyListEntriesAreStored) {
 
     Settings loaded;
     const ToolBoxLists& tools = loaded.ToolBox;
-    LoadSettings(path_, loaded, session, host);
+    EXPECT_EQ(LoadSettings(path_, loaded, session, host), std::nullopt);
     EXPECT_EQ(loaded.OpenHistory.size(), 20u);
     EXPECT_EQ(tools.Commands.size(), 20u);
     EXPECT_EQ(tools.Params.back(), "p19");
@@ -186,7 +186,7 @@ TEST_F(SettingsTest, ShorterListLeavesOldKeysUnread) {
     Save();
     EXPECT_EQ(Value("File Open History", "Entry2"), "c"); // never deleted
     Settings loaded;
-    LoadSettings(path_, loaded, session, host);
+    EXPECT_EQ(LoadSettings(path_, loaded, session, host), std::nullopt);
     EXPECT_EQ(loaded.OpenHistory, std::vector<std::string>{"x"});
 }
 
@@ -465,6 +465,44 @@ TEST_F(SettingsTest, ExitAfterABadValueWritesBackTheOtherValues) {
     for (const auto& [name, value] : kept)
         EXPECT_NE(file.find(std::string(name) + "=" + value + "\r\n"), std::string::npos) << name;
     EXPECT_EQ(Value("Quillbox", "Tabs"), "8"); // the bad value, replaced by its default
+}
+
+// A value as long as its file would fill the error window: the message shows its first 60
+// characters, never half of one.
+TEST_F(SettingsTest, AValueShownInAConversionErrorIsCutTo60Characters) {
+    std::string accents;
+    for (int i = 0; i < 100; ++i)
+        accents += "\xC3\xA9"; // é
+    const struct Case {
+        const char* what;
+        std::string value, shown;
+    } cases[] = {
+        {"digits", std::string(5000, '7'), std::string(60, '7')},
+        {"characters of two bytes", accents, accents.substr(0, 120)},
+        {"sixty", std::string(60, 'x'), std::string(60, 'x')},
+    };
+    for (const Case& c : cases) {
+        WriteSettings("[Quillbox]\r\nTabs=" + c.value + "\r\n");
+        settings = Settings{};
+        try {
+            Load();
+            ADD_FAILURE() << c.what << ": no conversion error";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(std::string(e.what()), "'" + c.shown + "' is not a valid integer value")
+                << c.what;
+        }
+    }
+}
+
+// A file past the limit is not read at all: the defaults, and a refusal naming the file.
+TEST_F(SettingsTest, AFilePastTheSizeLimitIsNotReadAndTheRefusalNamesIt) {
+    std::string big = "[Quillbox]\r\nTabs=4\r\n[Location]\r\nTop=300\r\n";
+    big += std::string(winsvc::kProfileSizeLimit, ';');
+    WriteSettings(big);
+    EXPECT_EQ(Load(), winsvc::TooLargeText(path_));
+    EXPECT_EQ(settings, Settings{});
+    EXPECT_EQ(host.bounds, FrameBounds{});
+    EXPECT_EQ(ReadSettings(), big);
 }
 
 TEST_F(SettingsTest, UnwritableDirectoryRaisesUnableToWrite) {
