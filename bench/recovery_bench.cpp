@@ -27,7 +27,9 @@ std::string Text32K() {
 // Takes the requests and writes nothing, so that the worker does not stand in the measure.
 class NoCopies : public quillbox::UnsavedCopies {
 public:
-    bool Keep(int, const std::string&, std::string_view) override { return true; }
+    quillbox::KeepOutcome Keep(int, const std::string&, std::string_view) override {
+        return {true, {}};
+    }
     void Drop(int) override {}
 };
 

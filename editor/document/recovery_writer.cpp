@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/recovery_writer.h"
 
+#include "editor/core/message_text.h"
+#include "editor/document/document_texts.h"
 #include "safe_replace/kept_copies.h"
 
 #include <cstdint>
 
 namespace quillbox {
 
-RecoveryWriter::RecoveryWriter(UnsavedCopies& copies)
-    : copies_(copies), worker_([this] { Run(); }) {}
+RecoveryWriter::RecoveryWriter(UnsavedCopies& copies, Notice notice)
+    : copies_(copies), notice_(std::move(notice)), worker_([this] { Run(); }) {}
 
 RecoveryWriter::~RecoveryWriter() {
     {
@@ -76,8 +78,26 @@ void RecoveryWriter::Carry(int slot, Request& request) {
         return;
     // A failed write may have left part behind, which a drop still removes; the next text
     // is written whatever it is.
-    const bool written = copies_.Keep(slot, request.document, request.text);
-    kept_[slot] = written ? now : Kept{{}, 0, SIZE_MAX};
+    const KeepOutcome outcome = copies_.Keep(slot, request.document, request.text);
+    kept_[slot] = outcome ? now : Kept{{}, 0, SIZE_MAX};
+    Tell(outcome);
+}
+
+// Unsaved work that silently goes unprotected is lost in the next crash: the first failure
+// is told, and so is the first copy kept after it.
+void RecoveryWriter::Tell(const KeepOutcome& outcome) {
+    if (!outcome && !failing_ && !outcome.problem.empty()) {
+        failing_ = true;
+        if (notice_)
+            notice_(MessageRequest{FillIn(document_text::kNotKeptText, outcome.problem),
+                                   MsgKind::Warning, mbOKOnly, document_text::kUnsavedWorkCaption,
+                                   true});
+    } else if (outcome && failing_) {
+        failing_ = false;
+        if (notice_)
+            notice_(MessageRequest{document_text::kKeptAgainText, MsgKind::Information, mbOKOnly,
+                                   document_text::kUnsavedWorkCaption, true});
+    }
 }
 
 } // namespace quillbox

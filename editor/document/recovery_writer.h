@@ -6,10 +6,12 @@
 // it stops.
 #pragma once
 
+#include "editor/core/dialog_service.h"
 #include "editor/document/unsaved_copies.h"
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -19,8 +21,12 @@ namespace quillbox {
 
 class RecoveryWriter {
 public:
+    // Hears, on the worker's thread, that the copies can no longer be kept (once, when the
+    // first one fails), or that they are kept again: the box that says so.
+    using Notice = std::function<void(const MessageRequest&)>;
+
     // copies outlives the writer.
-    explicit RecoveryWriter(UnsavedCopies& copies);
+    explicit RecoveryWriter(UnsavedCopies& copies, Notice notice = {});
     // Writes what still waits, then stops the worker.
     ~RecoveryWriter();
     RecoveryWriter(const RecoveryWriter&) = delete;
@@ -48,8 +54,10 @@ private:
     };
     void Run();
     void Carry(int slot, Request& request);
+    void Tell(const KeepOutcome& outcome);
 
     UnsavedCopies& copies_;
+    Notice notice_;
     std::mutex mutex_; // guards what follows, up to the worker's own
     std::condition_variable changed_;
     std::map<int, Request> waiting_;
@@ -57,6 +65,7 @@ private:
     bool busy_ = false;
     bool stopping_ = false;
     std::map<int, Kept> kept_; // the worker's own: what each slot keeps now
+    bool failing_ = false;     // the worker's own: the user was told that copies fail
     std::thread worker_;       // last: it starts once the rest is made
 };
 

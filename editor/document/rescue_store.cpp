@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/rescue_store.h"
 
+#include "editor/core/message_text.h"
+#include "editor/document/document_file.h"
+#include "editor/document/document_texts.h"
+#include "safe_replace/open_regular.h"
 #include "safe_replace/replace.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -82,16 +87,30 @@ std::string Hex(std::uint64_t value) {
     return out;
 }
 
-std::vector<std::string> NamesIn(const std::string& folder) {
+// The names in an open folder, sorted; the descriptor stays open.
+std::vector<std::string> NamesIn(int folder) {
     std::vector<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* e = ::readdir(dir)) {
-            const std::string name = e->d_name;
-            if (name != "." && name != "..") names.push_back(name);
-        }
-        ::closedir(dir);
+    const int own = ::dup(folder);
+    if (own < 0) return names;
+    DIR* dir = ::fdopendir(own);
+    if (!dir) {
+        ::close(own);
+        return names;
     }
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
     std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> NamesIn(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::vector<std::string> names = NamesIn(fd);
+    ::close(fd);
     return names;
 }
 
@@ -99,9 +118,8 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-bool ReadFile(const std::string& path, std::string& out, int flags = O_NOFOLLOW) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
-    if (fd < 0) return false;
+// Reads an open file to its end and closes it; false when a read fails.
+bool ReadAndClose(int fd, std::string& out) {
     out.clear();
     char buffer[65536];
     ssize_t n;
@@ -111,9 +129,87 @@ bool ReadFile(const std::string& path, std::string& out, int flags = O_NOFOLLOW)
     return n == 0;
 }
 
+// What stands at a name of the store, when it is not what the user's own store holds.
+enum class Distrust { None, Unreadable, Link, NotAFolder, NotAFile, OtherOwner, OpenToOthers };
+
+const char* ReasonText(Distrust why) {
+    switch (why) {
+    case Distrust::Link:
+        return document_text::kLinkReason;
+    case Distrust::NotAFolder:
+        return document_text::kNotAFolderReason;
+    case Distrust::NotAFile:
+        return kNotARegularFileText;
+    case Distrust::OtherOwner:
+        return document_text::kOtherOwnerReason;
+    case Distrust::OpenToOthers:
+        return document_text::kOpenToOthersReason;
+    default:
+        return "";
+    }
+}
+
+std::string Named(const std::string& path, const char* reason) {
+    return path + ": " + reason;
+}
+
+struct Opened {
+    int fd = -1;
+    Distrust why = Distrust::None; // with no descriptor: why not (Unreadable: missing, say)
+    int error = 0;                 // Unreadable: the errno
+};
+
+// Opens name (under the folder at, or a whole path with AT_FDCWD) without following a
+// link and without waiting, and keeps it only when it is the user's own folder that no
+// one else may write (unless othersMayWrite), or the user's own regular file. Judged on
+// the opened descriptor.
+Opened OpenOwn(int at, const std::string& name, bool folder, bool othersMayWrite = false) {
+    const int flags =
+        O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (folder ? O_DIRECTORY : 0);
+    const int fd = ::openat(at, name.c_str(), flags);
+    if (fd < 0) {
+        const int error = errno;
+        struct stat st {};
+        if (::fstatat(at, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISLNK(st.st_mode)) return {-1, Distrust::Link, error};
+            if (folder && !S_ISDIR(st.st_mode)) return {-1, Distrust::NotAFolder, error};
+        }
+        return {-1, Distrust::Unreadable, error};
+    }
+    struct stat st {};
+    Distrust why = Distrust::None;
+    int error = 0;
+    if (::fstat(fd, &st) != 0)
+        why = Distrust::Unreadable, error = errno;
+    else if (folder ? !S_ISDIR(st.st_mode) : !S_ISREG(st.st_mode))
+        why = folder ? Distrust::NotAFolder : Distrust::NotAFile;
+    else if (st.st_uid != ::geteuid())
+        why = Distrust::OtherOwner;
+    else if (folder && !othersMayWrite && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        why = Distrust::OpenToOthers;
+    else if (!folder && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        why = Distrust::Unreadable, error = errno;
+    if (why == Distrust::None) return {fd, why, 0};
+    ::close(fd);
+    return {-1, why, error};
+}
+
+// Whether the file (links followed, never waited on) holds exactly text.
+bool HoldsText(const std::string& path, std::string_view text) {
+    const int fd = safereplace::OpenRegular(safereplace::SystemFiles(), path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || std::uint64_t(st.st_size) != text.size()) {
+        ::close(fd);
+        return false;
+    }
+    std::string bytes;
+    return ReadAndClose(fd, bytes) && bytes == text;
+}
+
 // Whether the file already holds the content the stamp describes.
 bool Holds(const std::string& path, safereplace::ContentStamp stamp) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = safereplace::OpenRegular(safereplace::SystemFiles(), path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     safereplace::ContentStamp found{0, safereplace::ContentHash({})};
     char buffer[65536];
@@ -127,15 +223,13 @@ bool Holds(const std::string& path, safereplace::ContentStamp stamp) {
     return n == 0 && found.size == stamp.size && found.hash == stamp.hash;
 }
 
-// Makes every missing folder of path, the new ones readable by the user alone.
-bool MakeFolders(const std::string& path) {
+// Makes every missing folder of path, the new ones readable by the user alone; the
+// folders already there are left as they are.
+void MakeFolders(const std::string& path) {
     for (std::size_t at = 1; at <= path.size(); ++at) {
         if (at != path.size() && path[at] != '/') continue;
-        const std::string part = path.substr(0, at);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        ::mkdir(path.substr(0, at).c_str(), 0700);
     }
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Removes a folder of the store whose markers are all gone, with what is left in it.
@@ -179,10 +273,23 @@ std::string DefaultRescueFolder() {
 }
 
 std::optional<std::string> KeptText(const RescueEntry& entry) {
-    // A backup kept beside its file may be reached through a link.
+    const Opened copy = OpenOwn(AT_FDCWD, entry.copy, false);
     std::string text;
-    if (!ReadFile(entry.copy, text, 0)) return std::nullopt;
+    if (copy.fd < 0 || !ReadAndClose(copy.fd, text)) return std::nullopt;
     return text;
+}
+
+std::optional<std::string> UntrustedDocument(const std::string& path) {
+    const int fd = safereplace::OpenRegular(safereplace::SystemFiles(), path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == EINVAL || errno == EISDIR) return Named(path, kNotARegularFileText);
+        return std::nullopt; // missing, or unreadable: the save says why
+    }
+    struct stat st {};
+    const bool own = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid();
+    ::close(fd);
+    if (own) return std::nullopt;
+    return Named(path, document_text::kOtherOwnerReason);
 }
 
 std::string MarkerText(const RescueEntry& entry) {
@@ -237,13 +344,39 @@ RescueStore::~RescueStore() {
     ::close(lockFd_);
 }
 
-bool RescueStore::MakeEntry() {
+bool RescueStore::MakeEntry(std::string& problem) {
     if (!entry_.empty()) return true;
-    if (folder_.empty() || !MakeFolders(folder_) || ::chmod(folder_.c_str(), 0700) != 0)
+    if (folder_.empty()) {
+        errno = ENOENT;
         return false;
+    }
+    MakeFolders(folder_);
+    // The store is used only as the user's own folder, never through a link: whatever a
+    // link or another user's folder stands for is not the user's to change. The user's own
+    // is made readable by the user alone.
+    const Opened store = OpenOwn(AT_FDCWD, folder_, true, true);
+    if (store.fd < 0) {
+        problem = store.why == Distrust::Unreadable ? Named(folder_, std::strerror(store.error))
+                                                    : Named(folder_, ReasonText(store.why));
+        errno = store.why == Distrust::Unreadable ? store.error : EPERM;
+        return false;
+    }
+    const bool alone = ::fchmod(store.fd, 0700) == 0;
+    const int chmodError = errno;
+    ::close(store.fd);
+    if (!alone) {
+        problem = Named(folder_, std::strerror(chmodError));
+        errno = chmodError;
+        return false;
+    }
     // The entry is locked before it gets its name, so that no starting run sees it unlocked.
     std::string building = folder_ + "/.new-XXXXXX";
-    if (!::mkdtemp(building.data())) return false;
+    if (!::mkdtemp(building.data())) {
+        const int error = errno;
+        problem = Named(folder_, std::strerror(error));
+        errno = error;
+        return false;
+    }
     const int fd = ::open((building + "/" + kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     const std::string named =
         folder_ + "/" + std::string(kEntryPrefix) + building.substr(building.size() - 6);
@@ -251,6 +384,7 @@ bool RescueStore::MakeEntry() {
         const int error = errno;
         if (fd >= 0) ::close(fd);
         RemoveIfDone(building);
+        problem = Named(folder_, std::strerror(error));
         errno = error;
         return false;
     }
@@ -265,14 +399,16 @@ bool RescueStore::InStore(const std::string& path) const {
 
 std::string RescueStore::NewCopyPath(const std::string&) {
     const std::lock_guard lock(mutex_);
-    if (!MakeEntry()) return {};
+    std::string problem;
+    if (!MakeEntry(problem)) return {};
     return entry_ + "/copy-" + std::to_string(++counter_);
 }
 
 std::string RescueStore::Mark(const std::string& document, const std::string& copy,
                               safereplace::ContentStamp newContent) {
     const std::lock_guard lock(mutex_);
-    if (!MakeEntry()) return {};
+    std::string problem;
+    if (!MakeEntry(problem)) return {};
     const std::string name = std::string(kMarkerPrefix) + std::to_string(++counter_);
     const RescueEntry entry{RescueKind::Save, {}, document, copy, newContent};
     // A marker is whole or absent: it goes in as any file is replaced, flushed first.
@@ -284,25 +420,27 @@ std::string RescueStore::Mark(const std::string& document, const std::string& co
     return entry_ + "/" + name;
 }
 
-bool RescueStore::Keep(int slot, const std::string& document, std::string_view text) {
+KeepOutcome RescueStore::Keep(int slot, const std::string& document, std::string_view text) {
     std::string copy, marker;
     bool marked = false;
     {
         const std::lock_guard lock(mutex_);
-        if (!MakeEntry()) return false;
+        std::string problem;
+        if (!MakeEntry(problem)) return {false, problem};
         const std::string name = std::string(kUnsavedPrefix) + std::to_string(slot);
         copy = entry_ + "/" + name;
         marker = entry_ + "/" + std::string(kMarkerPrefix) + name;
         const auto found = unsavedMarked_.find(slot);
         marked = found != unsavedMarked_.end() && found->second == document;
     }
-    if (!WritePrivate(copy, text)) return false;
-    if (marked) return true;
+    if (!WritePrivate(copy, text)) return {false, Named(copy, std::strerror(errno))};
+    if (marked) return {true, {}};
     const RescueEntry entry{RescueKind::Unsaved, {}, document, copy, {}};
-    if (!WritePrivate(marker, MarkerText(entry))) return false;
+    if (!WritePrivate(marker, MarkerText(entry)))
+        return {false, Named(marker, std::strerror(errno))};
     const std::lock_guard lock(mutex_);
     unsavedMarked_[slot] = document;
-    return true;
+    return {true, {}};
 }
 
 void RescueStore::Drop(int slot) {
@@ -320,37 +458,68 @@ void RescueStore::Drop(int slot) {
     if (unmarked || removed) FlushFolder(entry);
 }
 
-std::vector<RescueEntry> RescueStore::ClaimStoppedEntries() {
-    std::vector<RescueEntry> entries;
+StoppedEntries RescueStore::ClaimStoppedEntries() {
+    StoppedEntries found;
     std::string own;
     {
         const std::lock_guard lock(mutex_);
         own = entry_;
     }
-    for (const std::string& name : NamesIn(folder_)) {
+    const auto leaveAlone = [&found](const std::string& path, const Opened& opened) {
+        if (opened.why != Distrust::Unreadable)
+            found.leftAlone.push_back(Named(path, ReasonText(opened.why)));
+    };
+    const Opened store = OpenOwn(AT_FDCWD, folder_, true);
+    if (store.fd < 0) {
+        leaveAlone(folder_, store);
+        return found;
+    }
+    for (const std::string& name : NamesIn(store.fd)) {
         const std::string folder = folder_ + "/" + name;
         if (!StartsWith(name, kEntryPrefix) || folder == own) continue;
-        const int fd = ::open((folder + "/" + kLockName).c_str(), O_RDWR | O_CLOEXEC);
-        if (fd < 0) continue;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) { // its run goes on
-            ::close(fd);
+        const Opened entry = OpenOwn(store.fd, name, true);
+        if (entry.fd < 0) {
+            leaveAlone(folder, entry);
             continue;
         }
-        claims_.push_back({folder, fd});
-        for (const std::string& file : NamesIn(folder)) {
-            RescueEntry entry;
-            std::string text;
-            if (!StartsWith(file, kMarkerPrefix) || !ReadFile(folder + "/" + file, text) ||
-                !ParseMarker(text, entry))
-                continue;
-            entry.marker = folder + "/" + file;
-            if (entry.kind == RescueKind::Save && Holds(entry.document, entry.newContent))
-                Remove(entry); // the save finished
-            else
-                entries.push_back(std::move(entry));
+        const Opened lock = OpenOwn(entry.fd, kLockName, false);
+        if (lock.fd < 0) leaveAlone(folder + "/" + kLockName, lock);
+        if (lock.fd < 0 || ::flock(lock.fd, LOCK_EX | LOCK_NB) != 0) { // its run goes on
+            if (lock.fd >= 0) ::close(lock.fd);
+            ::close(entry.fd);
+            continue;
         }
+        claims_.push_back({folder, lock.fd});
+        for (const std::string& file : NamesIn(entry.fd)) {
+            if (!StartsWith(file, kMarkerPrefix)) continue;
+            const Opened marker = OpenOwn(entry.fd, file, false);
+            RescueEntry kept;
+            std::string text;
+            if (marker.fd < 0) leaveAlone(folder + "/" + file, marker);
+            if (marker.fd < 0 || !ReadAndClose(marker.fd, text) || !ParseMarker(text, kept))
+                continue;
+            kept.marker = folder + "/" + file;
+            const Opened copy = OpenOwn(AT_FDCWD, kept.copy, false);
+            if (copy.fd < 0 && copy.why != Distrust::Unreadable) {
+                leaveAlone(kept.copy, copy);
+                continue;
+            }
+            std::string copied;
+            const bool read = copy.fd >= 0 && ReadAndClose(copy.fd, copied);
+            // Nothing to offer when the document already holds what Yes would write, or
+            // what the cut-short save was writing.
+            const bool settled =
+                (kept.kind == RescueKind::Save && Holds(kept.document, kept.newContent)) ||
+                (read && !kept.document.empty() && HoldsText(kept.document, copied));
+            if (settled)
+                Remove(kept);
+            else
+                found.entries.push_back(std::move(kept));
+        }
+        ::close(entry.fd);
     }
-    return entries;
+    ::close(store.fd);
+    return found;
 }
 
 void RescueStore::Remove(const RescueEntry& entry) {

@@ -36,8 +36,21 @@ struct RescueEntry {
 // The store folder: $XDG_STATE_HOME/quillbox, or ~/.local/state/quillbox.
 std::string DefaultRescueFolder();
 
-// The text an entry kept, or nothing when its copy cannot be read.
+// The text an entry kept, or nothing when its copy cannot be read or is not the user's
+// own regular file (a link, another user's file, a pipe).
 std::optional<std::string> KeptText(const RescueEntry& entry);
+
+// Why a document may not take a text back: "PATH: reason" when it is there and is not the
+// user's own regular file; nothing when it is, or is missing.
+std::optional<std::string> UntrustedDocument(const std::string& path);
+
+// What the look at the stopped runs' entries found.
+struct StoppedEntries {
+    std::vector<RescueEntry> entries; // to offer, in a stable order
+    // What is not the user's own and is left alone, each "PATH: reason": the store itself,
+    // entries, markers or copies that others may have planted.
+    std::vector<std::string> leftAlone;
+};
 
 // A marker's bytes, and back; nothing from bytes that are no marker.
 std::string MarkerText(const RescueEntry& entry);
@@ -62,14 +75,18 @@ public:
                      safereplace::ContentStamp newContent) override;
 
     // Takes the entries of stopped runs (locking them, so that no other starting run takes
-    // them too). Save markers whose document already holds the new text are removed
-    // silently with their copy; the rest are given, in a stable order.
-    std::vector<RescueEntry> ClaimStoppedEntries();
+    // them too). Only what is the user's own is trusted: the store and each entry must be
+    // the user's folders that nobody else may write, each lock, marker and copy the user's
+    // regular file, none of them a link (each checked on its opened descriptor); anything
+    // else is left alone and named. A save marker whose document already holds the new
+    // text, and a copy whose text the document already holds, are removed silently.
+    StoppedEntries ClaimStoppedEntries();
 
     // UnsavedCopies: the copy is replaced whole and flushed before its marker is first
     // written (again only when the document's name changes); the marker goes first when
-    // it is dropped.
-    bool Keep(int slot, const std::string& document, std::string_view text) override;
+    // it is dropped. The store folder is used only when it is the user's own folder and no
+    // link; one that others may write is made the user's alone first.
+    KeepOutcome Keep(int slot, const std::string& document, std::string_view text) override;
     void Drop(int slot) override;
 
     // Removes an entry's marker and its copy (a copy outside the store, a backup, stays).
@@ -78,7 +95,8 @@ public:
     void ReleaseClaims();
 
 private:
-    bool MakeEntry(); // with mutex_ held
+    // This run's entry, made when missing; false with the problem's text. With mutex_ held.
+    bool MakeEntry(std::string& problem);
     bool InStore(const std::string& path) const;
 
     std::string folder_;

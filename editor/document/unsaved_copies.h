@@ -9,12 +9,19 @@
 
 namespace quillbox {
 
+// What keeping a text gave.
+struct KeepOutcome {
+    bool kept = false;
+    std::string problem; // when not kept: where and why, for the user ("FOLDER: reason")
+    explicit operator bool() const { return kept; }
+};
+
 class UnsavedCopies {
 public:
     virtual ~UnsavedCopies() = default;
     // Keeps text as the unsaved text of document (empty for a window with no file yet),
-    // in place of what slot kept before; false (errno set) when it cannot.
-    virtual bool Keep(int slot, const std::string& document, std::string_view text) = 0;
+    // in place of what slot kept before.
+    virtual KeepOutcome Keep(int slot, const std::string& document, std::string_view text) = 0;
     // Removes what slot keeps, if anything.
     virtual void Drop(int slot) = 0;
 };

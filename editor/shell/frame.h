@@ -46,6 +46,8 @@ public:
     virtual std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state) = 0;
     virtual FrameBounds Bounds() const = 0;
     virtual void SetBounds(const FrameBounds& bounds) = 0;
+    // Shows a message box once the event loop runs; called from any thread.
+    virtual void ShowLater(const MessageRequest& request) = 0;
 };
 
 class Frame final : public SettingsHost {
@@ -107,7 +109,8 @@ private:
     quillbox::Boilerplates boilerplates_;
     OpenDialogState openDialog_;
     RescueStore rescue_;
-    RecoveryWriter recovery_{rescue_}; // stops before the store goes
+    // Stops before the store goes; tells of copies that fail in a box.
+    RecoveryWriter recovery_{rescue_, [this](const MessageRequest& r) { view_.ShowLater(r); }};
     bool firstActivation_ = true;
     bool settingsRefused_ = false; // the settings file was too large to read: left alone
     SystemProgramStarter systemStarter_;

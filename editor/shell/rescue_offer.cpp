@@ -13,8 +13,20 @@ namespace quillbox {
 
 namespace {
 
-// Puts a file's text from before a cut-short save back; the error's text, or nothing.
+// The box that names what is left alone, one line each.
+std::string LeftAloneText(const std::vector<std::string>& lines) {
+    std::string text = rescue_text::kLeftAloneHeading;
+    text += "\r\n";
+    for (const std::string& line : lines)
+        text += "\r\n" + line;
+    return text;
+}
+
+// Puts a file's text from before a cut-short save back; the error's text, or nothing. A
+// document that is not the user's own takes nothing.
 std::optional<std::string> PutBack(const RescueEntry& entry, RescueStore& store) {
+    if (const auto untrusted = UntrustedDocument(entry.document))
+        return LeftAloneText({*untrusted});
     const auto text = KeptText(entry);
     if (!text) return rescue_text::kCannotReadCopy + entry.copy;
     try {
@@ -50,7 +62,11 @@ std::string RescueOfferText(const std::vector<RescueEntry>& entries) {
 
 void OfferRescues(RescueStore& store, DialogService& dialogs,
                   const std::function<void(const std::string&, const std::string&)>& reopen) {
-    const std::vector<RescueEntry> entries = store.ClaimStoppedEntries();
+    const StoppedEntries found = store.ClaimStoppedEntries();
+    if (!found.leftAlone.empty())
+        dialogs.ShowMessageBox(MessageRequest{LeftAloneText(found.leftAlone), MsgKind::Warning,
+                                              mbOKOnly, rescue_text::kCaption, true});
+    const std::vector<RescueEntry>& entries = found.entries;
     if (!entries.empty()) {
         const MsgResult answer =
             dialogs.ShowMessageBox(MessageRequest{RescueOfferText(entries), MsgKind::Confirmation,

@@ -13,5 +13,9 @@ inline constexpr const char* kClosing =
     "Yes does what each line says. No keeps the files as they are and drops the kept texts. "
     "Cancel leaves everything for the next start.";
 inline constexpr const char* kCannotReadCopy = "Can't open ";
+// What the rescue store holds that is not the user's own (another user may have planted
+// it), and a file a kept text would go back to that is not the user's own.
+inline constexpr const char* kLeftAloneHeading =
+    "These are not your own, so Quillbox leaves them alone:";
 
 } // namespace quillbox::rescue_text

@@ -372,6 +372,13 @@ void FrameWindow::SetBounds(const FrameBounds& wanted) {
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
+void FrameWindow::ShowLater(const MessageRequest& request) {
+    // Queued to the frame's own thread; dropped with the frame should it go first.
+    QMetaObject::invokeMethod(
+        this, [this, request] { RunReported(*this, [&] { dialogs_->ShowMessageBox(request); }); },
+        Qt::QueuedConnection);
+}
+
 void FrameWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (restoredNormalPlace_ && isMaximized() && event->size() != restoredNormalPlace_->size())

@@ -97,6 +97,8 @@ public:
     // The frame's place, as the settings keep it.
     FrameBounds Bounds() const override;
     void SetBounds(const FrameBounds& bounds) override;
+    // A box from the event loop: the rescue store's notices come from the writer's thread.
+    void ShowLater(const MessageRequest& request) override;
 
 signals:
     // After the frame's first activation has run (also when it failed).

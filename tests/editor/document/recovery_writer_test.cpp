@@ -15,7 +15,7 @@ namespace {
 // Records what the writer asks, and can hold a write back as a slow disk would.
 class SlowCopies : public UnsavedCopies {
 public:
-    bool Keep(int slot, const std::string& document, std::string_view text) override {
+    KeepOutcome Keep(int slot, const std::string& document, std::string_view text) override {
         std::unique_lock lock(mutex);
         log.push_back("keep " + std::to_string(slot) + " " + document + ":" + std::string(text));
         writing = true;
@@ -23,7 +23,7 @@ public:
         changed.wait(lock, [this] { return !held; });
         writing = false;
         kept[slot] = std::string(text);
-        return !failing;
+        return {!failing, failing ? "/store: No space left on device" : ""};
     }
     void Drop(int slot) override {
         const std::lock_guard lock(mutex);
@@ -131,6 +131,43 @@ TEST(RecoveryWriter, StoppingWritesWhatWaits) {
     } // the writer stops here
     EXPECT_EQ(copies.log,
               (std::vector<std::string>{"keep 1 /a:first", "drop 1", "keep 2 /b:last"}));
+}
+
+// Unsaved work that goes unprotected is told once, however often the copies fail, and told
+// again when a copy is kept once more.
+TEST(RecoveryWriter, CopiesThatFailAreToldOnceAndAgainWhenTheyAreKeptOnceMore) {
+    SlowCopies copies;
+    std::mutex mutex;
+    std::vector<std::pair<MsgKind, std::string>> told;
+    RecoveryWriter writer(copies, [&](const MessageRequest& r) {
+        const std::lock_guard lock(mutex);
+        told.emplace_back(r.kind, r.text);
+    });
+    const int slot = writer.NewSlot();
+    const auto keep = [&](const char* text, bool failing) {
+        {
+            const std::lock_guard lock(copies.mutex);
+            copies.failing = failing;
+        }
+        writer.Keep(slot, "/d", text);
+        writer.WaitUntilIdle();
+    };
+    keep("1", false);
+    keep("12", true);
+    keep("123", true);
+    keep("1234", false);
+    keep("12345", false);
+    keep("123456", true);
+    const std::string failed = "Unsaved texts can no longer be kept for recovery (/store: No "
+                               "space left on device). Save your work; Quillbox says so when it "
+                               "keeps them again.";
+    const std::vector<std::pair<MsgKind, std::string>> expected = {
+        {MsgKind::Warning, failed},
+        {MsgKind::Information, "Unsaved texts are kept for recovery again."},
+        {MsgKind::Warning, failed},
+    };
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(told, expected);
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 
 #include <filesystem>
 
@@ -95,20 +99,20 @@ TEST_F(RescueStoreTest, OnlyTheEntriesOfStoppedRunsAreClaimed) {
     running.Mark(Path("other.txt"), runningCopy, {9, 9});
 
     RescueStore starting(folder);
-    const std::vector<RescueEntry> claimed = starting.ClaimStoppedEntries();
+    const std::vector<RescueEntry> claimed = starting.ClaimStoppedEntries().entries;
     ASSERT_EQ(claimed.size(), 1u);
     EXPECT_EQ(claimed[0].kind, RescueKind::Save);
     EXPECT_EQ(claimed[0].document, Path("doc.txt"));
     EXPECT_EQ(ReadFile(claimed[0].copy), "before");
     RescueStore another(folder); // a second start at the same time finds it taken
-    EXPECT_TRUE(another.ClaimStoppedEntries().empty());
+    EXPECT_TRUE(another.ClaimStoppedEntries().entries.empty());
 }
 
 TEST_F(RescueStoreTest, ASaveThatFinishedIsRemovedSilentlyWithItsCopy) {
     WriteFile(Path("doc.txt"), "after");
     LeaveStoppedRun(folder, {{RescueKind::Save, Path("doc.txt"), "before", "after"}});
     RescueStore store(folder);
-    EXPECT_TRUE(store.ClaimStoppedEntries().empty());
+    EXPECT_TRUE(store.ClaimStoppedEntries().entries.empty());
     store.ReleaseClaims();
     EXPECT_EQ(CountIn(folder), 0u) << "the stopped run's entry is gone";
 }
@@ -118,10 +122,10 @@ TEST_F(RescueStoreTest, EntriesLeftUndecidedStayForTheNextStart) {
     LeaveStoppedRun(folder, {{RescueKind::Save, Path("doc.txt"), "before", "after"}});
     {
         RescueStore first(folder);
-        EXPECT_EQ(first.ClaimStoppedEntries().size(), 1u);
+        EXPECT_EQ(first.ClaimStoppedEntries().entries.size(), 1u);
     } // ends without a decision
     RescueStore next(folder);
-    const auto again = next.ClaimStoppedEntries();
+    const auto again = next.ClaimStoppedEntries().entries;
     ASSERT_EQ(again.size(), 1u);
     next.Remove(again[0]);
     next.ReleaseClaims();
@@ -154,7 +158,7 @@ TEST_F(RescueStoreTest, RemovingAnEntryNeverTouchesACopyOutsideTheStore) {
     }
     ::waitpid(child, nullptr, 0);
     RescueStore store(folder);
-    const auto claimed = store.ClaimStoppedEntries();
+    const auto claimed = store.ClaimStoppedEntries().entries;
     ASSERT_EQ(claimed.size(), 1u);
     store.Remove(claimed[0]);
     EXPECT_EQ(ReadFile(Path("doc.BAK")), "backup");
@@ -176,7 +180,7 @@ TEST_F(RescueStoreTest, UnsavedTextsAreOfferedToTheNextRunByteForByte) {
     ASSERT_EQ(status, 0);
 
     RescueStore next(folder);
-    const auto claimed = next.ClaimStoppedEntries();
+    const auto claimed = next.ClaimStoppedEntries().entries;
     ASSERT_EQ(claimed.size(), 2u) << "a dropped text is not offered";
     EXPECT_EQ(claimed[0].kind, RescueKind::Unsaved);
     EXPECT_EQ(claimed[0].document, Path("a.txt"));
@@ -200,7 +204,7 @@ TEST_F(RescueStoreTest, ARunThatDropsEveryUnsavedTextLeavesNothing) {
         ASSERT_TRUE(store.Keep(1, Path("b.txt"), "renamed by Save As"));
         ASSERT_TRUE(store.Keep(2, "", "new"));
         RescueStore beside(folder); // a run at the same time takes none of them
-        EXPECT_TRUE(beside.ClaimStoppedEntries().empty());
+        EXPECT_TRUE(beside.ClaimStoppedEntries().entries.empty());
         store.Drop(1);
         store.Drop(2);
         store.Drop(7); // never kept
@@ -218,10 +222,185 @@ TEST_F(RescueStoreTest, AnUnsavedTextIsUnderTheDocumentsLatestName) {
     }
     ::waitpid(child, nullptr, 0);
     RescueStore next(folder);
-    const auto claimed = next.ClaimStoppedEntries();
+    const auto claimed = next.ClaimStoppedEntries().entries;
     ASSERT_EQ(claimed.size(), 1u);
     EXPECT_EQ(claimed[0].document, Path("b.txt"));
     EXPECT_EQ(KeptText(claimed[0]), "typed more");
+}
+
+// Another user's id, for the cases only root can stage.
+constexpr uid_t kNobody = 65534;
+
+// A store folder that is a link is never used, nor is what it points to changed: a shared
+// folder open to everyone stays so.
+TEST_F(RescueStoreTest, AStoreThatIsALinkIsRefusedAndItsTargetLeftAsItIs) {
+    const std::string shared = Path("shared");
+    ASSERT_EQ(::mkdir(shared.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::mkdir(Path("state").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(shared.c_str(), folder.c_str()), 0);
+    RescueStore store(folder);
+    const KeepOutcome kept = store.Keep(1, Path("a.txt"), "typed");
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(kept.problem, folder + ": a symbolic link");
+    EXPECT_EQ(store.NewCopyPath(Path("a.txt")), "");
+    const StoppedEntries found = store.ClaimStoppedEntries();
+    EXPECT_TRUE(found.entries.empty());
+    EXPECT_EQ(found.leftAlone, std::vector<std::string>{folder + ": a symbolic link"});
+    struct stat st {};
+    ASSERT_EQ(::stat(shared.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 01777u);
+    EXPECT_EQ(CountIn(shared), 0u);
+}
+
+TEST_F(RescueStoreTest, AStoreOfAnotherUserIsRefusedAndLeftAsItIs) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the folder to another user";
+    ASSERT_EQ(::mkdir(Path("state").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+    RescueStore store(folder);
+    const KeepOutcome kept = store.Keep(1, Path("a.txt"), "typed");
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(kept.problem, folder + ": owned by another user");
+    EXPECT_EQ(store.ClaimStoppedEntries().leftAlone,
+              std::vector<std::string>{folder + ": owned by another user"});
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u);
+    EXPECT_EQ(CountIn(folder), 0u);
+}
+
+// The user's own store that others could write to is made the user's alone before it is
+// used again.
+TEST_F(RescueStoreTest, TheUsersOwnStoreOpenToOthersIsMadePrivateBeforeUse) {
+    ASSERT_EQ(::mkdir(Path("state").c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    RescueStore store(folder);
+    EXPECT_TRUE(store.Keep(1, Path("a.txt"), "typed"));
+    struct stat st {};
+    ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+}
+
+// What another user could have planted in a store others may write is never offered: each
+// case changes one part of a stopped run's entry, and that part is named and left alone.
+TEST_F(RescueStoreTest, WhatIsNotTheUsersOwnIsNamedAndLeftAlone) {
+    struct Parts {
+        std::string entry, marker, copy;
+    };
+    const struct Case {
+        const char* what;
+        bool needsRoot;
+        // Changes the entry; the path it names and why.
+        std::function<std::string(const Parts&)> plant;
+        const char* reason;
+    } cases[] = {
+        {"store open to others", false,
+         [this](const Parts&) {
+             EXPECT_EQ(::chmod(folder.c_str(), 0777), 0);
+             return folder;
+         },
+         "others may write to it"},
+        {"entry of another user", true,
+         [](const Parts& p) {
+             EXPECT_EQ(::chown(p.entry.c_str(), kNobody, kNobody), 0);
+             return p.entry;
+         },
+         "owned by another user"},
+        {"entry open to others", false,
+         [](const Parts& p) {
+             EXPECT_EQ(::chmod(p.entry.c_str(), 0777), 0);
+             return p.entry;
+         },
+         "others may write to it"},
+        {"entry that is a link", false,
+         [this](const Parts& p) {
+             EXPECT_EQ(::rename(p.entry.c_str(), Path("elsewhere").c_str()), 0);
+             EXPECT_EQ(::symlink(Path("elsewhere").c_str(), p.entry.c_str()), 0);
+             return p.entry;
+         },
+         "a symbolic link"},
+        {"marker of another user", true,
+         [](const Parts& p) {
+             EXPECT_EQ(::chown(p.marker.c_str(), kNobody, kNobody), 0);
+             return p.marker;
+         },
+         "owned by another user"},
+        {"marker that is a link", false,
+         [this](const Parts& p) {
+             EXPECT_EQ(::rename(p.marker.c_str(), Path("marker").c_str()), 0);
+             EXPECT_EQ(::symlink(Path("marker").c_str(), p.marker.c_str()), 0);
+             return p.marker;
+         },
+         "a symbolic link"},
+        {"copy of another user", true,
+         [](const Parts& p) {
+             EXPECT_EQ(::chown(p.copy.c_str(), kNobody, kNobody), 0);
+             return p.copy;
+         },
+         "owned by another user"},
+        {"copy that is a link", false,
+         [this](const Parts& p) {
+             EXPECT_EQ(::rename(p.copy.c_str(), Path("copy").c_str()), 0);
+             EXPECT_EQ(::symlink(Path("copy").c_str(), p.copy.c_str()), 0);
+             return p.copy;
+         },
+         "a symbolic link"},
+        {"copy that is a pipe", false,
+         [](const Parts& p) {
+             EXPECT_EQ(::unlink(p.copy.c_str()), 0);
+             EXPECT_EQ(::mkfifo(p.copy.c_str(), 0600), 0);
+             return p.copy;
+         },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsRoot && ::geteuid() != 0) {
+            std::printf("skipped (needs root to give a file to another user): %s\n", c.what);
+            continue;
+        }
+        fs::remove_all(Path("state"));
+        for (const char* name : {"elsewhere", "marker", "copy"})
+            fs::remove_all(Path(name));
+        WriteFile(Path("doc.txt"), "the user's own text");
+        LeaveStoppedRun(folder, {{RescueKind::Save, Path("doc.txt"), "planted text", "new"}});
+        Parts parts;
+        for (const auto& e : fs::directory_iterator(folder))
+            parts.entry = e.path().string();
+        parts.marker = parts.entry + "/marker-2";
+        parts.copy = parts.entry + "/copy-1";
+        ASSERT_TRUE(fs::exists(parts.marker) && fs::exists(parts.copy));
+        const std::string planted = c.plant(parts);
+
+        RescueStore store(folder);
+        const StoppedEntries found = store.ClaimStoppedEntries();
+        EXPECT_TRUE(found.entries.empty());
+        EXPECT_EQ(found.leftAlone, std::vector<std::string>{planted + ": " + c.reason});
+        store.ReleaseClaims();
+        EXPECT_TRUE(fs::exists(fs::symlink_status(planted))) << "left where it was";
+        EXPECT_EQ(ReadFile(Path("doc.txt")), "the user's own text");
+    }
+}
+
+// A text the document already holds offers nothing: the run stopped after the save, before
+// the copy went. The comparison is with the bytes a save would write (CR LF).
+TEST_F(RescueStoreTest, ACopyTheDocumentAlreadyHoldsIsDroppedSilently) {
+    WriteFile(Path("saved.txt"), "line\r\n");
+    WriteFile(Path("lf.txt"), "line\n");
+    WriteFile(Path("untouched.txt"), "old\r\n");
+    LeaveStoppedRun(folder, {{RescueKind::Unsaved, Path("saved.txt"), "line\r\n", ""},
+                             {RescueKind::Unsaved, Path("lf.txt"), "line\r\n", ""},
+                             {RescueKind::Save, Path("untouched.txt"), "old\r\n", "new"}});
+    RescueStore store(folder);
+    const StoppedEntries found = store.ClaimStoppedEntries();
+    ASSERT_EQ(found.entries.size(), 1u) << "a save would still change the LF file";
+    EXPECT_EQ(found.entries[0].document, Path("lf.txt"));
+    EXPECT_TRUE(found.leftAlone.empty());
+    store.Remove(found.entries[0]);
+    store.ReleaseClaims();
+    EXPECT_EQ(CountIn(folder), 0u) << "the settled copies are gone";
 }
 
 } // namespace

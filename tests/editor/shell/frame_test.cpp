@@ -17,6 +17,7 @@
 
 #include <deque>
 #include <memory>
+#include <mutex>
 
 namespace quillbox {
 namespace {
@@ -69,6 +70,10 @@ public:
     }
     FrameBounds Bounds() const override { return bounds; }
     void SetBounds(const FrameBounds& b) override { bounds = b; }
+    void ShowLater(const MessageRequest& request) override {
+        const std::lock_guard lock(laterMutex);
+        later.push_back(request.text);
+    }
 
     // FrameCommands, as the documents reach the frame.
     void NewChild() override {}
@@ -84,6 +89,8 @@ public:
     std::deque<std::vector<std::string>> picks;
     std::vector<OpenDialogState> dialogRuns;
     FrameBounds bounds;
+    std::mutex laterMutex; // guards later: the boxes asked for from any thread
+    std::vector<std::string> later;
 
 private:
     testing::ScriptedDialogs& dialogs_;

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quillbox {
 namespace {
 
@@ -30,7 +33,7 @@ protected:
     }
     std::size_t Claimable() {
         RescueStore store(folder);
-        return store.ClaimStoppedEntries().size();
+        return store.ClaimStoppedEntries().entries.size();
     }
 
     testsupport::TempDir temp;
@@ -97,6 +100,50 @@ TEST_F(RescueOfferTest, AFileThatCannotTakeItsTextBackIsReportedAndItsEntryStays
     EXPECT_EQ(dialogs.Boxes()[1].text.rfind("Unable to write to " + Path("plain/doc.txt"), 0), 0u)
         << dialogs.Boxes()[1].text;
     EXPECT_EQ(Claimable(), 1u);
+}
+
+// The planted attack: another user's entry in a store anyone may write names the user's
+// file and a text of theirs. It is named in one box and never offered; the file stays.
+TEST_F(RescueOfferTest, WhatOthersMayHavePlantedIsNamedInOneBoxAndNeverOffered) {
+    WriteFile(Path("victim.txt"), "the user's own text");
+    LeaveStoppedRun(folder, {{RescueKind::Save, Path("victim.txt"), "planted text", "new"}});
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    dialogs.AnswerBox(MsgResult::OK);
+    Offer();
+    ASSERT_EQ(dialogs.Boxes().size(), 1u);
+    EXPECT_EQ(dialogs.Boxes()[0].text,
+              "These are not your own, so Quillbox leaves them alone:\r\n\r\n" + folder +
+                  ": others may write to it");
+    EXPECT_EQ(dialogs.Boxes()[0].caption, "Recover Files");
+    EXPECT_EQ(ReadFile(Path("victim.txt")), "the user's own text");
+}
+
+// Yes writes nothing into a file that is not the user's own: it says so, and the kept text
+// stays for the next start.
+TEST_F(RescueOfferTest, AFileOfAnotherUserTakesNoTextBack) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another user";
+    WriteFile(Path("theirs.txt"), "half");
+    LeaveStoppedRun(folder, {{RescueKind::Save, Path("theirs.txt"), "whole", "new"}});
+    ASSERT_EQ(::chown(Path("theirs.txt").c_str(), 65534, 65534), 0);
+    dialogs.AnswerBox(MsgResult::Yes);
+    Offer();
+    ASSERT_EQ(dialogs.Boxes().size(), 2u);
+    EXPECT_EQ(dialogs.Boxes()[1].text,
+              "These are not your own, so Quillbox leaves them alone:\r\n\r\n" +
+                  Path("theirs.txt") + ": owned by another user");
+    EXPECT_EQ(ReadFile(Path("theirs.txt")), "half");
+    EXPECT_EQ(Claimable(), 1u);
+}
+
+// A run killed after its save and before the copy went offers nothing: the file already
+// holds that text.
+TEST_F(RescueOfferTest, ATextTheFileAlreadyHoldsShowsNoBox) {
+    WriteFile(Path("saved.txt"), "typed and saved\r\n");
+    LeaveStoppedRun(folder, {{RescueKind::Unsaved, Path("saved.txt"), "typed and saved\r\n", ""}});
+    Offer();
+    EXPECT_TRUE(dialogs.Boxes().empty());
+    EXPECT_TRUE(reopened.empty());
+    EXPECT_EQ(Claimable(), 0u);
 }
 
 } // namespace

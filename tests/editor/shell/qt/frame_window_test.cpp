@@ -159,6 +159,40 @@ TEST_F(FrameTest, HelpCommandsAndF1OpenTheViewerWhichReportsAMissingFile) {
     EXPECT_TRUE(dialogs_->Boxes().empty());
 }
 
+// Unsaved work that can no longer be kept (the store is a link) is said so in one box, from
+// the event loop; once a copy is kept again, that is said too.
+TEST_F(FrameTest, AStoreThatCannotKeepCopiesIsSaidSoOnceAndAgainWhenItCan) {
+    fs::create_directories(dir_ / "shared");
+    fs::create_directory_symlink(dir_ / "shared", dir_ / "rescue");
+    FrameWindow& f = MakeFrame();
+    f.show();
+    f.NewChild();
+    QApplication::processEvents();
+    const auto typeAndKeep = [&](const char* keys) {
+        test::TypeKeys(f.ActiveEditor()->textControl, QString::fromLatin1(keys));
+        f.KeepUnsavedTexts();
+        QApplication::processEvents();
+    };
+    typeAndKeep("a");
+    typeAndKeep("b");
+    const std::string rescue = (dir_ / "rescue").string();
+    // The start named the store it leaves alone; the first copy that fails says what it means.
+    const testing::ShownBox start{"These are not your own, so Quillbox leaves them alone:\r\n\r\n" +
+                                      rescue + ": a symbolic link",
+                                  MsgKind::Warning, mbOK, "Recover Files", true};
+    const testing::ShownBox failed{
+        "Unsaved texts can no longer be kept for recovery (" + rescue +
+            ": a symbolic link). Save your work; Quillbox says so when it keeps them again.",
+        MsgKind::Warning, mbOK, "Unsaved Work", true};
+    EXPECT_EQ(dialogs_->Boxes(), (std::vector<testing::ShownBox>{start, failed}));
+    fs::remove(dir_ / "rescue");
+    typeAndKeep("c");
+    const testing::ShownBox again{"Unsaved texts are kept for recovery again.",
+                                  MsgKind::Information, mbOK, "Unsaved Work", true};
+    EXPECT_EQ(dialogs_->Boxes(), (std::vector<testing::ShownBox>{start, failed, again}));
+    EXPECT_TRUE(fs::is_empty(dir_ / "shared"));
+}
+
 // A new window holds the frame's redrawing back while it is made, then leaves it as it was:
 // off, when the caller had it off.
 TEST_F(FrameTest, NewWindowRestoresTheFramesRedrawing) {
