@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/document_file.h"
 #include "editor/document/rescue_store.h"
+#include "tests/support/child_with_alarm.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -132,17 +132,11 @@ TEST_F(DocumentFileTest, ANodeThatIsNoRegularFileIsRefusedWithoutWaiting) {
     address.sun_family = AF_UNIX;
     Path("socket.txt").copy(address.sun_path, sizeof address.sun_path - 1);
     ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    for (const Case& c : cases) {
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::alarm(5);
-            ::_exit(LoadDocument(c.path).status == LoadStatus::CannotOpen ? 0 : 1);
-        }
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status)) << c.what << ": the load waited";
-        EXPECT_EQ(WEXITSTATUS(status), 0) << c.what << ": loaded";
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(testsupport::RunInChildWithAlarm(
+                      [&] { return LoadDocument(c.path).status == LoadStatus::CannotOpen; }),
+                  testsupport::ChildEnd::Passed)
+            << c.what;
     ::close(listening);
 }
 

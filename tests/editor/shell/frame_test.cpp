@@ -6,13 +6,13 @@
 #include "editor/core/frame_commands.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/stopped_run.h"
+#include "tests/support/child_with_alarm.h"
 #include "tests/support/temp_dir.h"
 #include "win_services/profile_file.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <deque>
@@ -204,21 +204,15 @@ TEST_F(FrameLogicTest, ASinglePickThatFailsAsksAgainAndKeepsTheLastPick) {
 TEST_F(FrameLogicTest, APipePickedInTheOpenDialogIsRefusedWithoutWaiting) {
     const std::string pipe = temp / "pipe.txt";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(5);
-        Frame& f = MakeFrame();
-        view.picks.push_back({pipe});
-        f.OpenChild();
-        const bool refused = dialogs.Boxes().size() == 1 &&
-                             dialogs.Boxes()[0].text == "Can't open " + pipe &&
-                             view.dialogRuns.size() == 2 && f.EditorCount() == 0;
-        ::_exit(refused ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "the open waited for a writer";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "not refused with the report a folder gets";
+    EXPECT_EQ(testsupport::RunInChildWithAlarm([&] {
+                  Frame& f = MakeFrame();
+                  view.picks.push_back({pipe});
+                  f.OpenChild();
+                  return dialogs.Boxes().size() == 1 &&
+                         dialogs.Boxes()[0].text == "Can't open " + pipe &&
+                         view.dialogRuns.size() == 2 && f.EditorCount() == 0;
+              }),
+              testsupport::ChildEnd::Passed);
 }
 
 // A settings file too large to read is named in a box; the run keeps the defaults and

@@ -2,13 +2,12 @@
 #include "editor/shell/help_file.h"
 
 #include "tests/support/case_name.h"
+#include "tests/support/child_with_alarm.h"
 #include "tests/support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <set>
@@ -179,16 +178,11 @@ TEST(HelpFileBytesTest, APipeNamedLikeTheFileIsRefusedWithoutWaiting) {
     testsupport::TempDir dir;
     const std::string pipe = dir / "QUILLBOX.HLP";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(5);
-        const HelpFileBytes read = ReadHelpFileBytes(pipe);
-        ::_exit(!read.read && read.error == "not a regular file" ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "the read waited for a writer";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(testsupport::RunInChildWithAlarm([&] {
+                  const HelpFileBytes read = ReadHelpFileBytes(pipe);
+                  return !read.read && read.error == "not a regular file";
+              }),
+              testsupport::ChildEnd::Passed);
 }
 
 // The help file the build puts beside the programs: whole, every topic reachable from the
