@@ -40,10 +40,6 @@ std::string DefaultRescueFolder();
 // own regular file (a link, another user's file, a pipe).
 std::optional<std::string> KeptText(const RescueEntry& entry);
 
-// Why a document may not take a text back: "PATH: reason" when it is there and is not the
-// user's own regular file; nothing when it is, or is missing.
-std::optional<std::string> UntrustedDocument(const std::string& path);
-
 // What the look at the stopped runs' entries found.
 struct StoppedEntries {
     std::vector<RescueEntry> entries; // to offer, in a stable order

@@ -5,6 +5,7 @@
 #include "editor/core/message_text.h"
 #include "editor/document/document_file.h"
 #include "editor/document/document_texts.h"
+#include "editor/document/rescue_trust.h"
 #include "editor/shell/rescue_texts.h"
 
 #include <optional>
