@@ -28,17 +28,23 @@ void Frame::FirstActivation() {
         // The text is in this run's entry, flushed, before the stopped run's copy goes.
         recovery_.WaitUntilIdle();
     });
-    if (options_.parameters.empty()) return;
+    for (const std::string& parameter : options_.parameters)
+        OpenCommandLineName(parameter);
+}
+
+// A pattern opens each ordinary file it matches, a failure only reported; a name opens its
+// file when it exists; anything else is passed over without a word.
+void Frame::OpenCommandLineName(const std::string& parameter) {
     // Made absolute here, so that the history names the same file from any folder.
     std::error_code ec;
-    const std::filesystem::path given = options_.parameters.front();
+    const std::filesystem::path given = parameter;
     const std::filesystem::path absolute = std::filesystem::absolute(given, ec);
-    const std::string first = ec ? given.string() : absolute.string();
-    if (IsWildcardPattern(first)) {
-        for (const std::string& name : ExpandPattern(first))
-            OpenNamedFile(name, OpenMode::ReportOnly);
-    } else if (std::error_code ec; std::filesystem::is_regular_file(first, ec)) {
-        OpenNamedFile(first);
+    const std::string name = ec ? given.string() : absolute.string();
+    if (IsWildcardPattern(name)) {
+        for (const std::string& match : ExpandPattern(name))
+            OpenNamedFile(match, OpenMode::ReportOnly);
+    } else if (std::error_code ec; std::filesystem::is_regular_file(name, ec)) {
+        OpenNamedFile(name);
     }
 }
 

@@ -67,7 +67,8 @@ public:
     // Whether the first activation is still to come.
     bool FirstActivationPending() const { return firstActivation_; }
     // The first call loads the settings, offers back what stopped runs left in the rescue
-    // store, and opens the files the command line names; later calls do nothing. A settings value
+    // store, and opens the files the command line names, each name in its turn (a window
+    // each, the last in front); later calls do nothing. A settings value
     // that is not a whole number throws ConversionError once every key is read, and leaves the
     // rest of the start undone. A settings file too large to read is said so in a box, and
     // the run keeps the defaults and never writes that file.
@@ -97,6 +98,8 @@ public:
     void SetOpenDialogFileName(const std::string& name) override;
 
 private:
+    // One name of the command line, opened as the first activation opens it.
+    void OpenCommandLineName(const std::string& parameter);
     std::optional<OpenDialogResult> ShowOpenDialog();
     void AddToHistory(const std::string& name);
 

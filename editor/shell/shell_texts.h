@@ -10,15 +10,15 @@ inline constexpr const char* kFrameCaption = "Quillbox";
 // The command line: the program's name and what --help prints.
 inline constexpr const char* kProgramName = "quillbox";
 inline constexpr const char* kUsage =
-    "Usage: quillbox [OPTION]... [--] [FILE | PATTERN]\n"
+    "Usage: quillbox [OPTION]... [--] [FILE | PATTERN]...\n"
     "Edit plain text, HTML pages and RTF help sources, one file to a window.\n"
     "\n"
-    "FILE opens in an editor window; a PATTERN with ? or * (quoted from the shell)\n"
-    "opens every matching file. Only the first FILE or PATTERN counts.\n"
+    "Each FILE opens in an editor window of its own, in the order given; a PATTERN\n"
+    "with ? or * (quoted from the shell) opens every matching file in its place.\n"
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
-    "  --         end of options: a name after it opens even when it starts with -\n"
+    "  --         end of options: the names after it open even when they start with -\n"
     "\n"
     "Qt's own options (-display, -platform, -style ...) are taken in their one-dash form.\n"
     "Settings: QUILLBOX.SET beside the program when one is there, else\n"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: Quillbox installed into a prefix of its own (no QUILLBOX.SET beside it) under
-# Xvfb opens a file named "-x.txt" given after "--", takes typed text, saves it with F2,
+# Xvfb opens the two files it is given, "a.txt" and then "-x.txt" (after "--"), each in a
+# window of its own, the last in front; takes typed text into it, saves it with F2,
 # starts Sheafer in a terminal window (F12) through the helper installed in
 # libexec/quillbox/, and exits through its File menu. Its settings land in the user's
 # configuration folder and nothing in the prefix changes.
@@ -31,9 +32,10 @@ export PATH=$work/terminal:$PATH
 mkdir -p "$HOME" "$work/docs"
 cd "$work/docs"
 printf 'World\n' > ./-x.txt
+printf 'first\n' > ./a.txt
 
 start_xvfb
-start_quillbox -- -x.txt
+start_quillbox a.txt -- -x.txt
 xdotool type --delay 20 "Hi "
 xdotool key F2
 expected=$'Hi World\r\n'
@@ -58,6 +60,10 @@ exit_quillbox
 
 settings=$work/config/quillbox/QUILLBOX.SET
 [ -f "$settings" ] || fail "no settings in the configuration folder"
-tr -d '\r' < "$settings" | grep -qx "Entry0=.*-x.txt" ||
+# Both opened, in the order given: the one opened last heads the history.
+tr -d '\r' < "$settings" | grep -qx "Entry0=$work/docs/-x.txt" ||
     fail "history entry missing: $(cat "$settings")"
+tr -d '\r' < "$settings" | grep -qx "Entry1=$work/docs/a.txt" ||
+    fail "the first file is not in the history: $(cat "$settings")"
+[ "$(cat ./a.txt)" = first ] || fail "a.txt changed: $(od -c ./a.txt | head -n 3)"
 [ "$(prefix_tree)" = "$before" ] || fail "the run changed the prefix: $(diff <(echo "$before") <(prefix_tree))"

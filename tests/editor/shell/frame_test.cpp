@@ -18,6 +18,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <numeric>
 
 namespace quillbox {
 namespace {
@@ -151,6 +152,58 @@ TEST_F(FrameLogicTest, ARelativeCommandLineNameEntersTheHistoryInFull) {
         EXPECT_EQ(f.CurrentSettings().OpenHistory, c.history);
         view.editors.clear();
     }
+}
+
+// Each name of the command line opens as a lone name would, in a window of its own, in the
+// order given: a pattern opens its matches there, a name of no file is passed over.
+TEST_F(FrameLogicTest, EveryNameOnTheCommandLineOpensInTheOrderGiven) {
+    const std::string one = Write("one.txt", "1"), two = Write("two.txt", "2");
+    const std::string ch1 = Write("ch1.txt", "c1"), ch2 = Write("ch2.txt", "c2");
+    const std::string missing = temp / "missing.txt";
+    struct Case {
+        std::vector<std::string> parameters, opened;
+    } cases[] = {
+        {{one, two}, {one, two}},
+        {{two, one}, {two, one}},
+        {{missing, one}, {one}},
+        {{one, temp / "ch?.txt", two}, {one, ch1, ch2, two}},
+        {{temp / "*.none", two, temp / "ch?.txt"}, {two, ch1, ch2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.parameters));
+        view.editors.clear();
+        Frame& f = MakeFrame(c.parameters);
+        f.FirstActivation();
+        std::vector<std::string> opened;
+        std::vector<int> numbers;
+        for (const auto& e : view.editors) {
+            opened.push_back(e->document.FileName());
+            numbers.push_back(e->document.WindowNumber());
+        }
+        EXPECT_EQ(opened, c.opened);
+        std::vector<int> inOrder(c.opened.size());
+        std::iota(inOrder.begin(), inOrder.end(), 1);
+        EXPECT_EQ(numbers, inOrder);
+        EXPECT_EQ(f.CurrentSettings().OpenHistory,
+                  std::vector<std::string>(c.opened.rbegin(), c.opened.rend()));
+    }
+    EXPECT_TRUE(dialogs.Boxes().empty());
+    EXPECT_TRUE(view.dialogRuns.empty());
+}
+
+// A name whose file cannot be loaded asks again, as a lone name does; the names after it
+// still open.
+TEST_F(FrameLogicTest, ACommandLineNameThatFailsAsksAgainAndTheNextStillOpens) {
+    const std::string big = Write("big.txt", std::string(32759, 'x'));
+    const std::string one = Write("one.txt", "1");
+    Frame& f = MakeFrame({big, one});
+    f.FirstActivation(); // the open dialog, run again after the failure, is cancelled
+    EXPECT_EQ(dialogs.Boxes().size(), 1u);
+    EXPECT_EQ(view.dialogRuns.size(), 1u);
+    ASSERT_EQ(f.EditorCount(), 1);
+    EXPECT_EQ(view.editors.back()->document.FileName(), one);
+    // The name given up enters the history, as a lone name's does.
+    EXPECT_EQ(f.CurrentSettings().OpenHistory, (std::vector<std::string>{one, big}));
 }
 
 TEST_F(FrameLogicTest, TheFirstActivationOffersBackWhatAStoppedRunLeft) {

@@ -238,23 +238,29 @@ TEST_F(FrameTest, WindowMenuListsTheEditors) {
     EXPECT_EQ(items, (QStringList{"&Tile", "&Cascade", "&Arrange Icons", "&1 a.txt", "&2 b.txt"}));
 }
 
-TEST_F(FrameTest, FirstActivationLoadsSettingsThenOpensTheFirstParameter) {
-    const fs::path a = Write("First.TXT", "one"), b = Write("second.txt", "two");
+TEST_F(FrameTest, FirstActivationLoadsSettingsThenOpensEveryParameter) {
+    const fs::path a = Write("First.TXT", "one"), b = Write("second.htm", "two");
     Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=4\r\n[Location]\r\nTop=50\r\nLeft=60\r\n"
                           "Height=300\r\nWidth=500\r\n");
-    FrameWindow& f = MakeFrame({a.string(), b.string()});
+    FrameWindow& f = MakeFrame({a.string(), (dir_ / "missing.txt").string(), b.string()});
     f.OnActivated();
     EXPECT_EQ(f.CurrentSettings().Tabs, 4);
     EXPECT_EQ(f.Bounds(), (FrameBounds{50, 60, 300, 500}));
-    EXPECT_EQ(FileNames(), std::vector<std::string>{a.string()}); // case kept
-    EXPECT_EQ(f.CurrentSettings().OpenHistory, std::vector<std::string>{a.string()});
+    // A window each, in the order given, the last in front; names keep their case.
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{b.string(), a.string()}));
+    ASSERT_EQ(f.EditorCount(), 2);
+    EXPECT_EQ(f.ActiveEditor(), f.Editors().front());
+    EXPECT_EQ(f.Editors()[0]->WindowNumber(), 2);
+    EXPECT_EQ(f.Editors()[1]->WindowNumber(), 1);
+    EXPECT_EQ(f.CurrentSettings().OpenHistory, (std::vector<std::string>{b.string(), a.string()}));
     EXPECT_EQ(f.CurrentSession().FilterIndex, 1);
+    EXPECT_TRUE(dialogs_->Boxes().empty());
 
     // A second activation neither rereads the settings nor reopens files.
     Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=2\r\n");
     f.OnActivated();
     EXPECT_EQ(f.CurrentSettings().Tabs, 4);
-    EXPECT_EQ(f.EditorCount(), 1);
+    EXPECT_EQ(f.EditorCount(), 2);
 }
 
 TEST_F(FrameTest, WildcardOpensMatchesInDirectoryOrder) {
