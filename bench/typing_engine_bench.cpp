@@ -4,6 +4,8 @@
 // about 1 KB and 32 KB, shown as UTF-8 (plain ASCII) or as Windows-1252 (the same text with
 // one byte that is no UTF-8, which the control holds as UTF-8 and counts through). Nothing in
 // the engine may depend on the document's size, so both sizes should cost the same.
+// With word wrap off, the cost of a key typed into one long line, laid out and painted on
+// a shown control each time, as on the screen.
 #include "bench/quiet_dialogs.h"
 #include "editor/core/input_queue.h"
 #include "editor/core/key_handlers.h"
@@ -73,25 +75,34 @@ std::string WrappedDocument(std::size_t bytes) {
 enum Where { kAtEnd, kInMiddle };
 enum Shown { kUtf8, kWindows1252 };
 
-void BM_TypedCharacter(benchmark::State& bench) {
-    std::string document = WrappedDocument(static_cast<std::size_t>(bench.range(0)));
-    const Where where = static_cast<Where>(bench.range(1));
-    if (bench.range(2) == kWindows1252) document[0] = '\xFC';
-
+// The typing engine over the real control, keys entering through the key chain.
+struct Typist {
+    explicit Typist(bool wordWrap) {
+        settings.WrdWrapOn = wordWrap;
+        chain.SetHandlers(&keys);
+        control.SetKeyChain(&chain);
+        control.SetKeyboard(&input.Keyboard());
+        control.resize(800, 600);
+    }
     Settings settings;
-    settings.WrdWrapOn = true;
     Session session;
     TypingState typing;
     QuietDialogs dialogs;
     QsciTextControl control;
     QuietInput input;
-    KeyChain chain(control);
-    TypingEngine engine(chain, settings, session, typing, dialogs, input);
-    Keys keys(control, session, engine);
-    chain.SetHandlers(&keys);
-    control.SetKeyChain(&chain);
-    control.SetKeyboard(&input.Keyboard());
-    control.resize(800, 600);
+    KeyChain chain{control};
+    TypingEngine engine{chain, settings, session, typing, dialogs, input};
+    Keys keys{control, session, engine};
+};
+
+void BM_TypedCharacter(benchmark::State& bench) {
+    std::string document = WrappedDocument(static_cast<std::size_t>(bench.range(0)));
+    const Where where = static_cast<Where>(bench.range(1));
+    if (bench.range(2) == kWindows1252) document[0] = '\xFC';
+
+    Typist typist(true);
+    QsciTextControl& control = typist.control;
+    KeyChain& chain = typist.chain;
 
     // Typing starts at the end of the text, or in the middle of a line halfway through.
     const auto reload = [&] {
@@ -125,6 +136,46 @@ void BM_TypedCharacter(benchmark::State& bench) {
 BENCHMARK(BM_TypedCharacter)
     ->ArgNames({"bytes", "middle", "cp1252"})
     ->ArgsProduct({{1024, 31500}, {kAtEnd, kInMiddle}, {kUtf8, kWindows1252}})
+    ->Unit(benchmark::kMicrosecond);
+
+// Word wrap off: a paragraph typed grows one line of thousands of bytes, and each key lays
+// that line out again before it is painted.
+void BM_TypedCharacterIntoALongLine(benchmark::State& bench) {
+    std::string line;
+    while (line.size() < static_cast<std::size_t>(bench.range(0)))
+        line += kWords;
+    const Where where = static_cast<Where>(bench.range(1));
+
+    Typist typist(false);
+    QsciTextControl& control = typist.control;
+    control.show();
+    const auto reload = [&] {
+        control.LoadText(line);
+        control.SetSelStart(where == kAtEnd ? control.GetTextLength()
+                                            : control.GetTextLength() / 2);
+        QCoreApplication::processEvents();
+    };
+    reload();
+    constexpr int kCharsPerLoad = 400;
+    std::size_t next = 0;
+    int typed = 0;
+    for (auto _ : bench) {
+        typist.chain.Char(static_cast<unsigned char>(kWords[next]));
+        QCoreApplication::processEvents(); // the scroll to the caret and the paint
+        next = next + 1 == kWords.size() ? 0 : next + 1;
+        if (++typed == kCharsPerLoad) {
+            bench.PauseTiming();
+            reload();
+            typed = 0;
+            bench.ResumeTiming();
+        }
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+BENCHMARK(BM_TypedCharacterIntoALongLine)
+    ->ArgNames({"bytes", "middle"})
+    ->ArgsProduct({{3000, 30000}, {kAtEnd, kInMiddle}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
