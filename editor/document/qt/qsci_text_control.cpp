@@ -26,8 +26,9 @@ namespace {
 // From this length on Scintilla measures and draws a line in pieces of about 100 bytes
 // anyway; shorter lines keep their one style and are drawn in one piece.
 constexpr long kLongLineBytes = 300;
-// The style of the spaces of a long line: a copy of the text's style (0).
-constexpr int kSpaceStyle = 1;
+// The text's style, and the style of every other word of a long line: a copy of it.
+constexpr char kTextStyle = 0;
+constexpr char kOtherWordStyle = 1;
 // Measured pieces Scintilla keeps: room for the words of a long line and of the page.
 constexpr unsigned long kPositionCacheEntries = 4096;
 // The room kept between the caret and the view's side; a sideways scroll moves three times
@@ -80,8 +81,8 @@ QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
     // in pieces: one at each change of style, and pieces of about 100 bytes within a long run
     // of one style. It keeps the measures of pieces under 30 bytes only. A line typed with
     // word wrap off grows to thousands of bytes, each key measuring all of it again; with
-    // its spaces in a style of their own (one that looks the same), each word is a piece of
-    // its own, found in the cache, and a key measures only the word it changes.
+    // its words in two styles by turns (that look the same), each word is a piece of its
+    // own, found in the cache, and a key measures only the word it changes.
     Send(SCI_SETPOSITIONCACHE, kPositionCacheEntries);
     connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, &QsciTextControl::StyleLongLines);
 
@@ -103,26 +104,26 @@ long QsciTextControl::Send(unsigned msg, unsigned long w, long l) const {
 
 void QsciTextControl::setFont(const QFont& font) {
     QsciScintilla::setFont(font);
-    CopyTextStyleToSpaces();
+    CopyTextStyleToOtherWords();
     wideCharacter_ = std::max<long>(SendScintilla(SCI_TEXTWIDTH, 0UL, "W"), 1);
 }
 
 void QsciTextControl::changeEvent(QEvent* e) {
     QsciScintilla::changeEvent(e);
-    CopyTextStyleToSpaces();
+    CopyTextStyleToOtherWords();
 }
 
-// The spaces' style is the text's in every attribute QScintilla sets.
-void QsciTextControl::CopyTextStyleToSpaces() {
-    constexpr unsigned long text = 0;
-    constexpr unsigned long spaces = kSpaceStyle;
+// The other words' style is the text's in every attribute QScintilla sets.
+void QsciTextControl::CopyTextStyleToOtherWords() {
+    constexpr unsigned long text = kTextStyle;
+    constexpr unsigned long other = kOtherWordStyle;
     // Each change of a style lays every line out again, so only what differs is set.
-    char name[256] = {}, spacesName[256] = {};
+    char name[256] = {}, otherName[256] = {};
     if (Send(SCI_STYLEGETFONT, text) < static_cast<long>(sizeof name) &&
-        Send(SCI_STYLEGETFONT, spaces) < static_cast<long>(sizeof spacesName)) {
+        Send(SCI_STYLEGETFONT, other) < static_cast<long>(sizeof otherName)) {
         SendScintilla(SCI_STYLEGETFONT, text, name);
-        SendScintilla(SCI_STYLEGETFONT, spaces, spacesName);
-        if (std::string_view(name) != spacesName) SendScintilla(SCI_STYLESETFONT, spaces, name);
+        SendScintilla(SCI_STYLEGETFONT, other, otherName);
+        if (std::string_view(name) != otherName) SendScintilla(SCI_STYLESETFONT, other, name);
     }
     for (const auto& [get, set] :
          {std::pair{SCI_STYLEGETSIZEFRACTIONAL, SCI_STYLESETSIZEFRACTIONAL},
@@ -135,12 +136,16 @@ void QsciTextControl::CopyTextStyleToSpaces() {
           {SCI_STYLEGETEOLFILLED, SCI_STYLESETEOLFILLED},
           {SCI_STYLEGETCASE, SCI_STYLESETCASE}}) {
         const long value = Send(get, text);
-        if (Send(get, spaces) != value) Send(set, spaces, value);
+        if (Send(get, other) != value) Send(set, other, value);
     }
 }
 
-// Styles from the start of the first line not yet styled up to `upTo`: the spaces of a
-// line of kLongLineBytes or more get kSpaceStyle, everything else the text's style.
+// Styles from the start of the first line not yet styled up to `upTo`: in a line of
+// kLongLineBytes or more each word with the spaces after it is one piece, in the text's
+// style and kOtherWordStyle by turns; the spaces before a line's first word go with it.
+// Everything else has the text's style. A piece is never spaces alone where a short line
+// would draw them with a word: QScintilla draws nothing for a piece of spaces only, and an
+// underline or a stroke through them would be missing.
 void QsciTextControl::StyleLongLines(int upTo) {
     auto line = static_cast<unsigned long>(
         Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(Send(SCI_GETENDSTYLED))));
@@ -150,12 +155,19 @@ void QsciTextControl::StyleLongLines(int upTo) {
     const auto* text = reinterpret_cast<const char*>(
         Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
     if (!text) return;
-    std::string styles(static_cast<std::size_t>(end - start), '\0');
+    std::string styles(static_cast<std::size_t>(end - start), kTextStyle);
     for (long from = start; from < end; from = Send(SCI_POSITIONFROMLINE, ++line)) {
         const long lineEnd = Send(SCI_GETLINEENDPOSITION, line);
         if (lineEnd - from < kLongLineBytes) continue;
-        for (long at = from; at < std::min(lineEnd, end); ++at)
-            if (text[at - start] == ' ') styles[static_cast<std::size_t>(at - start)] = kSpaceStyle;
+        char style = kTextStyle;
+        bool wordSeen = false;
+        for (long at = from; at < std::min(lineEnd, end); ++at) {
+            const bool space = text[at - start] == ' ';
+            if (!space && wordSeen && text[at - start - 1] == ' ')
+                style = style == kTextStyle ? kOtherWordStyle : kTextStyle;
+            wordSeen = wordSeen || !space;
+            styles[static_cast<std::size_t>(at - start)] = style;
+        }
     }
     Send(SCI_STARTSTYLING, static_cast<unsigned long>(start));
     SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(styles.size()), styles.data());

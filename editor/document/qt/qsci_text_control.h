@@ -47,8 +47,8 @@ public:
     void LoadText(const std::string& bytes);
     DisplayEncoding Display() const override { return display_; }
 
-    // The text's font. Hides QsciScintilla::setFont so that the spaces of long lines (see
-    // StyleLongLines) take it too.
+    // The text's font. Hides QsciScintilla::setFont so that every other word of a long line
+    // (see StyleLongLines) takes it too.
     void setFont(const QFont& font);
 
     // Where a failure in the control's key and mouse handlers is shown; without one it goes
@@ -148,7 +148,7 @@ private:
                     int);
 
     void StyleLongLines(int upTo);
-    void CopyTextStyleToSpaces();
+    void CopyTextStyleToOtherWords();
 
     void RunHandler(const std::function<void()>& handler);
     void ScrollToCaretSoon();

@@ -383,32 +383,69 @@ TEST_F(TextControlTest, SettingsOfTheEditor) {
     EXPECT_TRUE(control.verticalScrollBar()->isVisible());
 }
 
-// A long line's spaces are styled apart from its words (Scintilla then measures the line
-// word by word): it still draws as a short line with the same start does, in the font the
-// user picks and in the colours of a disabled control. Each case has a control of its own,
-// in a font every machine set up for the suite has.
+// How many pixels of two images of one size differ.
+int DifferingPixels(const QImage& a, const QImage& b) {
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
+// A long line's words are styled apart from each other (Scintilla then measures the line
+// word by word): it still draws as a short line with the same start does, in the default
+// font, in fonts the user may pick (every size, weight and effect of the font dialog
+// shows the same: an underline or a stroke goes on under or through the spaces), and in
+// the colours of a disabled control. Each case has a control of its own, in a font every
+// machine set up for the suite has.
 TEST_F(TextControlTest, ALongLineDrawsAsAShortLineWithTheSameStart) {
-    std::string words;
-    while (words.size() < 400)
-        words += "a few words typed ";
-    const std::string start = words.substr(0, 40);
     struct Case {
-        const char* name;
+        std::string name;
         std::function<void(QsciTextControl&)> setUp;
-    } cases[] = {
+        std::string indent = ""; // the spaces both lines start with
+    };
+    std::vector<Case> cases = {
         {"default font", [](QsciTextControl&) {}},
-        {"picked font",
+        {"default font underlined",
          [](QsciTextControl& drawn) {
-             QFont font("Liberation Serif");
-             font.setPointSize(15);
-             font.setBold(true);
-             font.setUnderline(true); // spaces show it too
+             QFont font = drawn.font();
+             font.setUnderline(true);
              drawn.setFont(font);
-             ASSERT_EQ(QFontInfo(drawn.font()).family(), "Liberation Serif");
          }},
+        {"default font underlined, indented",
+         [](QsciTextControl& drawn) {
+             QFont font = drawn.font();
+             font.setUnderline(true);
+             drawn.setFont(font);
+         },
+         "    "},
         {"disabled", [](QsciTextControl& drawn) { drawn.setEnabled(false); }},
     };
-    for (const auto& c : cases) {
+    enum class Effect { None, Underline, StrikeOut };
+    for (const char* family : {"Liberation Mono", "Liberation Sans", "Liberation Serif"})
+        for (const int points : {10, 13, 15})
+            for (const bool bold : {false, true})
+                for (const Effect effect : {Effect::None, Effect::Underline, Effect::StrikeOut}) {
+                    const char* effectName[] = {"", " underlined", " struck out"};
+                    cases.push_back({std::string(family) + " " + std::to_string(points) + " pt" +
+                                         (bold ? " bold" : "") +
+                                         effectName[static_cast<int>(effect)],
+                                     [=](QsciTextControl& drawn) {
+                                         QFont font(family);
+                                         font.setPointSize(points);
+                                         font.setBold(bold);
+                                         font.setUnderline(effect == Effect::Underline);
+                                         font.setStrikeOut(effect == Effect::StrikeOut);
+                                         drawn.setFont(font);
+                                         ASSERT_EQ(QFontInfo(drawn.font()).family(), family);
+                                     }});
+                }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string words = c.indent;
+        while (words.size() < 400)
+            words += "a few words typed ";
+        const std::string start = words.substr(0, 40);
         QsciTextControl drawn;
         drawn.resize(500, 120);
         drawn.show();
@@ -422,8 +459,10 @@ TEST_F(TextControlTest, ALongLineDrawsAsAShortLineWithTheSameStart) {
             static_cast<int>(drawn.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));
         const int width = static_cast<int>(drawn.SendScintilla(
             QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, static_cast<long>(start.size())));
-        ASSERT_GT(width, 40) << c.name;
-        EXPECT_EQ(shown.copy(0, 0, width, height), shown.copy(0, height, width, height)) << c.name;
+        ASSERT_GT(width, 40);
+        EXPECT_EQ(
+            DifferingPixels(shown.copy(0, 0, width, height), shown.copy(0, height, width, height)),
+            0);
     }
 }
 
