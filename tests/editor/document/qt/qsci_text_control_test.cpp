@@ -404,21 +404,15 @@ TEST_F(TextControlTest, ALongLineDrawsAsAShortLineWithTheSameStart) {
         std::function<void(QsciTextControl&)> setUp;
         std::string indent = ""; // the spaces both lines start with
     };
+    const auto underlined = [](QsciTextControl& drawn) {
+        QFont font = drawn.font();
+        font.setUnderline(true);
+        drawn.setFont(font);
+    };
     std::vector<Case> cases = {
         {"default font", [](QsciTextControl&) {}},
-        {"default font underlined",
-         [](QsciTextControl& drawn) {
-             QFont font = drawn.font();
-             font.setUnderline(true);
-             drawn.setFont(font);
-         }},
-        {"default font underlined, indented",
-         [](QsciTextControl& drawn) {
-             QFont font = drawn.font();
-             font.setUnderline(true);
-             drawn.setFont(font);
-         },
-         "    "},
+        {"default font underlined", underlined},
+        {"default font underlined, indented", underlined, "    "},
         {"disabled", [](QsciTextControl& drawn) { drawn.setEnabled(false); }},
     };
     enum class Effect { None, Underline, StrikeOut };
