@@ -88,11 +88,17 @@ std::optional<int> FindIn(std::string_view text, int selStart, int selLength,
             --k;
         }
     };
+    const auto startsWord = [&](int q) {
+        return IsWordCharacter(b.At(q)) && (q == 0 || !IsWordCharacter(b.At(q - 1)));
+    };
     while (k > 0) {
         if (options.wholeWord) {
-            // To the next word start. Up, the position stepped back to is tried again.
-            skip(options.down);
-            skip(!options.down);
+            // To the next word start; down, the first position tried counts when a word
+            // starts there. Up, the position stepped back to is tried again.
+            if (!(options.down && startsWord(p))) {
+                skip(options.down);
+                skip(!options.down);
+            }
             if (!options.down) {
                 ++p;
                 ++k;

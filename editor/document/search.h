@@ -38,8 +38,8 @@ bool IsWordCharacter(unsigned char c);
 // Where the search text first matches in text, searching from the selection
 // [selStart, selStart + selLength); nothing when it does not. Down, a match starts at or
 // after the selection's end; up, it ends at or before the selection's start. With whole
-// word, a match starts where a word starts (searching down, never at the first position
-// tried) and is not followed by a word character.
+// word, a match starts where a word starts (searching down, the first position tried
+// included) and is not followed by a word character.
 std::optional<int> FindIn(std::string_view text, int selStart, int selLength,
                           std::string_view searchText, const SearchOptions& options,
                           const CaseMap& upperCase);

@@ -3,7 +3,7 @@
 // to walk to them. A match compares equal byte for byte after folding (unless case
 // matters). Down it starts at or after the selection's end, up it ends at or before the
 // selection's start; the nearest one in the search direction is found. With whole word
-// it starts a word (searching down, strictly after the first position tried; searching
+// it starts a word (searching down, at or after the first position tried; searching
 // up, a word that starts at or before it, and last of all offset 0 when that is a
 // delimiter) and no word character follows it.
 //
@@ -60,7 +60,7 @@ std::optional<int> Model(const Query& q) {
     if (q.options.down) {
         const int first = q.selStart + q.selLength;
         for (int p = first; p + len <= n; ++p)
-            if ((!q.options.wholeWord || (p > first && startsWord(p))) && matches(p)) return p;
+            if ((!q.options.wholeWord || startsWord(p)) && matches(p)) return p;
         return std::nullopt;
     }
     const int first = q.selStart - len;

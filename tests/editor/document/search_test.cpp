@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The search routine on a text in memory: the direction's start and count, case, whole
-// words with each kind of delimiter, the first-position skip searching down, and the
+// words with each kind of delimiter, a word at the first position tried, and the
 // upper-casing of each display encoding.
 #include "editor/document/search.h"
 
@@ -82,10 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"whole word: after an accented letter", "|\xE9word", "word", kDownWord,
                  "\xE9[word]"},
         FindCase{"whole word: at the end of the text", "|a word", "word", kDownWord, "a [word]"},
-        FindCase{"whole word down from offset 0 skips a first word", "|word word", "word",
-                 kDownWord, "word [word]"},
-        FindCase{"whole word down from offset 0 skips the only word", "|word", "word", kDownWord,
-                 "|word"},
+        FindCase{"whole word down from offset 0 finds a first word", "|word word", "word",
+                 kDownWord, "[word] word"},
+        FindCase{"whole word down from offset 0 finds the only word", "|word", "word", kDownWord,
+                 "[word]"},
+        FindCase{"whole word down finds the word at the first position tried", "foo |bar foo",
+                 "bar", kDownWord, "foo [bar] foo"},
+        FindCase{"whole word down from before a word finds it", "foo |foo bar", "foo", kDownWord,
+                 "foo [foo] bar"},
+        FindCase{"whole word down from inside a word skips its rest", "wo|rd rd", "rd", kDownWord,
+                 "word [rd]"},
+        FindCase{"whole word down right after a selection mid-word skips that word", "[foo]foo foo", "foo",
+                 kDownWord, "foofoo [foo]"},
         FindCase{"without whole word offset 0 is tried", "|word word", "word", kDown,
                  "[word] word"},
         FindCase{"whole word up from the end finds the last", "a word b word|", "word", kUpWord,
