@@ -2,6 +2,7 @@
 #include "editor/shell/settings.h"
 
 #include "editor/core/message_text.h"
+#include "editor/core/text_encoding.h"
 #include "editor/shell/settings_keys.h"
 #include "editor/shell/shell_texts.h"
 #include "win_services/profile_file.h"
@@ -28,7 +29,7 @@ int ReadNumber(const winsvc::ProfileFile& file, const char* section, const char*
     const std::string text = file.ReadString(section, name, std::to_string(fallback));
     int value = 0;
     if (ParseInteger(text, value)) return value;
-    if (firstError && !*firstError) firstError->emplace(text);
+    if (firstError && !*firstError) firstError->emplace(name, text, fallback);
     return fallback;
 }
 
@@ -83,6 +84,17 @@ std::string EntryOrEmpty(const std::vector<std::string>& list, std::size_t i) {
 }
 
 } // namespace
+
+ConversionError::ConversionError(const std::string& name, const std::string& value, int fallback)
+    : std::runtime_error([&] {
+          // The default goes in first and the value last, so that nothing in the value is
+          // taken for a place to fill.
+          std::string text = shell_text::kNotAWholeNumberText;
+          text.replace(text.find("%d"), 2, std::to_string(fallback));
+          text = FillIn(text.c_str(), key::kFileName);
+          text = FillIn(text.c_str(), name);
+          return FillIn(text.c_str(), value.substr(0, Utf8PrefixLength(value, kShownValueMax)));
+      }()) {}
 
 bool ParseInteger(const std::string& text, int& value) {
     std::size_t i = 0, end = text.size();

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,12 @@ public:
     virtual void SetOpenDialogFileName(const std::string& name) = 0;
 };
 
-// A settings value that should be a whole number and is not.
-using ConversionError = NotAnInteger;
+// A settings value that should be a whole number and is not. Its message names the file,
+// the key with the value (its first kShownValueMax characters) and the default used.
+class ConversionError : public std::runtime_error {
+public:
+    ConversionError(const std::string& name, const std::string& value, int fallback);
+};
 
 // Decimal text with an optional minus sign, blanks around allowed, within 16 bits.
 bool ParseInteger(const std::string& text, int& value);

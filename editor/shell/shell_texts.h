@@ -43,5 +43,8 @@ inline constexpr const char* kAboutItem = "&About ";
 // The open dialog; its filters are in editor/core/file_filters.h.
 inline constexpr const char* kOpenDialogTitle = "Open Disk File";
 inline constexpr const char* kFileNotFound = "%s\nFile not found. Check the name and try again.";
+// A settings value that is no whole number; %s the file, the key and the value, %d the
+// default used instead.
+inline constexpr const char* kNotAWholeNumberText = "%s: %s=%s is not a whole number; %d is used.";
 
 } // namespace quillbox::shell_text
