@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <stdexcept>
+#include <optional>
 #include <vector>
 
 #include "editor/core/edit_guards.h"
@@ -23,13 +23,26 @@ void ShowFailure(DialogService& dialogs, const char* pattern, const std::string&
                             .plainButtons = true});
 }
 
+void ShowAllReplaced(DialogService& dialogs, const std::string& text) {
+    dialogs.ShowMessageBox({.text = FillIn(search_text::kAllReplacedText, text),
+                            .kind = MsgKind::Information,
+                            .buttons = mbOK,
+                            .caption = search_text::kReplaceCaption,
+                            .plainButtons = true});
+}
+
 std::string Cut(std::string bytes) {
     if (bytes.size() > kMaxSearchText) bytes.resize(kMaxSearchText);
     return bytes;
 }
 
-bool EqualIgnoringCase(const std::string& a, const std::string& b, const CaseMap& upperCase) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+// Whether the selection holds the find text: byte for byte with Match case, else in any
+// capitals.
+bool SelectionHolds(const std::string& selected, const std::string& find, bool matchCase,
+                    const CaseMap& upperCase) {
+    if (matchCase) return selected == find;
+    return selected.size() == find.size() &&
+           std::equal(selected.begin(), selected.end(), find.begin(), [&](char x, char y) {
                return upperCase[static_cast<unsigned char>(x)] ==
                       upperCase[static_cast<unsigned char>(y)];
            });
@@ -112,13 +125,19 @@ void ReplaceFromDialog(const SearchContext& s, const ReplaceRequest& request) {
     const CaseMap& upperCase = UpperCaseMap(s.encoding);
     const bool all = request.button == ReplaceButton::ReplaceAll;
 
-    UpdatesSuspended suspended(s.control, all);
-    UndoStep step(s.control, all);
+    // Updates are held back and the undo step open for the edit only: the window shows the
+    // new text, as one step, before any box.
+    std::optional<UpdatesSuspended> suspended;
+    std::optional<UndoStep> step;
+    if (all) {
+        suspended.emplace(s.control);
+        step.emplace(s.control, true);
+    }
     int replaced = 0;
     bool refused = false;
     // An empty find text matches no selection, not even an empty one.
     if (request.button != ReplaceButton::FindNext && !find.empty() &&
-        EqualIgnoringCase(s.control.GetSelText(), find, upperCase)) {
+        SelectionHolds(s.control.GetSelText(), find, request.options.matchCase, upperCase)) {
         const int start = s.control.GetSelStart();
         s.control.ReplaceSelection(replacement);
         // The control keeps the selection when the replacement would pass the limit (and beeps).
@@ -143,8 +162,10 @@ void ReplaceFromDialog(const SearchContext& s, const ReplaceRequest& request) {
         stopped = result.stoppedAtLimit;
         if (stopped) s.input.Beep();
     }
+    step.reset();
+    suspended.reset();
     if (!stopped) {
-        ShowFailure(s.dialogs, search_text::kAllReplacedText, request.findText);
+        ShowAllReplaced(s.dialogs, request.findText);
         return;
     }
     std::string text = search_text::kLimitStopText;
@@ -152,8 +173,18 @@ void ReplaceFromDialog(const SearchContext& s, const ReplaceRequest& request) {
     ShowFailure(s.dialogs, text.c_str(), request.findText);
 }
 
+std::optional<int> LineToGoTo(const std::string& typed, int count) {
+    int number = 0;
+    try {
+        number = WholeNumberFromText(typed);
+    } catch (const NotAnInteger&) {
+        return std::nullopt;
+    }
+    if (number == 0) return std::nullopt;
+    return LineToGoTo(number, count);
+}
+
 int LineToGoTo(int typed, int count) {
-    if (typed == 0) throw std::runtime_error(search_text::kIntegerOverflowText);
     int line = typed;
     if (static_cast<std::uint16_t>(typed) > count) line = count;
     return line < 1 || line > count ? count : line;
@@ -166,8 +197,19 @@ bool GoToLine(TextControl& control, DialogService& dialogs) {
                                                .maxLength = search_text::kGoToLineMaxLength,
                                                .plainButtons = true});
     if (!answer) return false;
-    const int line = LineToGoTo(WholeNumberFromText(*answer), control.GetLineCount());
-    control.SetSelStart(control.LineIndex(line - 1));
+    const int count = control.GetLineCount();
+    const std::optional<int> line = LineToGoTo(*answer, count);
+    if (!line) {
+        std::string text = search_text::kLineNumberRangeText;
+        text.replace(text.find("%d"), 2, std::to_string(count));
+        dialogs.ShowMessageBox({.text = text,
+                                .kind = MsgKind::Custom,
+                                .buttons = mbOK,
+                                .caption = search_text::kGoToLineCaption,
+                                .plainButtons = true});
+        return false;
+    }
+    control.SetSelStart(control.LineIndex(*line - 1));
     return true;
 }
 

@@ -6,6 +6,7 @@
 // document's bytes of its display encoding.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "editor/core/dialog_service.h"
@@ -57,14 +58,17 @@ bool FindFromDialog(const SearchContext& s, const FindRequest& request);
 // beeps once and says how many were replaced.
 void ReplaceFromDialog(const SearchContext& s, const ReplaceRequest& request);
 
-// Go To Line: asks for a line number and puts the caret at that line's start. False when
-// the prompt was cancelled. A number past the line count, or negative, means the last line;
-// one that is no number, or 0, fails (the exception's message is for the error window).
+// Go To Line: asks for a line number and puts the caret at that line's start. A number past
+// the line count, or negative, means the last line; an answer that is no number, or 0, gets
+// a box saying which numbers are lines, and the caret stays. True when the caret moved.
 bool GoToLine(TextControl& control, DialogService& dialogs);
 
-// The line Go To Line goes to for the number typed, of count lines; 0 throws "Integer
-// overflow". The number is taken as an unsigned 16-bit value first, and what is still no
-// line of the text then goes to the last line.
+// The line Go To Line goes to for the nonzero number typed, of count lines. The number is
+// taken as an unsigned 16-bit value first, and what is still no line of the text then goes
+// to the last line.
 int LineToGoTo(int typed, int count);
+
+// The line for the answer as typed; nothing for 0 or an answer that is no whole number.
+std::optional<int> LineToGoTo(const std::string& typed, int count);
 
 } // namespace quillbox

@@ -45,6 +45,7 @@ inline constexpr const char* kGoToLineCaption = "Go To Line";
 inline constexpr const char* kGoToLinePrompt = "Enter valid Line # (no comma)";
 inline constexpr const char* kGoToLinePreset = "1";
 inline constexpr int kGoToLineMaxLength = 6;
-inline constexpr const char* kIntegerOverflowText = "Integer overflow";
+// Go To Line's answer that is no line number (0, nothing, not a number); %d the line count.
+inline constexpr const char* kLineNumberRangeText = "Enter a line number from 1 to %d.";
 
 } // namespace quillbox::search_text

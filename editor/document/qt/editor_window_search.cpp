@@ -32,8 +32,10 @@ void EditorWindow::ShowFindDialog() {
     findAgainAction->setEnabled(true);
 }
 
+// The line and column panel follows the caret a search or replacement moved.
 void EditorWindow::FindFromDialog() {
     quillbox::FindFromDialog(SearchContextNow(), {findDialog->FindText(), findDialog->Options()});
+    RefreshLineColumn();
 }
 
 void EditorWindow::FindAgain() {
@@ -50,6 +52,7 @@ void EditorWindow::ReplaceFromDialog(ReplaceButton button) {
     quillbox::ReplaceFromDialog(SearchContextNow(),
                                 {replaceDialog->FindText(), replaceDialog->ReplaceText(),
                                  replaceDialog->Options(), button});
+    RefreshLineColumn();
 }
 
 void EditorWindow::GoToLine() {

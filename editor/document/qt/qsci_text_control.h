@@ -104,6 +104,8 @@ public:
     void SetFormatRect(const FormatRect& r) override;
     void SuspendUpdates() override;
     void ResumeUpdates() override;
+    // Whether screen updates are being held back (SuspendUpdates not yet resumed).
+    bool HoldsBackUpdates() const { return suspendDepth_ > 0; }
     void BeginUndoAction() override;
     void EndUndoAction() override;
 

@@ -2,7 +2,7 @@
 // The Search commands on a text in memory with scripted message boxes and prompts: Find's
 // report, Replace's selection rule, Replace All down and up (a replacement holding the
 // find text is never searched again), its final box, the size limit's stop, and Go To
-// Line's numbers on a 10-line text.
+// Line's numbers on a 10-line text and its box for what is no line number.
 #include "editor/document/search_commands.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +27,13 @@ protected:
     SearchContext Context() {
         return {control, settings, dialogs, input, DisplayEncoding::Windows1252};
     }
-    // The one box shown, as "caption: text"; every box here is a plain warning.
+    // The one box shown, as "caption: text"; with plain OK buttons, an information box for
+    // Replace All's success, a warning for a failure.
     std::string OnlyBox() const {
         if (dialogs.Boxes().size() != 1) return "boxes: " + std::to_string(dialogs.Boxes().size());
         const ShownBox& b = dialogs.Boxes().front();
-        EXPECT_EQ(b, (ShownBox{b.text, MsgKind::Warning, mbOK, b.caption, true}));
+        const MsgKind kind = b.caption == "Replace" ? MsgKind::Information : MsgKind::Warning;
+        EXPECT_EQ(b, (ShownBox{b.text, kind, mbOK, b.caption, true}));
         return b.caption + ": " + b.text;
     }
 
@@ -129,8 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReplaceCase{"find next selects without replacing", "[word] word", "word", "x", kDown, kNext,
                     "word [word]", ""},
-        ReplaceCase{"replace: the selection in other capitals, match case on", "[WORD] word",
-                    "word", "x", kDownCase, kReplace, "x [word]", ""},
+        ReplaceCase{"replace: the selection in other capitals, match case off", "[WORD] word",
+                    "word", "x", kDown, kReplace, "x [word]", ""},
+        ReplaceCase{"replace: the selection in other capitals, match case on, stays",
+                    "[Word] word", "word", "x", kDownCase, kReplace, "Word [word]", ""},
+        ReplaceCase{"replace: the selection in the same letters, match case on", "[word] Word",
+                    "word", "x", kDownCase, kReplace, "x| Word",
+                    "Search Failure: Cannot find \"word\"."},
+        ReplaceCase{"replace all, match case on: a selection in other capitals stays",
+                    "[Word] word", "word", "x", kDownCase, kAll, "Word x|",
+                    "Replace: All \"word\" replaced."},
         ReplaceCase{"replace: a selection that is not the find text stays", "[wor]d word", "word",
                     "x", kDown, kReplace, "word [word]", ""},
         ReplaceCase{"replace: the last one, then cannot find", "a [word]", "word", "x", kDown,
@@ -139,20 +149,20 @@ INSTANTIATE_TEST_SUITE_P(
                     kUp, kReplace, "[word] a word", ""},
         ReplaceCase{"replace all down from the caret, the replacement holds the find text",
                     "word |word Word", "word", "words", kDown, kAll, "word words words|",
-                    "Search Failure: All \"word\" replaced."},
+                    "Replace: All \"word\" replaced."},
         ReplaceCase{"replace all up from the end, the replacement holds the find text",
                     "x word word|", "word", "wordword", kUp, kAll, "x |wordword wordword",
-                    "Search Failure: All \"word\" replaced."},
+                    "Replace: All \"word\" replaced."},
         ReplaceCase{"replace all up with the find text selected", "word [word]", "word", "word!",
-                    kUp, kAll, "|word! word!", "Search Failure: All \"word\" replaced."},
+                    kUp, kAll, "|word! word!", "Replace: All \"word\" replaced."},
         ReplaceCase{"replace all whole words", "|word words word", "word", "x", kDownWord, kAll,
-                    "word words x|", "Search Failure: All \"word\" replaced."},
+                    "x words x|", "Replace: All \"word\" replaced."},
         ReplaceCase{"replace all with nothing to replace", "|abc", "word", "x", kDown, kAll, "|abc",
-                    "Search Failure: All \"word\" replaced."},
+                    "Replace: All \"word\" replaced."},
         ReplaceCase{"replace all with an empty find text", "|abc", "", "x", kDown, kAll, "|abc",
-                    "Search Failure: All \"\" replaced."},
+                    "Replace: All \"\" replaced."},
         ReplaceCase{"replace all with an empty replacement", "|a-b-c", "-", "", kDown, kAll, "ab|c",
-                    "Search Failure: All \"-\" replaced."}),
+                    "Replace: All \"-\" replaced."}),
     [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
 TEST_F(SearchCommandsTest, ReplaceAllStopsAtTheSizeLimitKeepingWhatItReplacedAsOneStep) {
@@ -184,7 +194,28 @@ TEST_F(SearchCommandsTest, ReplaceAllOfAShorterTextIsNeverStopped) {
     control.Load("ab ab" + filler);
     ReplaceFromDialog(Context(), {"ab", "a", kDown, kAll});
     EXPECT_EQ(control.Text(), "a a" + filler);
-    EXPECT_EQ(OnlyBox(), "Search Failure: All \"ab\" replaced.");
+    EXPECT_EQ(OnlyBox(), "Replace: All \"ab\" replaced.");
+}
+
+// The window shows the new text before the box: updates resumed and the undo step closed.
+TEST_F(SearchCommandsTest, ReplaceAllEndsItsEditBeforeItsBox) {
+    for (const char* replacement : {"x", "abcdef"}) { // the second one stopped by the limit after one
+        const std::string filler(kMaxDocumentSize - 10, '.');
+        control.Load("ab ab" + filler);
+        control.undoSteps = 0;
+        int suspendedDuringBox = -1, stepsDuringBox = -1;
+        std::string textDuringBox;
+        dialogs.DuringNextBox([&](const ShownBox&) {
+            suspendedDuringBox = control.suspended;
+            stepsDuringBox = control.undoSteps;
+            textDuringBox = control.Text();
+        });
+        ReplaceFromDialog(Context(), {"ab", replacement, kDown, kAll});
+        EXPECT_EQ(suspendedDuringBox, 0) << replacement;
+        EXPECT_EQ(stepsDuringBox, 1) << replacement;
+        EXPECT_EQ(textDuringBox, control.Text()) << replacement;
+        EXPECT_NE(control.Text(), "ab ab" + filler) << replacement;
+    }
 }
 
 struct GoToCase {
@@ -215,24 +246,18 @@ TEST_F(SearchCommandsTest, GoToLineOnATenLineText) {
     EXPECT_TRUE(p.plainButtons);
 }
 
-TEST_F(SearchCommandsTest, GoToLineFailsForZeroAndForWhatIsNoNumberWithoutMoving) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"0", "Integer overflow"},
-        {"-0", "Integer overflow"},
-        {"a", "'a' is not a valid integer value"},
-        {"", "'' is not a valid integer value"},
-        {"1,000", "'1,000' is not a valid integer value"},
-    };
-    for (const auto& [answer, message] : cases) {
-        control.Load("one\r\ntwo", 5);
+// Zero or what is no number: a plain box names the lines there are, and the caret stays.
+TEST_F(SearchCommandsTest, GoToLineSaysWhichNumbersAreLinesForZeroAndForWhatIsNoNumber) {
+    for (const char* answer : {"0", "-0", "abc", "", "  ", "1,000"}) {
+        control.Load("one\r\ntwo\r\nthree", 5);
         dialogs.AnswerPrompt(answer);
-        try {
-            GoToLine(control, dialogs);
-            ADD_FAILURE() << "no failure for " << answer;
-        } catch (const std::exception& e) {
-            EXPECT_STREQ(e.what(), message);
-        }
-        EXPECT_EQ(control.GetSelStart(), 5);
+        EXPECT_FALSE(GoToLine(control, dialogs)) << answer;
+        EXPECT_EQ(control.GetSelStart(), 5) << answer;
+        ASSERT_EQ(dialogs.Boxes().size(), 1u) << answer;
+        EXPECT_EQ(dialogs.Boxes().front(), (ShownBox{"Enter a line number from 1 to 3.",
+                                                     MsgKind::Custom, mbOK, "Go To Line", true}))
+            << answer;
+        dialogs = ScriptedDialogs();
     }
 }
 

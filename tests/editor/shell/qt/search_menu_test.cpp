@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Search menu of a real editor window offscreen: its keys, the Find and Replace
 // dialogs (each window's own, keeping their options), Find Again in any editor after an
-// activation, Replace All on the real control as one undo step, Go To Line with its
-// failures in the error window, and the search routine on the control under both
-// display encodings.
+// activation, Replace All on the real control as one undo step painted before its box,
+// the line and column after a search, Go To Line and its box for what is no line number,
+// and the search routine on the control under both display encodings.
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -58,7 +58,9 @@ TEST_F(SearchMenuTest, F5RepeatsTheDialogsSearchWithItsOptionsWithoutShowingIt) 
     Find()->wholeWordBox->setChecked(true);
     Find()->hide();
     Type("{F5}");
-    EXPECT_EQ(Shown(), "word words [word]"); // whole word, and offset 0 skipped
+    EXPECT_EQ(Shown(), "[word] words word"); // whole word, from offset 0
+    Type("{F5}");
+    EXPECT_EQ(Shown(), "word words [word]");
     EXPECT_FALSE(Find()->isVisible());
     Find()->upButton->setChecked(true);
     Type("{F5}");
@@ -127,6 +129,43 @@ TEST_F(SearchMenuTest, ReplaceAllOnTheControlIsOneUndoStep) {
     EXPECT_EQ(control->GetTextBuffer(), "a cat, a CAT.");
 }
 
+// The box comes over the new text: the control holds back no paint while it shows.
+TEST_F(SearchMenuTest, ReplaceAllShowsTheNewTextBeforeItsInformationBox) {
+    Load("|a cat, a cat.");
+    Type("{A-F5}");
+    Replace()->findEdit->setText("cat");
+    Replace()->replaceEdit->setText("dog");
+    bool heldBack = true;
+    std::string shown;
+    dialogs.DuringNextBox([&](const ShownBox&) {
+        heldBack = control->HoldsBackUpdates();
+        shown = control->GetTextBuffer();
+    });
+    Replace()->replaceAllButton->click();
+    EXPECT_FALSE(heldBack);
+    EXPECT_EQ(shown, "a dog, a dog.");
+    ASSERT_EQ(dialogs.Boxes().size(), 1u);
+    EXPECT_EQ(dialogs.Boxes().back(), (ShownBox{"All \"cat\" replaced.", MsgKind::Information,
+                                                mbOK, "Replace", true}));
+}
+
+TEST_F(SearchMenuTest, FindAndReplaceShowTheNewLineAndColumn) {
+    Load("|one\r\ntwo cat\r\nthree\r\n cat");
+    Type("{S-F5}");
+    Find()->findEdit->setText("cat");
+    Find()->findNextButton->click();
+    EXPECT_EQ(Shown(), "one\r\ntwo [cat]\r\nthree\r\n cat");
+    const auto lineColumn = [&] { return Probe(editor).statusBar()->lineColumn->Caption(); };
+    EXPECT_EQ(lineColumn(), " 2 : 5");
+    Find()->hide();
+    Type("{A-F5}");
+    Replace()->findEdit->setText("cat");
+    Replace()->replaceEdit->setText("dog");
+    Replace()->replaceButton->click();
+    EXPECT_EQ(Shown(), "one\r\ntwo dog\r\nthree\r\n [cat]");
+    EXPECT_EQ(lineColumn(), " 4 : 2");
+}
+
 TEST_F(SearchMenuTest, ReplaceAllAtTheLimitBeepsOnceAndKeepsWhatFits) {
     const std::string filler(kMaxDocumentSize - 3 - 8, '.');
     Load("|ab ab ab" + filler);
@@ -147,9 +186,18 @@ TEST_F(SearchMenuTest, ReplaceReplacesTheSelectionInOtherCapitalsAndSelectsTheNe
     Type("{A-F5}");
     Replace()->findEdit->setText("cat");
     Replace()->replaceEdit->setText("dog");
-    Replace()->matchCaseBox->setChecked(true);
     Replace()->replaceButton->click();
     EXPECT_EQ(Shown(), "dog [cat]");
+}
+
+TEST_F(SearchMenuTest, ReplaceWithMatchCaseLeavesASelectionInOtherCapitals) {
+    Load("[Cat] cat");
+    Type("{A-F5}");
+    Replace()->findEdit->setText("cat");
+    Replace()->replaceEdit->setText("dog");
+    Replace()->matchCaseBox->setChecked(true);
+    Replace()->replaceButton->click();
+    EXPECT_EQ(Shown(), "Cat [cat]");
 }
 
 TEST_F(SearchMenuTest, CtrlF5GoesToTheLineAndShowsIt) {
@@ -161,14 +209,15 @@ TEST_F(SearchMenuTest, CtrlF5GoesToTheLineAndShowsIt) {
     EXPECT_EQ(dialogs.Prompts().back().caption, "Go To Line");
 }
 
-TEST_F(SearchMenuTest, GoToLineFailuresGoToTheErrorWindowAndTheCaretStays) {
+TEST_F(SearchMenuTest, GoToLineWithNoLineNumberSaysWhichAreAndTheCaretStays) {
     Load("one\r\ntw|o");
-    dialogs.AnswerPrompt("x1");
-    Type("{C-F5}");
-    dialogs.AnswerPrompt("0");
-    Type("{C-F5}");
-    EXPECT_EQ(frame.errors,
-              (std::vector<std::string>{"'x1' is not a valid integer value", "Integer overflow"}));
+    for (const char* answer : {"x1", "0", ""}) {
+        dialogs.AnswerPrompt(answer);
+        Type("{C-F5}");
+        EXPECT_EQ(LastBox(), "Enter a line number from 1 to 2.") << answer;
+        EXPECT_EQ(dialogs.Boxes().back().caption, "Go To Line");
+    }
+    EXPECT_TRUE(frame.errors.empty());
     EXPECT_EQ(Shown(), "one\r\ntw|o");
 }
 
