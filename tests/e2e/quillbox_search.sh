@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end: the Search menu of the real quillbox under Xvfb, on the keyboard. Replace All
 # (Alt+F5, the dialog's Alt keys) changes every "cat" in any capitals and says so in a box
-# of the dialog's caption; the
-# Find dialog (Shift+F5) finds "mat" upwards from there, which Edit > Delete (Ctrl+Del)
-# removes; F5 finds no other and says so; Go To Line (Ctrl+F5) puts the caret on line 3.
+# of the dialog's caption; the Find dialog (Shift+F5) finds "mat" upwards from there, which
+# Edit > Delete (Ctrl+Del) removes; F5 finds no other and says so; Go To Line (Ctrl+F5)
+# puts the caret on line 3.
 # F2 saves, and the file holds exactly those edits.
 # Usage: quillbox_search.sh PATH_TO_QUILLBOX
 set -euo pipefail

@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "word [word]", ""},
         ReplaceCase{"replace: the selection in other capitals, match case off", "[WORD] word",
                     "word", "x", kDown, kReplace, "x [word]", ""},
-        ReplaceCase{"replace: the selection in other capitals, match case on, stays",
-                    "[Word] word", "word", "x", kDownCase, kReplace, "Word [word]", ""},
+        ReplaceCase{"replace: the selection in other capitals, match case on, stays", "[Word] word",
+                    "word", "x", kDownCase, kReplace, "Word [word]", ""},
         ReplaceCase{"replace: the selection in the same letters, match case on", "[word] Word",
                     "word", "x", kDownCase, kReplace, "x| Word",
                     "Search Failure: Cannot find \"word\"."},
@@ -199,7 +199,8 @@ TEST_F(SearchCommandsTest, ReplaceAllOfAShorterTextIsNeverStopped) {
 
 // The window shows the new text before the box: updates resumed and the undo step closed.
 TEST_F(SearchCommandsTest, ReplaceAllEndsItsEditBeforeItsBox) {
-    for (const char* replacement : {"x", "abcdef"}) { // the second one stopped by the limit after one
+    for (const char* replacement :
+         {"x", "abcdef"}) { // the second one stopped by the limit after one
         const std::string filler(kMaxDocumentSize - 10, '.');
         control.Load("ab ab" + filler);
         control.undoSteps = 0;

@@ -421,32 +421,33 @@ TEST_P(ConversionErrors, BadValueTakesItsDefaultTheOthersAreRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConversionErrors,
-    ::testing::Values(ConversionCase{"TabsX", "[Quillbox]\r\nTabs=x\r\nLineEndColumn=60\r\n",
-                                     "QUILLBOX.SET: Tabs=x is not a whole number; 8 is used.", 8, 60, 0, 0},
-                      ConversionCase{"LineEndColumnFraction",
-                                     "[Quillbox]\r\nTabs=4\r\nLineEndColumn=6.5\r\n",
-                                     "QUILLBOX.SET: LineEndColumn=6.5 is not a whole number; 72 is used.", 4, 72, 0, 0},
-                      ConversionCase{"TabsOutOfRange", "[Quillbox]\r\nTabs=99999\r\n",
-                                     "QUILLBOX.SET: Tabs=99999 is not a whole number; 8 is used.", 8, 72, 0, 0},
-                      ConversionCase{"EntriesEmpty",
-                                     "[File Open History]\r\nEntries=\r\nEntry0=/a\r\n"
-                                     "[ToolBox Histories]\r\nCmdEntries=1\r\nCmdEntry0=ls\r\n",
-                                     "QUILLBOX.SET: Entries= is not a whole number; 0 is used.", 8, 72, 0, 1},
-                      ConversionCase{"CmdEntriesGarbage",
-                                     "[File Open History]\r\nEntries=1\r\nEntry0=/a\r\n"
-                                     "[ToolBox Histories]\r\nCmdEntries=two\r\n",
-                                     "QUILLBOX.SET: CmdEntries=two is not a whole number; 0 is used.", 8, 72, 1, 0},
-                      ConversionCase{"ParamsEntriesGarbage",
-                                     "[ToolBox Histories]\r\nCmdEntries=1\r\nParamsEntries=1x\r\n",
-                                     "QUILLBOX.SET: ParamsEntries=1x is not a whole number; 0 is used.", 8, 72, 0, 1},
-                      ConversionCase{"AValueThatLooksLikeAPlaceToFillIsShownAsItIs",
-                                     "[Quillbox]\r\nTabs=%s%d\r\n",
-                                     "QUILLBOX.SET: Tabs=%s%d is not a whole number; 8 is used.",
-                                     8, 72, 0, 0},
-                      ConversionCase{"TwoBadValuesTheFirstIsReported",
-                                     "[Quillbox]\r\nTabs=x\r\nLineEndColumn=y\r\n"
-                                     "[File Open History]\r\nEntries=1\r\nEntry0=/a\r\n",
-                                     "QUILLBOX.SET: Tabs=x is not a whole number; 8 is used.", 8, 72, 1, 0}),
+    ::testing::Values(
+        ConversionCase{"TabsX", "[Quillbox]\r\nTabs=x\r\nLineEndColumn=60\r\n",
+                       "QUILLBOX.SET: Tabs=x is not a whole number; 8 is used.", 8, 60, 0, 0},
+        ConversionCase{"LineEndColumnFraction", "[Quillbox]\r\nTabs=4\r\nLineEndColumn=6.5\r\n",
+                       "QUILLBOX.SET: LineEndColumn=6.5 is not a whole number; 72 is used.", 4, 72,
+                       0, 0},
+        ConversionCase{"TabsOutOfRange", "[Quillbox]\r\nTabs=99999\r\n",
+                       "QUILLBOX.SET: Tabs=99999 is not a whole number; 8 is used.", 8, 72, 0, 0},
+        ConversionCase{"EntriesEmpty",
+                       "[File Open History]\r\nEntries=\r\nEntry0=/a\r\n"
+                       "[ToolBox Histories]\r\nCmdEntries=1\r\nCmdEntry0=ls\r\n",
+                       "QUILLBOX.SET: Entries= is not a whole number; 0 is used.", 8, 72, 0, 1},
+        ConversionCase{"CmdEntriesGarbage",
+                       "[File Open History]\r\nEntries=1\r\nEntry0=/a\r\n"
+                       "[ToolBox Histories]\r\nCmdEntries=two\r\n",
+                       "QUILLBOX.SET: CmdEntries=two is not a whole number; 0 is used.", 8, 72, 1,
+                       0},
+        ConversionCase{
+            "ParamsEntriesGarbage", "[ToolBox Histories]\r\nCmdEntries=1\r\nParamsEntries=1x\r\n",
+            "QUILLBOX.SET: ParamsEntries=1x is not a whole number; 0 is used.", 8, 72, 0, 1},
+        ConversionCase{"AValueThatLooksLikeAPlaceToFillIsShownAsItIs",
+                       "[Quillbox]\r\nTabs=%s%d\r\n",
+                       "QUILLBOX.SET: Tabs=%s%d is not a whole number; 8 is used.", 8, 72, 0, 0},
+        ConversionCase{"TwoBadValuesTheFirstIsReported",
+                       "[Quillbox]\r\nTabs=x\r\nLineEndColumn=y\r\n"
+                       "[File Open History]\r\nEntries=1\r\nEntry0=/a\r\n",
+                       "QUILLBOX.SET: Tabs=x is not a whole number; 8 is used.", 8, 72, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One bad value, a start and an exit: the file keeps everything else the user had.

@@ -295,7 +295,7 @@ TEST_F(FrameTest, ConversionErrorSkipsTheCommandLine) {
     FrameWindow& f = MakeFrame({a.string()});
     f.OnActivated(); // the error is reported once every key is read, and the start stops there
     EXPECT_TRUE(errorWindow_->isVisible());
-    EXPECT_EQ(errorWindow_->messageLabel->text().toStdString(), 
+    EXPECT_EQ(errorWindow_->messageLabel->text().toStdString(),
               "QUILLBOX.SET: Tabs=x is not a whole number; 8 is used.");
     EXPECT_EQ(f.CurrentSettings().Tabs, 8);
     EXPECT_EQ(f.CurrentSettings().LineEndColumn, 72);

@@ -145,8 +145,8 @@ TEST_F(SearchMenuTest, ReplaceAllShowsTheNewTextBeforeItsInformationBox) {
     EXPECT_FALSE(heldBack);
     EXPECT_EQ(shown, "a dog, a dog.");
     ASSERT_EQ(dialogs.Boxes().size(), 1u);
-    EXPECT_EQ(dialogs.Boxes().back(), (ShownBox{"All \"cat\" replaced.", MsgKind::Information,
-                                                mbOK, "Replace", true}));
+    EXPECT_EQ(dialogs.Boxes().back(),
+              (ShownBox{"All \"cat\" replaced.", MsgKind::Information, mbOK, "Replace", true}));
 }
 
 TEST_F(SearchMenuTest, FindAndReplaceShowTheNewLineAndColumn) {
