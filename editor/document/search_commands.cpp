@@ -15,20 +15,17 @@
 namespace quillbox {
 namespace {
 
-void ShowFailure(DialogService& dialogs, const char* pattern, const std::string& text) {
+void ShowBox(DialogService& dialogs, const char* pattern, const std::string& text, MsgKind kind,
+             const char* caption) {
     dialogs.ShowMessageBox({.text = FillIn(pattern, text),
-                            .kind = MsgKind::Warning,
+                            .kind = kind,
                             .buttons = mbOK,
-                            .caption = search_text::kFailureCaption,
+                            .caption = caption,
                             .plainButtons = true});
 }
 
-void ShowAllReplaced(DialogService& dialogs, const std::string& text) {
-    dialogs.ShowMessageBox({.text = FillIn(search_text::kAllReplacedText, text),
-                            .kind = MsgKind::Information,
-                            .buttons = mbOK,
-                            .caption = search_text::kReplaceCaption,
-                            .plainButtons = true});
+void ShowFailure(DialogService& dialogs, const char* pattern, const std::string& text) {
+    ShowBox(dialogs, pattern, text, MsgKind::Warning, search_text::kFailureCaption);
 }
 
 std::string Cut(std::string bytes) {
@@ -165,7 +162,8 @@ void ReplaceFromDialog(const SearchContext& s, const ReplaceRequest& request) {
     step.reset();
     suspended.reset();
     if (!stopped) {
-        ShowAllReplaced(s.dialogs, request.findText);
+        ShowBox(s.dialogs, search_text::kAllReplacedText, request.findText, MsgKind::Information,
+                search_text::kReplaceCaption);
         return;
     }
     std::string text = search_text::kLimitStopText;
@@ -202,11 +200,7 @@ bool GoToLine(TextControl& control, DialogService& dialogs) {
     if (!line) {
         std::string text = search_text::kLineNumberRangeText;
         text.replace(text.find("%d"), 2, std::to_string(count));
-        dialogs.ShowMessageBox({.text = text,
-                                .kind = MsgKind::Custom,
-                                .buttons = mbOK,
-                                .caption = search_text::kGoToLineCaption,
-                                .plainButtons = true});
+        ShowBox(dialogs, "%s", text, MsgKind::Custom, search_text::kGoToLineCaption);
         return false;
     }
     control.SetSelStart(control.LineIndex(*line - 1));
