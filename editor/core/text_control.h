@@ -79,6 +79,10 @@ public:
     virtual void SetSelection(int a, int b) = 0; // [a, b); (-1, -1) empties, caret unmoved
     virtual void SelectAll() = 0;
     virtual void ReplaceSelection(const std::string& s) = 0; // caret after s
+    // Typed text in place of the selection, the caret after it. Text typed right at the
+    // end of the text typed last, with no other edit, caret move, undo or undo step
+    // between and no undo step open, joins its undo step: a run of typing undoes at once.
+    virtual void TypeText(const std::string& s) = 0;
     // Replaces [from, to) (within the text) with s, the caret after it, without moving the
     // view; false (and refused) when the text would pass the size limit.
     virtual bool ReplaceRange(int from, int to, const std::string& s) = 0;
@@ -116,6 +120,9 @@ public:
     virtual void SetModified(bool modified) = 0;
     virtual bool CanUndo() const = 0;
     virtual void UndoLast() = 0;
+    // The last step undone, done again; any other edit drops what could be redone.
+    virtual bool CanRedo() const = 0;
+    virtual void RedoLast() = 0;
 
     virtual void CutToClipboard() = 0;
     virtual void CopyToClipboard() = 0;

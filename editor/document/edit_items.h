@@ -8,7 +8,8 @@
 namespace quillbox {
 
 struct EditItemStates {
-    bool undo = false; // the control can undo
+    bool undo = false; // the control can undo (the Edit menu's and the pop-up's Undo)
+    bool redo = false; // the control can redo (the Edit menu's and the pop-up's Redo)
     bool cut = false;  // Cut, Copy and Delete: something is selected
     bool copy = false;
     bool del = false;

@@ -30,7 +30,7 @@ void DefaultCharAction(TextControl& control, int ch) {
     } else if (ch == 8) {
         DeleteTowards(control, false);
     } else if (ch == 9 || (ch >= 32 && ch <= 255)) {
-        control.ReplaceSelection(std::string(1, static_cast<char>(ch)));
+        control.TypeText(std::string(1, static_cast<char>(ch)));
     }
 }
 

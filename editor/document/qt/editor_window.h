@@ -143,6 +143,7 @@ private:
     void AskWrapColumn();
     void ChooseFont();
     void Undo();
+    void Redo();
     void CopyAll(); // the whole text to the clipboard, the caret at the start
     void Paste();
     void DeleteSelection();
@@ -168,6 +169,7 @@ private:
     QAction* findAgainAction = nullptr;
     // The items whose enabling follows the text and the clipboard.
     QAction* undoAction = nullptr;
+    QAction* redoAction = nullptr;
     QAction* cutAction = nullptr;
     QAction* copyAction = nullptr;
     QAction* copyAllAction = nullptr;
@@ -175,6 +177,8 @@ private:
     QAction* deleteAction = nullptr;
     // The text's pop-up menu and its items.
     QMenu* popUpMenu = nullptr;
+    QAction* popUpUndoAction = nullptr;
+    QAction* popUpRedoAction = nullptr;
     QAction* popUpCutAction = nullptr;
     QAction* popUpCopyAction = nullptr;
     QAction* popUpCopyAllAction = nullptr;

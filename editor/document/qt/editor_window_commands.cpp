@@ -23,6 +23,10 @@ void EditorWindow::Undo() {
     textControl->UndoLast();
 }
 
+void EditorWindow::Redo() {
+    textControl->RedoLast();
+}
+
 void EditorWindow::Cut() {
     textControl->CutToClipboard();
 }

@@ -42,6 +42,9 @@ void EditorWindow::BuildMenus() {
 
     editMenu_ = new QMenu(QString::fromLatin1(kEditMenu));
     undoAction = item(editMenu_, kUndoItem, kUndoShortcut, [this] { Undo(); });
+    redoAction = item(editMenu_, kRedoItem, kRedoShortcut, [this] { Redo(); });
+    redoAction->setShortcuts({QKeySequence(QString::fromLatin1(kRedoShortcut)),
+                              QKeySequence(QString::fromLatin1(kRedoOtherShortcut))});
     editMenu_->addSeparator();
     cutAction = item(editMenu_, kCutItem, kCutShortcut, [this] { Cut(); });
     copyAction = item(editMenu_, kCopyItem, kCopyShortcut, [this] { Copy(); });
@@ -92,6 +95,9 @@ void EditorWindow::BuildPopUpMenu() {
     auto item = [this](const char* caption, auto handler) {
         return MenuItem(this, popUpMenu, caption, nullptr, context_.frame, handler);
     };
+    popUpUndoAction = item(kPopUpUndoItem, [this] { Undo(); });
+    popUpRedoAction = item(kPopUpRedoItem, [this] { Redo(); });
+    popUpMenu->addSeparator();
     popUpCutAction = item(kPopUpCutItem, [this] { Cut(); });
     popUpCopyAction = item(kPopUpCopyItem, [this] { Copy(); });
     popUpCopyAllAction = item(kPopUpCopyAllItem, [this] { CopyAll(); });
@@ -108,6 +114,9 @@ void EditorWindow::EnableEditItems() {
     const EditItemStates s =
         EditItemsFor(*textControl, !QGuiApplication::clipboard()->text().isEmpty());
     undoAction->setEnabled(s.undo);
+    redoAction->setEnabled(s.redo);
+    popUpUndoAction->setEnabled(s.undo);
+    popUpRedoAction->setEnabled(s.redo);
     cutAction->setEnabled(s.cut);
     copyAction->setEnabled(s.copy);
     deleteAction->setEnabled(s.del);
@@ -123,8 +132,9 @@ void EditorWindow::EnableEditItems() {
 // clipboard keys dead until the menu opened again. Once the menu is closed every item is
 // enabled; a command with nothing to act on does nothing.
 void EditorWindow::EnableEditShortcuts() {
-    for (QAction* a : {undoAction, cutAction, copyAction, deleteAction, copyAllAction, pasteAction,
-                       popUpCutAction, popUpCopyAction, popUpCopyAllAction, popUpPasteAction})
+    for (QAction* a : {undoAction, redoAction, cutAction, copyAction, deleteAction, copyAllAction,
+                       pasteAction, popUpUndoAction, popUpRedoAction, popUpCutAction,
+                       popUpCopyAction, popUpCopyAllAction, popUpPasteAction})
         a->setEnabled(true);
 }
 

@@ -22,6 +22,9 @@ inline constexpr const char* kPrintSetupItem = "Prin&t Setup...";
 inline constexpr const char* kEditMenu = "&Edit";
 inline constexpr const char* kUndoItem = "&Undo";
 inline constexpr const char* kUndoShortcut = "Ctrl+Z";
+inline constexpr const char* kRedoItem = "&Redo";
+inline constexpr const char* kRedoShortcut = "Ctrl+Shift+Z";
+inline constexpr const char* kRedoOtherShortcut = "Ctrl+Y";
 inline constexpr const char* kCutItem = "Cu&t";
 inline constexpr const char* kCutShortcut = "Shift+Del";
 inline constexpr const char* kCopyItem = "&Copy";
@@ -52,6 +55,8 @@ inline constexpr const char* kSetWordWrapShortcut = "Shift+F9";
 inline constexpr const char* kFontItem = "&Font...";
 
 // The text's pop-up menu.
+inline constexpr const char* kPopUpUndoItem = "Undo";
+inline constexpr const char* kPopUpRedoItem = "Redo";
 inline constexpr const char* kPopUpCutItem = "Cut";
 inline constexpr const char* kPopUpCopyItem = "Copy";
 inline constexpr const char* kPopUpCopyAllItem = "Copy All";

@@ -280,6 +280,7 @@ bool QsciTextControl::ReplaceRange(int from, int to, const std::string& s) {
         Refuse();
         return false;
     }
+    if (!typing_) EndTypingRun();
     ownEdit_ = true;
     const EditNotice notice = NoticeOf(from, to > from ? Range(from, to) : std::string(), s);
     const std::string held = Held(s);
@@ -409,6 +410,7 @@ void QsciTextControl::SetSelection(int a, int b) {
 // selection holds whole characters; an empty one moves to the end of the character when
 // `forward`, else to its start.
 void QsciTextControl::SetSel(long anchor, long caret, bool forward) {
+    if (caret != Send(SCI_GETCURRENTPOS)) EndTypingRun();
     if (anchor == caret) {
         caret = anchor = OutsideCharacter(caret, forward);
     } else {
@@ -420,12 +422,37 @@ void QsciTextControl::SetSel(long anchor, long caret, bool forward) {
 }
 
 void QsciTextControl::SelectAll() {
+    EndTypingRun();
     Send(SCI_SELECTALL);
 }
 
 void QsciTextControl::ReplaceSelection(const std::string& s) {
     int start = GetSelStart();
     ReplaceRange(start, start + GetSelLength(), s);
+}
+
+void QsciTextControl::TypeText(const std::string& s) {
+    const int start = GetSelStart();
+    const int length = GetSelLength();
+    if (!runOpen_ || runEnd_ != start || length != 0) EndTypingRun();
+    if (undoDepth_ == 0 && !runOpen_) {
+        Send(SCI_BEGINUNDOACTION);
+        runOpen_ = true;
+    }
+    typing_ = true;
+    const bool done = ReplaceRange(start, start + length, s);
+    typing_ = false;
+    if (runOpen_ && done)
+        runEnd_ = start + static_cast<int>(s.size());
+    else
+        EndTypingRun();
+}
+
+void QsciTextControl::EndTypingRun() {
+    if (!runOpen_) return;
+    runOpen_ = false;
+    runEnd_ = -1;
+    Send(SCI_ENDUNDOACTION);
 }
 
 std::string QsciTextControl::GetSelText() const {
@@ -512,6 +539,7 @@ void QsciTextControl::SetTextBuffer(const std::string& text) {
 void QsciTextControl::LoadText(const std::string& bytes) {
     const EditNotice notice{0, GetTextLength(), static_cast<int>(bytes.size()), GetLineCount() - 1,
                             LineEndsIn(bytes)};
+    EndTypingRun();
     ownEdit_ = true;
     Send(SCI_CLEARALL);
     const DisplayEncoding display = DisplayEncodingOf(bytes);
@@ -535,6 +563,7 @@ bool QsciTextControl::Modified() const {
 }
 
 void QsciTextControl::SetModified(bool modified) {
+    EndTypingRun();
     forcedModified_ = modified;
     if (!modified) Send(SCI_SETSAVEPOINT);
 }
@@ -544,8 +573,20 @@ bool QsciTextControl::CanUndo() const {
 }
 
 void QsciTextControl::UndoLast() {
+    EndTypingRun();
     ownEdit_ = true;
     WithEditNotices([this] { Send(SCI_UNDO); });
+    ownEdit_ = false;
+}
+
+bool QsciTextControl::CanRedo() const {
+    return Send(SCI_CANREDO) != 0;
+}
+
+void QsciTextControl::RedoLast() {
+    EndTypingRun();
+    ownEdit_ = true;
+    WithEditNotices([this] { Send(SCI_REDO); });
     ownEdit_ = false;
 }
 
@@ -613,9 +654,12 @@ bool QsciTextControl::viewportEvent(QEvent* e) {
 }
 
 void QsciTextControl::BeginUndoAction() {
+    EndTypingRun();
+    ++undoDepth_;
     Send(SCI_BEGINUNDOACTION);
 }
 void QsciTextControl::EndUndoAction() {
+    if (undoDepth_ > 0) --undoDepth_;
     Send(SCI_ENDUNDOACTION);
 }
 
@@ -640,6 +684,7 @@ void QsciTextControl::Move(Motion motion, bool extend) {
         {SCI_PAGEDOWN, SCI_PAGEDOWNEXTEND},
     };
     // A move starts from the view as the last edit left it (a page is a page of the view).
+    EndTypingRun();
     ScrollToCaret();
     const Messages& m = kMoves[static_cast<int>(motion)];
     Send(extend ? m.extend : m.plain);
@@ -699,6 +744,7 @@ void QsciTextControl::inputMethodEvent(QInputMethodEvent* e) {
 // Mouse.
 
 void QsciTextControl::mousePressEvent(QMouseEvent* e) {
+    EndTypingRun();
     WithEditNotices([&] { QsciScintilla::mousePressEvent(e); });
     if (onMouseDown) RunHandler(onMouseDown);
 }
@@ -709,6 +755,7 @@ void QsciTextControl::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void QsciTextControl::dropEvent(QDropEvent* e) {
+    EndTypingRun();
     WithEditNotices([&] { QsciScintilla::dropEvent(e); });
 }
 

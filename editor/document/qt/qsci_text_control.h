@@ -70,6 +70,7 @@ public:
     void SetSelection(int a, int b) override;
     void SelectAll() override;
     void ReplaceSelection(const std::string& s) override;
+    void TypeText(const std::string& s) override;
     bool ReplaceRange(int from, int to, const std::string& s) override;
     std::string GetSelText() const override;
     void ClearSelection() override;
@@ -96,6 +97,8 @@ public:
     void SetModified(bool modified) override;
     bool CanUndo() const override;
     void UndoLast() override;
+    bool CanRedo() const override;
+    void RedoLast() override;
 
     void CutToClipboard() override;
     void CopyToClipboard() override;
@@ -146,6 +149,8 @@ private:
     // Runs one of Scintilla's own edits (undo, a drop, a middle-button paste) with its
     // modification events on, each reported as an edit notice.
     void WithEditNotices(const std::function<void()>& edit);
+    // Closes the undo step a run of typing holds open, if one does.
+    void EndTypingRun();
     void OnModified(int position, int type, const char* text, int length, int, int, int, int, int,
                     int);
 
@@ -166,6 +171,12 @@ private:
     QRegion heldBack_;     // what paints put off while suspended still have to paint
     DisplayEncoding display_ = DisplayEncoding::Utf8;
     bool forcedModified_ = false;
+    // A run of typing keeps one Scintilla undo action open until something else happens;
+    // typed text at runEnd_ joins it.
+    bool runOpen_ = false;
+    int runEnd_ = -1;
+    bool typing_ = false; // the edit being made is typed text, which keeps the run going
+    int undoDepth_ = 0;   // BeginUndoAction calls not yet ended
     bool ownEdit_ = false;       // set while this class itself changes the text
     bool noticing_ = false;      // Scintilla's insertions and deletions are reported
     bool scrollPending_ = false; // an edit moved the caret, which is not yet brought into view

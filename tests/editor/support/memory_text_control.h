@@ -3,8 +3,8 @@
 // widget. It does what the real control does: the selection with its anchor and caret,
 // CR LF and (under a UTF-8 display) whole characters for every caret step, the line
 // operations, the moves (a line move keeps the byte column; a page is `pageLines` lines),
-// undo steps, a clipboard of its own, the size limit, edit notices. Counts its undo steps,
-// held-back redraws and refusals.
+// undo and redo steps (a run of typed text one step), a clipboard of its own, the size
+// limit, edit notices. Counts its undo steps, held-back redraws and refusals.
 #pragma once
 
 #include <algorithm>
@@ -31,6 +31,8 @@ public:
         text_ = std::move(text);
         display = DisplayEncodingOf(text_);
         undo_.clear();
+        redo_.clear();
+        runEnd_ = -1;
         modified_ = false;
         anchor_ = std::clamp(selStart, 0, GetTextLength());
         caret_ = std::clamp(selStart + selLength, anchor_, GetTextLength());
@@ -78,6 +80,13 @@ public:
     void ReplaceSelection(const std::string& s) override {
         Replace(GetSelStart(), GetSelStart() + GetSelLength(), s);
     }
+    void TypeText(const std::string& s) override {
+        const bool joins = runEnd_ == caret_ && GetSelLength() == 0 && undoDepth_ == 0;
+        typing_ = joins;
+        const bool done = Replace(GetSelStart(), GetSelStart() + GetSelLength(), s);
+        typing_ = false;
+        runEnd_ = done && undoDepth_ == 0 ? caret_ : -1;
+    }
     bool ReplaceRange(int from, int to, const std::string& s) override {
         from = std::clamp(from, 0, GetTextLength());
         to = std::clamp(to, from, GetTextLength());
@@ -95,6 +104,7 @@ public:
         if (GetSelLength() > 0) ReplaceSelection({});
     }
     void Move(Motion motion, bool extend) override {
+        runEnd_ = -1;
         const int to = Target(motion, extend);
         caret_ = to;
         if (!extend) anchor_ = to;
@@ -158,11 +168,15 @@ public:
     void Refuse() override { ++refusals; }
 
     bool Modified() const override { return modified_; }
-    void SetModified(bool modified) override { modified_ = modified; }
+    void SetModified(bool modified) override {
+        runEnd_ = -1;
+        modified_ = modified;
+    }
     bool CanUndo() const override { return !undo_.empty(); }
     void UndoLast() override {
+        runEnd_ = -1;
         if (undo_.empty()) return;
-        const std::vector<Edit> step = std::move(undo_.back());
+        std::vector<Edit> step = std::move(undo_.back());
         undo_.pop_back();
         for (auto it = step.rbegin(); it != step.rend(); ++it) {
             const auto at = static_cast<std::size_t>(it->offset);
@@ -170,6 +184,22 @@ public:
             anchor_ = caret_ = it->offset + static_cast<int>(it->removed.size());
             ReportEdit(NoticeOf(it->offset, it->added, it->removed));
         }
+        redo_.push_back(std::move(step));
+        modified_ = true;
+    }
+    bool CanRedo() const override { return !redo_.empty(); }
+    void RedoLast() override {
+        runEnd_ = -1;
+        if (redo_.empty()) return;
+        std::vector<Edit> step = std::move(redo_.back());
+        redo_.pop_back();
+        for (const Edit& edit : step) {
+            const auto at = static_cast<std::size_t>(edit.offset);
+            text_.replace(at, edit.removed.size(), edit.added);
+            anchor_ = caret_ = edit.offset + static_cast<int>(edit.added.size());
+            ReportEdit(NoticeOf(edit.offset, edit.removed, edit.added));
+        }
+        undo_.push_back(std::move(step));
         modified_ = true;
     }
     void CutToClipboard() override {
@@ -191,6 +221,7 @@ public:
     void SuspendUpdates() override { ++suspended; }
     void ResumeUpdates() override { --suspended; }
     void BeginUndoAction() override {
+        runEnd_ = -1;
         if (undoDepth_++ == 0) {
             ++undoSteps;
             undo_.emplace_back();
@@ -229,8 +260,10 @@ private:
         anchor_ = caret_ = from + static_cast<int>(s.size());
         ++edits;
         modified_ = true;
+        redo_.clear();
+        if (!typing_) runEnd_ = -1;
         const EditNotice notice = NoticeOf(from, edit.removed, s);
-        if (!grouped_) undo_.emplace_back();
+        if (!grouped_ && !typing_) undo_.emplace_back();
         undo_.back().push_back(std::move(edit));
         ReportEdit(notice);
         return true;
@@ -285,6 +318,7 @@ private:
         return forward ? end : start;
     }
     void Select(int anchor, int caret, bool forward) {
+        if (caret != caret_) runEnd_ = -1;
         if (anchor == caret) {
             anchor_ = caret_ = Outside(caret, forward);
         } else {
@@ -368,8 +402,11 @@ private:
     int anchor_ = 0, caret_ = 0;
     bool modified_ = false;
     std::vector<std::vector<Edit>> undo_;
+    std::vector<std::vector<Edit>> redo_;
     int undoDepth_ = 0;
     bool grouped_ = false;
+    int runEnd_ = -1;     // where the run of typing that may go on ends, or -1
+    bool typing_ = false; // the edit being made goes on the run's undo step
 };
 
 } // namespace quillbox::testing
