@@ -175,8 +175,8 @@ private:
     // typed text at runEnd_ joins it.
     bool runOpen_ = false;
     int runEnd_ = -1;
-    bool typing_ = false; // the edit being made is typed text, which keeps the run going
-    int undoDepth_ = 0;   // BeginUndoAction calls not yet ended
+    bool typing_ = false;        // the edit being made is typed text, which keeps the run going
+    int undoDepth_ = 0;          // BeginUndoAction calls not yet ended
     bool ownEdit_ = false;       // set while this class itself changes the text
     bool noticing_ = false;      // Scintilla's insertions and deletions are reported
     bool scrollPending_ = false; // an edit moved the caret, which is not yet brought into view

@@ -404,5 +404,51 @@ INSTANTIATE_TEST_SUITE_P(
                       UndoCase{"OverwrittenCharacter", false, true, "a|bc", "x"}),
     kByName);
 
+// A run of typed characters is one undo step; a caret move, another edit or a command ends
+// it, and a wrap stays a step of its own.
+struct RunCase {
+    const char* name;
+    bool wrap;
+    std::string before;
+    const char* keys;
+    int undos;
+    std::string after; // the text; "|" as a reader's mark only
+};
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << Brief(c.before) << ", keys " << Brief(c.keys) << ", " << c.undos << " undo(s) -> "
+        << Brief(c.after);
+}
+
+class TypingRun : public EngineFixture, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(TypingRun, UndoesAsOneStep) {
+    const RunCase& c = GetParam();
+    settings.WrdWrapOn = c.wrap;
+    Load(c.before);
+    Type(c.keys);
+    for (int i = 0; i < c.undos; ++i)
+        control.UndoLast();
+    std::string text = c.after; // where an undo leaves the caret is the control's affair
+    std::erase(text, '|');
+    EXPECT_EQ(control.GetTextBuffer(), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TypingRun,
+    ::testing::Values(RunCase{"WordIsOneStep", false, "one |", "word", 1, "one |"},
+                      RunCase{"CaretMoveEndsRun", false, "|", "wo{Left}{Right}rd", 1, "wo|"},
+                      RunCase{"BackspaceEndsRun", false, "|", "abc{Backspace}d", 1, "ab|"},
+                      RunCase{"BackspaceIsAStepOfItsOwn", false, "|", "abc{Backspace}d", 2, "abc|"},
+                      RunCase{"EnterEndsRun", false, "|", "ab{Enter}cd", 1, "ab\r\n|"},
+                      RunCase{"PairEndsRun", false, "|", "ab{C-p}cd", 1, "ab(|)"},
+                      RunCase{"PairIsAStepOfItsOwn", false, "|", "ab{C-p}cd", 2, "ab|"},
+                      RunCase{"RunAfterWrapIsItsOwn", true, Rep('a', 67) + " |", "wordsx", 1,
+                              Rep('a', 67) + "\r\nwords|"},
+                      RunCase{"WrapIsAStepOfItsOwn", true, Rep('a', 67) + " |", "wordsx", 2,
+                              kLine72 + "|"},
+                      RunCase{"RunBeforeWrapIsItsOwn", true, Rep('a', 67) + " |", "wordsx", 3,
+                              Rep('a', 67) + " |"}),
+    kByName);
+
 } // namespace
 } // namespace quillbox::testing

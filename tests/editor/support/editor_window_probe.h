@@ -22,12 +22,15 @@ public:
     auto* wordWrapAction() const { return w_.wordWrapAction; }
     auto* findAgainAction() const { return w_.findAgainAction; }
     auto* undoAction() const { return w_.undoAction; }
+    auto* redoAction() const { return w_.redoAction; }
     auto* cutAction() const { return w_.cutAction; }
     auto* copyAction() const { return w_.copyAction; }
     auto* copyAllAction() const { return w_.copyAllAction; }
     auto* pasteAction() const { return w_.pasteAction; }
     auto* deleteAction() const { return w_.deleteAction; }
     auto* popUpMenu() const { return w_.popUpMenu; }
+    auto* popUpUndoAction() const { return w_.popUpUndoAction; }
+    auto* popUpRedoAction() const { return w_.popUpRedoAction; }
     auto* popUpCutAction() const { return w_.popUpCutAction; }
     auto* popUpCopyAction() const { return w_.popUpCopyAction; }
     auto* popUpCopyAllAction() const { return w_.popUpCopyAllAction; }

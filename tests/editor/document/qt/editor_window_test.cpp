@@ -104,19 +104,36 @@ TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
               (QStringList{"&New|F4", "&Open...|F3", "&Close|", "&Save|F2", "Save &As...|Shift+F2",
                            "Auto &Backup|Ctrl+F2", "&Print|F7", "Print Pre&view...|",
                            "Prin&t Setup...|", "-", "E&xit|"}));
-    EXPECT_EQ(items(menus[1]),
-              (QStringList{"&Undo|Ctrl+Z", "-", "Cu&t|Shift+Del", "&Copy|Ctrl+Ins",
-                           "Copy All|Ctrl+Shift+Ins", "&Paste|Shift+Ins", "De&lete|Ctrl+Del", "-",
-                           "&Set Tab...|F9", "Tab I&nsert               Ctrl+Tab   or|F8", "-",
-                           "&Insert Line|Ctrl+Space", "&Delete Line|Ctrl+Backspace", "-",
-                           "Select &All|", "-", "Danger (codes directly into text)|", "-",
-                           "Dirt&y Spaces (leave spaces at EOL)|"}));
+    EXPECT_EQ(items(menus[1]), (QStringList{"&Undo|Ctrl+Z",
+                                            "&Redo|Ctrl+Shift+Z",
+                                            "-",
+                                            "Cu&t|Shift+Del",
+                                            "&Copy|Ctrl+Ins",
+                                            "Copy All|Ctrl+Shift+Ins",
+                                            "&Paste|Shift+Ins",
+                                            "De&lete|Ctrl+Del",
+                                            "-",
+                                            "&Set Tab...|F9",
+                                            "Tab I&nsert               Ctrl+Tab   or|F8",
+                                            "-",
+                                            "&Insert Line|Ctrl+Space",
+                                            "&Delete Line|Ctrl+Backspace",
+                                            "-",
+                                            "Select &All|",
+                                            "-",
+                                            "Danger (codes directly into text)|",
+                                            "-",
+                                            "Dirt&y Spaces (leave spaces at EOL)|"}));
     EXPECT_EQ(items(menus[2]), (QStringList{"&Find...|Shift+F5", "Find &Again|F5",
                                             "&Replace...|Alt+F5", "&GoTo Line |Ctrl+F5"}));
     EXPECT_EQ(items(menus[3]),
               (QStringList{"&WordWrap|", "&Set WordWrap...|Shift+F9", "-", "&Font...|"}));
     EXPECT_EQ(items(Probe(form).popUpMenu()),
-              (QStringList{"Cut|", "Copy|", "Copy All|", "Paste|", "-", "Print|", "-", "Find|"}));
+              (QStringList{"Undo|", "Redo|", "-", "Cut|", "Copy|", "Copy All|", "Paste|", "-",
+                           "Print|", "-", "Find|"}));
+    // Redo answers Ctrl+Y too, which no key command or markup item takes.
+    EXPECT_EQ(menus[1]->actions()[1]->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
 }
 
 TEST_F(EditorWindowTest, OpenLoadsTheFileAndSetsTheWindowUp) {

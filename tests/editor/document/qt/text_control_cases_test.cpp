@@ -2,7 +2,8 @@
 // One table of text-interface cases, run against the memory control and the real
 // QScintilla control, so that the logic tests' control and the program's cannot drift
 // apart: selections, caret moves over CR LF and whole UTF-8 characters, line operations,
-// replacements, undo steps, the clipboard, the size limit, and the edit notices.
+// replacements, undo and redo steps (a run of typing one step), the clipboard, the size
+// limit, and the edit notices.
 #include "editor/document/qt/qsci_text_control.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,19 @@ Operation Then(Operation a, Operation b) {
         b(c);
     };
 }
+// Types each character as the typing keys put it in.
+Operation Typed(std::string text) {
+    return [=](TextControl& c) {
+        for (char ch : text)
+            c.TypeText(std::string(1, ch));
+    };
+}
+const Operation kUndo = [](TextControl& c) { c.UndoLast(); };
+const Operation kRedo = [](TextControl& c) { c.RedoLast(); };
+// Writes down whether there is something to redo, as "!" typed at the caret.
+const Operation kMarkCanRedo = [](TextControl& c) {
+    if (c.CanRedo()) c.ReplaceSelection("!");
+};
 
 const Case kCases[] = {
     {"char left steps over CR LF", "ab\r\n|cd", MoveBy(Motion::CharLeft), "ab|\r\ncd"},
@@ -147,6 +161,52 @@ const Case kCases[] = {
          c.UndoLast();
      },
      "ab|"},
+    {"a run of typing undoes at once", "ab|", Then(Typed("word"), kUndo), "ab|"},
+    {"a caret move ends a run of typing", "|",
+     Then(Typed("wo"), Then(MoveBy(Motion::CharLeft),
+                            Then(MoveBy(Motion::CharRight), Then(Typed("rd"), kUndo)))),
+     "wo|"},
+    {"a caret set elsewhere ends a run of typing", "|",
+     Then(Typed("ab"), Then([](TextControl& c) { c.SetSelStart(0); }, Then(Typed("x"), kUndo))),
+     "|ab"},
+    {"another edit ends a run of typing", "|",
+     Then(Typed("wo"),
+          Then([](TextControl& c) { c.ReplaceSelection("-"); }, Then(Typed("rd"), kUndo))),
+     "wo-|"},
+    {"an undo step ends a run of typing", "|",
+     Then(Typed("wo"), Then(
+                           [](TextControl& c) {
+                               c.BeginUndoAction();
+                               c.ReplaceSelection("-");
+                               c.EndUndoAction();
+                           },
+                           Then(Typed("rd"), Then(kUndo, kUndo)))),
+     "wo|"},
+    {"typed text inside an undo step stays in it", "ab|",
+     Then(
+         [](TextControl& c) {
+             c.BeginUndoAction();
+             c.TypeText("c");
+             c.EndUndoAction();
+         },
+         Then(Typed("de"), kUndo)),
+     "abc|"},
+    {"a save ends a run of typing", "|",
+     Then(Typed("wo"),
+          Then([](TextControl& c) { c.SetModified(false); }, Then(Typed("rd"), kUndo))),
+     "wo|"},
+    {"an undo ends a run of typing", "|",
+     Then(Typed("ab"), Then(kUndo, Then(Typed("cd"), Then(Typed("e"), Then(kUndo, kRedo))))),
+     "cde|"},
+    {"redo does an undone run again", "ab|", Then(Typed("cd"), Then(kUndo, kRedo)), "abcd|"},
+    {"redo goes forward step by step", "ab|",
+     Then(Typed("cd"), Then([](TextControl& c) { c.ReplaceSelection("\r\ne"); },
+                            Then(kUndo, Then(kUndo, Then(kRedo, kMarkCanRedo))))),
+     "abcd!|"},
+    {"an edit drops what could be redone", "ab|",
+     Then(Typed("cd"), Then(kUndo, Then(Typed("x"), Then(kRedo, kMarkCanRedo)))), "abx|"},
+    {"nothing to redo before an undo", "ab|", Then(Typed("cd"), Then(kRedo, kMarkCanRedo)),
+     "abcd|"},
     {"cut and paste through the clipboard", "a[bc]d",
      Then([](TextControl& c) { c.CutToClipboard(); },
           [](TextControl& c) {
@@ -219,6 +279,26 @@ const NoticeCase kNoticeCases[] = {
          c.UndoLast();
      },
      {{2, 0, 3, 0, 1}, {2, 3, 0, 1, 0}}},
+    {"a redo, edit by edit",
+     "ab|",
+     [](TextControl& c) {
+         c.ReplaceSelection("\r\nc");
+         c.UndoLast();
+         c.RedoLast();
+     },
+     {{2, 0, 3, 0, 1}, {2, 3, 0, 1, 0}, {2, 0, 3, 0, 1}}},
+    {"a typed run and its redo",
+     "ab|",
+     [](TextControl& c) {
+         c.TypeText("c");
+         c.UndoLast();
+         c.RedoLast();
+     },
+     {{2, 0, 1, 0, 0}, {2, 1, 0, 0, 0}, {2, 0, 1, 0, 0}}},
+    {"a run of typing undone",
+     "ab|",
+     Then(Typed("cd"), kUndo),
+     {{2, 0, 1, 0, 0}, {3, 0, 1, 0, 0}, {3, 1, 0, 0, 0}, {2, 1, 0, 0, 0}}},
     {"a refused edit tells nothing",
      "a|",
      [](TextControl& c) { c.ReplaceSelection(std::string(kMaxDocumentSize, 'x')); },

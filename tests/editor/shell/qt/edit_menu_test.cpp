@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit menu and the text's pop-up menu of a real editor window offscreen, its menus in
-// a menu bar as the frame shows them: item enabling, the clipboard commands, and Undo on
-// Ctrl+Z after the typing engine's multi-part edits.
+// a menu bar as the frame shows them: item enabling, the clipboard commands, Undo on
+// Ctrl+Z after the typing engine's multi-part edits and a run of typing, and Redo.
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -9,8 +9,8 @@
 #include "editor/document/qt/status_bar.h"
 #include "editor/markup/markup_menu_texts.h"
 #include "tests/editor/shell/qt/markup_fixture.h"
-#include "tests/support/case_name.h"
 #include "tests/editor/support/editor_window_probe.h"
+#include "tests/support/case_name.h"
 
 namespace quillbox::testing {
 namespace {
@@ -20,14 +20,17 @@ protected:
     static void SetClipboard(const QString& text) { QApplication::clipboard()->setText(text); }
     static QString Clipboard() { return QApplication::clipboard()->text(); }
     QMenu* EditMenu() const { return editor->EditorMenus()[1]; }
-    // Which items are enabled, in the order of EditItemStates, then the pop-up's four.
+    // Which items are enabled, in the order of EditItemStates, then the pop-up's six.
     std::string Enabled() const {
         std::string s;
-        for (QAction* a : {Probe(editor).undoAction(), Probe(editor).cutAction(), Probe(editor).copyAction(),
-                           Probe(editor).deleteAction(), Probe(editor).copyAllAction(), Probe(editor).pasteAction()})
+        for (QAction* a :
+             {Probe(editor).undoAction(), Probe(editor).redoAction(), Probe(editor).cutAction(),
+              Probe(editor).copyAction(), Probe(editor).deleteAction(),
+              Probe(editor).copyAllAction(), Probe(editor).pasteAction()})
             s += a->isEnabled() ? '1' : '0';
         s += ' ';
-        for (QAction* a : {Probe(editor).popUpCutAction(), Probe(editor).popUpCopyAction(),
+        for (QAction* a : {Probe(editor).popUpUndoAction(), Probe(editor).popUpRedoAction(),
+                           Probe(editor).popUpCutAction(), Probe(editor).popUpCopyAction(),
                            Probe(editor).popUpCopyAllAction(), Probe(editor).popUpPasteAction()})
             s += a->isEnabled() ? '1' : '0';
         return s;
@@ -38,8 +41,10 @@ struct EnablingCase {
     const char* what;
     const char* document; // "|" the caret, "[...]" a selection
     const char* clipboard;
-    bool edited;         // a key typed after loading, so that there is something to undo
-    const char* enabled; // undo cut copy delete copyAll paste, then pop-up cut copy copyAll paste
+    const char* keys; // typed after loading: an edit to undo, an undo to redo
+    // undo redo cut copy delete copyAll paste, then the pop-up's undo redo cut copy copyAll
+    // paste
+    const char* enabled;
 };
 void PrintTo(const EnablingCase& c, std::ostream* os) {
     *os << c.what;
@@ -50,23 +55,25 @@ class EditItemEnabling : public EditMenuTest, public ::testing::WithParamInterfa
 TEST_P(EditItemEnabling, FollowsTheTextAndTheClipboardInBothMenus) {
     const EnablingCase& c = GetParam();
     Load(c.document);
-    if (c.edited) Type("z");
+    Type(QString::fromLatin1(c.keys));
     SetClipboard(QString::fromLatin1(c.clipboard));
     Q_EMIT EditMenu()->aboutToShow();
     EXPECT_EQ(Enabled(), c.enabled);
     Q_EMIT EditMenu()->aboutToHide(); // closed: every shortcut acts again
-    EXPECT_EQ(Enabled(), "111111 1111");
+    EXPECT_EQ(Enabled(), "1111111 111111");
     Q_EMIT Probe(editor).popUpMenu()->aboutToShow();
     EXPECT_EQ(Enabled(), c.enabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditItemEnabling,
-    ::testing::Values(EnablingCase{"nothing selected", "ab|c", "x", false, "000011 0011"},
-                      EnablingCase{"empty text, empty clipboard", "|", "", false, "000000 0010"},
-                      EnablingCase{"a selection, empty clipboard", "a[bc]", "", false,
-                                   "011110 1110"},
-                      EnablingCase{"after an edit", "ab|", "x", true, "100011 0011"}),
+    ::testing::Values(
+        EnablingCase{"nothing selected", "ab|c", "x", "", "0000011 000011"},
+        EnablingCase{"empty text, empty clipboard", "|", "", "", "0000000 000010"},
+        EnablingCase{"a selection, empty clipboard", "a[bc]", "", "", "0011110 001110"},
+        EnablingCase{"after an edit", "ab|", "x", "z", "1000011 100011"},
+        EnablingCase{"after an undo", "ab|", "x", "z{C-z}", "0100011 010011"},
+        EnablingCase{"after an undo and a redo", "ab|", "x", "z{C-z}{C-y}", "1000011 100011"}),
     [](const auto& info) { return testsupport::CaseName(info.param.what); });
 
 TEST_F(EditMenuTest, CopyAllCopiesTheWholeTextAndPutsTheCaretAtTheStart) {
@@ -140,6 +147,38 @@ INSTANTIATE_TEST_SUITE_P(Cases, UndoOnCtrlZ,
                                            UndoCase{"a Tab Insert", false, "ab|cd", "{F8}"},
                                            UndoCase{"a pair", false, "ab|", "{C-p}"}),
                          [](const auto& info) { return testsupport::CaseName(info.param.what); });
+
+TEST_F(EditMenuTest, ARunOfTypingUndoesAtOnceAndRedoesOnEitherKey) {
+    Load("one |");
+    Type("word");
+    Type("{C-z}");
+    EXPECT_EQ(Shown(), "one |");
+    Type("{C-S-z}");
+    EXPECT_EQ(Shown(), "one word|");
+    Type("{C-z}{C-y}");
+    EXPECT_EQ(Shown(), "one word|");
+}
+
+TEST_F(EditMenuTest, ACaretMoveOrACommandEndsARunOfTyping) {
+    Load("|");
+    Type("ab{Left}{Right}cd{C-p}ef");
+    EXPECT_EQ(Shown(), "abcd(ef|)");
+    Type("{C-z}");
+    EXPECT_EQ(Shown(), "abcd(|)");
+    Type("{C-z}");
+    EXPECT_EQ(Shown(), "abcd|");
+    Type("{C-z}");
+    EXPECT_EQ(Shown(), "ab|");
+}
+
+TEST_F(EditMenuTest, ThePopUpMenusUndoAndRedoAct) {
+    Load("ab|");
+    Type("cd");
+    Probe(editor).popUpUndoAction()->trigger();
+    EXPECT_EQ(Shown(), "ab|");
+    Probe(editor).popUpRedoAction()->trigger();
+    EXPECT_EQ(Shown(), "abcd|");
+}
 
 TEST_F(EditMenuTest, TheRightButtonOpensThePopUpMenuWithItsItemsEnabled) {
     Load("a[bc]");
