@@ -573,9 +573,14 @@ bool QsciTextControl::CanUndo() const {
 }
 
 void QsciTextControl::UndoLast() {
+    ReplayStep(SCI_UNDO);
+}
+
+// An undo or a redo: Scintilla's own edits, each told as an edit notice.
+void QsciTextControl::ReplayStep(unsigned message) {
     EndTypingRun();
     ownEdit_ = true;
-    WithEditNotices([this] { Send(SCI_UNDO); });
+    WithEditNotices([this, message] { Send(message); });
     ownEdit_ = false;
 }
 
@@ -584,10 +589,7 @@ bool QsciTextControl::CanRedo() const {
 }
 
 void QsciTextControl::RedoLast() {
-    EndTypingRun();
-    ownEdit_ = true;
-    WithEditNotices([this] { Send(SCI_REDO); });
-    ownEdit_ = false;
+    ReplayStep(SCI_REDO);
 }
 
 // Clipboard: the text in the display's encoding, line ends made CR LF on the way in.

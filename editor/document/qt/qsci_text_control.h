@@ -149,6 +149,7 @@ private:
     // Runs one of Scintilla's own edits (undo, a drop, a middle-button paste) with its
     // modification events on, each reported as an edit notice.
     void WithEditNotices(const std::function<void()>& edit);
+    void ReplayStep(unsigned message); // SCI_UNDO or SCI_REDO
     // Closes the undo step a run of typing holds open, if one does.
     void EndTypingRun();
     void OnModified(int position, int type, const char* text, int length, int, int, int, int, int,
