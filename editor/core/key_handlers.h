@@ -19,6 +19,12 @@ class CharacterHandler {
 public:
     virtual ~CharacterHandler() = default;
     virtual void KeyPress(int& ch) = 0; // ch is a byte, 0..255
+    // A typed character above ASCII, whole: true when the handler dealt with it; otherwise
+    // its bytes in the display encoding come to KeyPress one by one.
+    virtual bool KeyPressCharacter(char32_t ch) {
+        (void)ch;
+        return false;
+    }
 };
 
 class KeyUpHandler {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/core/text_encoding.h"
+#include "editor/core/typed_text.h"
 
 namespace quillbox {
 
@@ -132,6 +133,8 @@ public:
 
     // How the bytes are shown, and so what typed text goes in as (core/typed_text.h).
     virtual DisplayEncoding Display() const = 0;
+    // What the document's name makes of characters above ASCII typed into it.
+    virtual DocumentKind Kind() const { return DocumentKind::Other; }
 
     // Screen updates held back while a multi-part edit runs, so that it shows as one
     // change; calls nest, the outermost Resume redraws what was held back.

@@ -116,7 +116,7 @@ void ReplaceFromDialog(const SearchContext& s, const ReplaceRequest& request) {
     s.settings.Find4Replace = request.findText;
     s.settings.ReplaceText = request.replaceText;
     const std::string find = Cut(SearchedBytes(request.findText, s.encoding));
-    const DocumentBytes typed = TypedTextBytes(request.replaceText, s.encoding);
+    const DocumentBytes typed = TypedTextBytes(request.replaceText, s.encoding, s.control.Kind());
     if (typed.leftOut > 0) s.input.Beep();
     const std::string& replacement = typed.bytes;
     const CaseMap& upperCase = UpperCaseMap(s.encoding);

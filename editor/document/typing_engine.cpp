@@ -3,6 +3,7 @@
 // earlier steps left it.
 #include "editor/document/typing_engine.h"
 
+#include "editor/core/typed_text.h"
 #include "editor/core/virtual_keys.h"
 #include "editor/document/clean_spaces.h"
 #include "editor/document/typing_engine_texts.h"
@@ -78,6 +79,27 @@ void TypingEngine::KeyPress(int& ch) {
             control_.ReplaceSelection(kLineEnd);
         ch = 0;
     }
+}
+
+bool TypingEngine::KeyPressCharacter(char32_t ch) {
+    if (session_.DangerMode) return false;
+    const std::string bytes =
+        TypedTextBytes(Utf8Bytes(ch), control_.Display(), control_.Kind()).bytes;
+    if (bytes.empty() || !control_.FitsAfterReplacing(0, bytes.size())) {
+        control_.Refuse();
+        return true;
+    }
+    control_.SetSelection(-1, -1);
+    UndoStep step(control_, true);
+    // The wrap and overwrite steps see a printable character that is not a space; a wrap
+    // that refuses the line leaves another character in its place.
+    constexpr int kStandIn = 'x';
+    int standIn = kStandIn;
+    if (settings_.WrdWrapOn) WordWrap(standIn, step);
+    if (standIn != kStandIn) return true;
+    if (session_.OverwriteMode && tabSpaceDepth_ == 0) Overwrite(step);
+    control_.ReplaceSelection(bytes);
+    return true;
 }
 
 void TypingEngine::StartTabInsert() {

@@ -44,6 +44,12 @@ public:
     // ch is the character (0..255), in and out; the control then acts on what is left
     // (0: nothing).
     void KeyPress(int& ch) override;
+    // Outside Danger mode a character above ASCII, which the 7-bit filter would drop, goes
+    // in as the document's kind makes it (core/typed_text.h), as one character of the
+    // steps that follow the filter (wrap, overwrite) and one undo step; refused when the
+    // display lacks it or it would pass the size limit. In Danger mode false: its bytes
+    // go in raw.
+    bool KeyPressCharacter(char32_t ch) override;
 
     // Edit > Tab Insert (F8, and Ctrl+Tab through the application hook): the next Tab
     // inserts spaces; types that Tab through the chain, behind the running key.

@@ -74,6 +74,7 @@ void KeyChain::TypeCharacter(char32_t ch) {
             Char(static_cast<int>(ch));
             return;
         }
+        if (characters_ && characters_->KeyPressCharacter(ch)) return;
         const std::string bytes = TypedTextBytes(Utf8Bytes(ch), control_.Display()).bytes;
         // A character of several bytes goes in whole, as one undo step, or not at all.
         if (bytes.empty() || (bytes.size() > 1 && !control_.FitsAfterReplacing(

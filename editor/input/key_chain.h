@@ -44,8 +44,9 @@ public:
     // default character action.
     void KeyDown(int key, ShiftState shift);
     void Char(int ch);
-    // A typed character: its bytes in the document's display encoding, as one undo step. A
-    // character the display lacks, or one whose bytes would not all fit, is refused.
+    // A typed character. Above ASCII the typing engine may take it whole (outside Danger
+    // mode); else its bytes in the document's display encoding go through Char, as one undo
+    // step. A character the display lacks, or one whose bytes would not all fit, is refused.
     void TypeCharacter(char32_t ch);
     // A plain key, as one press and release of it on a US keyboard: what a command means by
     // "one Left".

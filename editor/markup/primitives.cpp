@@ -19,7 +19,7 @@ void InsertText(TextControl& control, std::string_view text) {
 }
 
 std::string TypedBytes(TextControl& control, std::string_view typed) {
-    DocumentBytes bytes = TypedTextBytes(typed, control.Display());
+    DocumentBytes bytes = TypedTextBytes(typed, control.Display(), control.Kind());
     if (bytes.leftOut > 0) control.Refuse();
     return std::move(bytes.bytes);
 }

@@ -81,6 +81,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     textControl->SetErrorReporter(&context_.frame);
     textControl->onMouseDown = [this] { OnTextMouseDown(); };
     textControl->onClick = [this] { OnTextClicked(); };
+    textControl->fileName = [this] { return FileName(); };
     textControl->installEventFilter(this);
     recovery_ = std::make_unique<RecoveryHook>(*textControl, context_.recovery,
                                                [this] { return document_.FileName(); });

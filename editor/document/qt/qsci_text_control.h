@@ -46,6 +46,9 @@ public:
     // bytes choose the display encoding.
     void LoadText(const std::string& bytes);
     DisplayEncoding Display() const override { return display_; }
+    DocumentKind Kind() const override {
+        return fileName ? DocumentKindOf(fileName()) : DocumentKind::Other;
+    }
 
     // The text's font. Hides QsciScintilla::setFont so that every other word of a long line
     // (see StyleLongLines) takes it too.
@@ -61,6 +64,8 @@ public:
     std::function<void()> onClick;
     // Told, besides the beep, when the control refuses an edit or a typed character.
     std::function<void()> onRefused;
+    // The editor window's file name, which tells the document's kind.
+    std::function<std::string()> fileName;
 
     // TextControl.
     int GetSelStart() const override;

@@ -85,6 +85,27 @@ TEST_F(SearchCommandsTest, AReplaceTextGoesInAsTheDocumentsBytes) {
     EXPECT_EQ(settings.ReplaceText, "caf\xC3\xA9 \xE2\x82\xAC\xC5\x82"); // kept as typed
 }
 
+TEST_F(SearchCommandsTest, APageOrRtfDocumentTakesTheReplaceTextsReferencesButFindsItsBytes) {
+    const struct {
+        DocumentKind kind;
+        const char* after;
+    } cases[] = {
+        {DocumentKind::Html, "caf\xE9 caf&eacute; &#322;"},
+        {DocumentKind::Rtf, "caf\xE9 caf\\'e9 \\u322?"},
+    };
+    for (const auto& c : cases) {
+        control.kind = c.kind;
+        control.LoadShown("|caf\xE9 x");
+        // The find text is the display's bytes only: "café" finds "caf\xE9".
+        EXPECT_TRUE(FindFromDialog(Context(), {"caf\xC3\xA9", {}}));
+        EXPECT_EQ(control.Shown(), "[caf\xE9] x");
+        control.LoadShown("caf\xE9 [x]");
+        ReplaceFromDialog(Context(), {"x", "caf\xC3\xA9 \xC5\x82", {}, ReplaceButton::Replace});
+        EXPECT_EQ(control.Text(), c.after);
+        EXPECT_EQ(input.beeps, 0);
+    }
+}
+
 struct ReplaceCase {
     const char* what;
     const char* document;

@@ -217,6 +217,7 @@ public:
     }
     void SetFormatRect(const FormatRect&) override {}
     DisplayEncoding Display() const override { return display; }
+    DocumentKind Kind() const override { return kind; }
 
     void SuspendUpdates() override { ++suspended; }
     void ResumeUpdates() override { --suspended; }
@@ -238,10 +239,11 @@ public:
     // UTF-8 (a character of several bytes is one step) or a code page of one byte a
     // character.
     DisplayEncoding display = DisplayEncoding::Utf8;
-    int edits = 0;     // replacements made
-    int refusals = 0;  // edits refused at the limit, and characters refused
-    int undoSteps = 0; // outermost BeginUndoAction calls
-    int suspended = 0; // SuspendUpdates calls not yet resumed
+    DocumentKind kind = DocumentKind::Other; // as the file name would make it
+    int edits = 0;                           // replacements made
+    int refusals = 0;                        // edits refused at the limit, and characters refused
+    int undoSteps = 0;                       // outermost BeginUndoAction calls
+    int suspended = 0;                       // SuspendUpdates calls not yet resumed
 
 private:
     struct Edit {

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <gtest/gtest.h>
 
@@ -264,7 +265,7 @@ protected:
 };
 
 TEST_F(TypedDisplayTest, ATypedCharacterGoesInAsTheDisplaysBytes) {
-    session.DangerMode = true; // the 7-bit filter lets nothing above 127 through
+    session.DangerMode = true; // the display's bytes raw, byte by byte through the chain
     struct Case {
         const char* name;
         std::string document;
@@ -293,10 +294,37 @@ TEST_F(TypedDisplayTest, ATypedCharacterGoesInAsTheDisplaysBytes) {
     EXPECT_EQ(Shown(), "a|");
 }
 
-TEST_F(TypedDisplayTest, OutsideDangerModeTheFilterStillDropsThem) {
+TEST_F(TypedDisplayTest, OutsideDangerModeTheyGoInToo) {
     Load("a|");
     test::TypeKeys(&control, Utf8("üx"));
-    EXPECT_EQ(Shown(), "ax|");
+    EXPECT_EQ(Shown(), "a\xC3\xBCx|");
+    EXPECT_EQ(refusals, 0);
+}
+
+TEST_F(TypedDisplayTest, AnInputMethodsCommitStringGoesInAsTyped) {
+    struct Case {
+        const char* name;
+        const char* fileName;
+        const char* committed;
+        std::string after;
+    } cases[] = {
+        {"page", "/t/page.htm", "üł", "a&uuml;&#322;|b"},
+        {"rtf", "/t/letter.rtf", "€ł", "a\\'80\\u322?|b"},
+        {"text", "/t/notes.txt", "é€", "a\xC3\xA9\xE2\x82\xAC|b"},
+    };
+    for (const auto& c : cases) {
+        control.fileName = [&c] { return std::string(c.fileName); };
+        Load("a|b");
+        QInputMethodEvent commit;
+        commit.setCommitString(Utf8(c.committed));
+        QCoreApplication::sendEvent(&control, &commit);
+        EXPECT_EQ(Shown(), c.after) << c.name;
+        // Each character is one undo step.
+        control.UndoLast();
+        EXPECT_NE(Shown(), "a|b") << c.name;
+        control.UndoLast();
+        EXPECT_EQ(Shown(), "a|b") << c.name;
+    }
     EXPECT_EQ(refusals, 0);
 }
 

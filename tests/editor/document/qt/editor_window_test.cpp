@@ -181,6 +181,26 @@ TEST_F(EditorWindowTest, AFileIsShownInTheEncodingItsBytesHadAtOpening) {
     }
 }
 
+// The file's name tells what a character above ASCII typed into it becomes.
+TEST_F(EditorWindowTest, ACharacterAboveAsciiGoesInAsTheFilesNameHasIt) {
+    const struct {
+        const char* name;
+        std::string after;
+    } cases[] = {
+        {"page.HTML", "&uuml;"},
+        {"letter.rtf", "\\'fc"},
+        {"notes.txt", "\xC3\xBC"},
+    };
+    for (const auto& c : cases) {
+        if (!form) NewForm();
+        Write(Path(c.name), "");
+        form->Open(Path(c.name));
+        form->Keys().Key(0, 0, 0xFC);
+        EXPECT_EQ(form->textControl->GetTextBuffer(), c.after) << c.name;
+        delete form.data();
+    }
+}
+
 // A file among several, or from a command-line pattern: the failure is reported and the
 // window goes at once, without asking for another file.
 TEST_F(EditorWindowTest, AFailedReportOnlyLoadDestroysTheWindowAtOnce) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Text typed into the shell's real prompt for a markup command, and a boilerplate, go into
 // the document as the bytes of its display encoding: UTF-8 as it is, Windows-1252 one byte
-// per character, where a character the code page lacks is left out with a beep.
+// per character, where a character the code page lacks is left out with a beep; into a
+// page or an RTF document as references.
 #include "editor/markup/inline_commands.h"
 #include "editor/markup/markup_context.h"
 #include "editor/shell/qt/qt_dialogs.h"
@@ -80,13 +81,36 @@ TEST_F(TypedTextTest, APromptsAnswerGoesInAsTheDocumentsBytes) {
 
 TEST_F(TypedTextTest, ABoilerplateIsTypedAsTheDocumentsBytes) {
     settings.BPlate[0] = "caf\xC3\xA9 \xE2\x82\xAC\xC5\x82";
-    session.DangerMode = true; // the 7-bit filter lets nothing above 127 through
+    session.DangerMode = true; // a command's bytes above 127 pass the 7-bit filter only so
     Expect({{"utf8", "|", "caf\xC3\xA9 \xE2\x82\xAC\xC5\x82|", 0},
             {"windows1252", "\xFC|",
              "\xFC"
              "caf\xE9 \x80|",
              1}},
            [this] { Type("{C-1}"); });
+}
+
+// In a page or an RTF document, outside Danger mode, the characters above ASCII go in as
+// references, so that nothing is left out.
+TEST_F(TypedTextTest, APageOrRtfDocumentTakesReferencesFromPromptsAndBoilerplates) {
+    settings.BPlate[0] = "caf\xC3\xA9 \xE2\x82\xAC\xC5\x82";
+    const struct {
+        const char* fileName;
+        std::string prompted;
+        std::string boilerplate;
+    } kinds[] = {
+        {"page.htm", "<A x> caf&eacute; &euro;&#322; </A>|", "caf&eacute; &euro;&#322;|"},
+        {"letter.rtf", "<A x> caf\\'e9 \\'80\\u322? </A>|", "caf\\'e9 \\'80\\u322?|"},
+    };
+    for (const auto& k : kinds) {
+        control->fileName = [&k] { return std::string(k.fileName); };
+        Expect({{k.fileName, "|", k.prompted, 0}}, [this] {
+            TypeIntoPrompts({"x", kTyped});
+            InsertAnchor(RealPrompts());
+        });
+        Expect({{k.fileName, "|", k.boilerplate, 0}}, [this] { Type("{C-1}"); });
+    }
+    control->fileName = nullptr;
 }
 
 } // namespace
