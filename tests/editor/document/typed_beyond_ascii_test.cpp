@@ -49,10 +49,14 @@ TEST_P(TypedBeyondAscii, GoesInAsTheDocumentTakesIt) {
 
 TEST_P(TypedBeyondAscii, EachCharacterUndoesAsOneStep) {
     const TypedCase& c = GetParam();
-    if (c.refused > 0) GTEST_SKIP() << "nothing went in";
     Prepare(c);
     const std::string before = control.GetTextBuffer();
     TypeAll(c.typed.substr(0, 1));
+    if (c.refused > 0) { // a refused character leaves no step behind
+        EXPECT_FALSE(control.CanUndo());
+        EXPECT_EQ(control.GetTextBuffer(), before);
+        return;
+    }
     ASSERT_NE(control.GetTextBuffer(), before);
     control.UndoLast();
     EXPECT_EQ(control.GetTextBuffer(), before);
