@@ -51,6 +51,7 @@ void Frame::OpenCommandLineName(const std::string& parameter) {
 // Names keep their case: on this system another case names another file.
 void Frame::OpenNamedFile(const std::string& name, OpenMode mode) {
     openDialog_.fileName = name;
+    if (ActivateIfOpen(name)) return;
     Document& editor = view_.CreateEditor();
     // A failed load may have destroyed the editor.
     if (editor.Open(openDialog_.fileName, mode) != OpenOutcome::Failed) AddToHistory(name);
@@ -64,10 +65,18 @@ void Frame::OpenChild() {
         for (const std::string& s : picked->files) {
             openDialog_.fileName = s;
             if (s.empty()) continue;
+            if (ActivateIfOpen(s)) {
+                session_.FilterIndex = FilterIndexFor(s);
+                continue;
+            }
             if (view_.CreateEditor().Open(s, OpenMode::ReportOnly) != OpenOutcome::Opened) continue;
             session_.FilterIndex = FilterIndexFor(s);
             AddToHistory(s);
         }
+        return;
+    }
+    if (ActivateIfOpen(picked->files.front())) {
+        session_.FilterIndex = FilterIndexFor(picked->files.front());
         return;
     }
     Document& editor = view_.CreateEditor();
@@ -97,6 +106,20 @@ std::optional<OpenDialogResult> Frame::ShowOpenDialog() {
 void Frame::AddToHistory(const std::string& name) {
     AddToOpenHistory(settings_.OpenHistory, name);
     SetOpenDialogHistory(settings_.OpenHistory);
+}
+
+Document* Frame::EditorOf(const std::string& name) const {
+    for (Document* d : view_.Documents())
+        if (SameRealFile(d->FileName(), name)) return d;
+    return nullptr;
+}
+
+bool Frame::ActivateIfOpen(const std::string& name) {
+    Document* open = EditorOf(name);
+    if (!open) return false;
+    view_.Activate(*open);
+    AddToHistory(name);
+    return true;
 }
 
 int Frame::EditorCount() const {

@@ -42,6 +42,8 @@ public:
     virtual Document& CreateEditor() = 0;
     // The editors' documents in the window system's child order (front to back).
     virtual std::vector<Document*> Documents() const = 0;
+    // Brings an editor's window to the front and makes it the active one.
+    virtual void Activate(Document& document) = 0;
     // Runs the open dialog; nothing when it is cancelled.
     virtual std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state) = 0;
     virtual FrameBounds Bounds() const = 0;
@@ -74,7 +76,9 @@ public:
     // the run keeps the defaults and never writes that file.
     void FirstActivation();
 
-    // Opens a file by name; a failure asks again (AskAgain) or is only reported.
+    // Opens a file by name; a failure asks again (AskAgain) or is only reported. A file
+    // already open in an editor activates that editor instead; the history takes the name
+    // either way.
     void OpenNamedFile(const std::string& name, OpenMode mode = OpenMode::AskAgain);
     // File > Open...: the open dialog, then the picked file or files.
     void OpenChild();
@@ -102,6 +106,11 @@ private:
     void OpenCommandLineName(const std::string& parameter);
     std::optional<OpenDialogResult> ShowOpenDialog();
     void AddToHistory(const std::string& name);
+    // The open editor of the same real file as name; nothing when none has it.
+    Document* EditorOf(const std::string& name) const;
+    // When name is open already, activates its editor, puts name in the history and
+    // answers true.
+    bool ActivateIfOpen(const std::string& name);
 
     FrameOptions options_;
     FrameView& view_;

@@ -4,6 +4,8 @@
 #include "dos_services/directory_search.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace quillbox {
 
@@ -43,6 +45,13 @@ int FilterIndexFor(const std::string& name) {
 bool SameFileName(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
                                               [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
+bool SameRealFile(const std::string& a, const std::string& b) {
+    std::error_code ea, eb;
+    const auto realA = std::filesystem::canonical(a, ea);
+    const auto realB = std::filesystem::canonical(b, eb);
+    return !ea && !eb && realA == realB;
 }
 
 void CleanOldOpenFiles(std::vector<std::string>& history) {

@@ -28,6 +28,9 @@ int FilterIndexFor(const std::string& name);
 // File names compared without regard to case (A to Z only).
 bool SameFileName(const std::string& a, const std::string& b);
 
+// Whether two names are one existing file by their real paths (links and ".." resolved).
+bool SameRealFile(const std::string& a, const std::string& b);
+
 // Removes every later entry equal to the first one; the rest keep their order.
 void CleanOldOpenFiles(std::vector<std::string>& history);
 

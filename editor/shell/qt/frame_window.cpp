@@ -258,6 +258,14 @@ std::vector<Document*> FrameWindow::Documents() const {
     return documents;
 }
 
+void FrameWindow::Activate(Document& document) {
+    for (EditorWindow* e : Editors())
+        if (&e->Doc() == &document) {
+            mdi_->setActiveSubWindow(e);
+            return;
+        }
+}
+
 std::optional<OpenDialogResult> FrameWindow::RunOpenDialog(const OpenDialogState& state) {
     return runOpenDialog_(state, this);
 }

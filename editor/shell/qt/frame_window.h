@@ -152,6 +152,7 @@ private:
     // FrameView.
     Document& CreateEditor() override;
     std::vector<Document*> Documents() const override;
+    void Activate(Document& document) override;
     std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state) override;
 
     QtDialogs qtDialogs_;

@@ -62,6 +62,7 @@ public:
             if (!(*it)->gone) open.push_back(&(*it)->document);
         return open;
     }
+    void Activate(Document& document) override { activated.push_back(&document); }
     std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state) override {
         dialogRuns.push_back(state);
         if (picks.empty()) return std::nullopt;
@@ -89,6 +90,7 @@ public:
     std::vector<std::unique_ptr<FakeEditor>> editors;
     std::deque<std::vector<std::string>> picks;
     std::vector<OpenDialogState> dialogRuns;
+    std::vector<Document*> activated;
     FrameBounds bounds;
     std::mutex laterMutex; // guards later: the boxes asked for from any thread
     std::vector<std::string> later;
@@ -235,6 +237,45 @@ TEST_F(FrameLogicTest, SeveralPicksOpenEachAndSkipTheFailures) {
     ASSERT_EQ(view.editors.size(), 3u);
     EXPECT_FALSE(view.editors[1]->shown); // the window of the missing file never showed
     EXPECT_TRUE(view.editors[2]->shown);
+}
+
+TEST_F(FrameLogicTest, AFileAlreadyOpenActivatesItsWindowByItsRealPath) {
+    const std::string a = Write("a.txt", "A"), b = Write("b.txt", "B");
+    ASSERT_EQ(::mkdir((temp / "dir").c_str(), 0700), 0);
+    ASSERT_EQ(::symlink(a.c_str(), (temp / "link.txt").c_str()), 0);
+    struct Case {
+        const char* how;
+        std::string second;
+        bool byDialog;
+    } const cases[] = {
+        {"the same name", a, false},
+        {"a symlink", temp / "link.txt", false},
+        {"dir/..", temp / "dir/../a.txt", false},
+        {"the same name, picked", a, true},
+        {"a symlink, picked", temp / "link.txt", true},
+        {"dir/.., among several picks", temp / "dir/../a.txt", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        view.editors.clear();
+        view.activated.clear();
+        Frame& f = MakeFrame();
+        f.OpenNamedFile(a);
+        f.OpenNamedFile(b);
+        if (c.byDialog) {
+            view.picks.push_back(std::string(c.how).find("several") != std::string::npos
+                                     ? std::vector<std::string>{b, c.second}
+                                     : std::vector<std::string>{c.second});
+            f.OpenChild();
+        } else {
+            f.OpenNamedFile(c.second);
+        }
+        EXPECT_EQ(f.EditorCount(), 2);
+        ASSERT_FALSE(view.activated.empty());
+        EXPECT_EQ(view.activated.back(), &view.editors[0]->document);
+        EXPECT_EQ(f.CurrentSettings().OpenHistory.front(), c.second);
+        EXPECT_EQ(f.OpenFileDialog().history, f.CurrentSettings().OpenHistory);
+    }
 }
 
 TEST_F(FrameLogicTest, ASinglePickThatFailsAsksAgainAndKeepsTheLastPick) {
