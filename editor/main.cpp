@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
 
     quillbox::QtInputQueue input;
     quillbox::FrameWindow frame(std::move(options), input);
-    quillbox::EndOnTerminationSignals([&frame] { frame.KeepUnsavedTexts(); });
+    quillbox::EndOnTerminationSignals([&frame] { frame.KeepUnsavedTexts(); },
+                                      [&frame] { frame.WriteSettingsAtEnd(); });
     quillbox::ErrorWindow errorWindow;
     frame.SetErrorWindow(&errorWindow);
     frame.show();

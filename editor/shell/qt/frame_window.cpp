@@ -327,6 +327,14 @@ void FrameWindow::KeepUnsavedTexts() {
     frame_.Recovery().WaitUntilIdle();
 }
 
+void FrameWindow::WriteSettingsAtEnd() {
+    try {
+        frame_.WriteSettings();
+    } catch (const winsvc::ProfileWriteError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+    }
+}
+
 // Writes the settings; a failed write is reported and keeps the frame open.
 bool FrameWindow::WriteSettings() {
     return RunReported(*this, [this] { frame_.WriteSettings(); });

@@ -81,6 +81,10 @@ public:
     // Before the run ends at once (a termination signal): every editor's unsaved text is
     // written and flushed, and every copy a save made needless is gone.
     void KeepUnsavedTexts();
+    // Before the run ends at once at the end of a session: the settings, written as an
+    // exit writes them but with no close query; a failure goes to the standard error, as
+    // no box can wait for an answer.
+    void WriteSettingsAtEnd();
 
     // "&ToolBox...": the Tool Box, modally.
     void ShowToolBox();

@@ -25,17 +25,17 @@ extern "C" void WriteSignal(int signal) {
 
 } // namespace
 
-void EndOnTerminationSignals(std::function<void()> beforeEnd) {
+void EndOnTerminationSignals(std::function<void()> beforeEnd, std::function<void()> writeSettings) {
     if (::pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK) != 0) return; // the signals end it at once
     auto* notifier =
         new QSocketNotifier(wakeUp[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,
-                     [beforeEnd = std::move(beforeEnd)] {
+                     [beforeEnd = std::move(beforeEnd), writeSettings = std::move(writeSettings)] {
                          unsigned char number = 0;
                          if (::read(wakeUp[0], &number, 1) != 1) return;
                          beforeEnd();
-                         // No close query and no settings: a signal ends the run as it
-                         // always did, and what is kept for recovery stays kept.
+                         if (number == SIGTERM || number == SIGHUP) writeSettings();
+                         // No close query: what is kept for recovery stays kept.
                          std::_Exit(128 + number);
                      });
     struct sigaction action {};

@@ -433,6 +433,40 @@ TEST_F(FrameTest, CloseCancelledKeepsSettingsUnwritten) {
     EXPECT_NE(ReadAll(settings_).find("[Location]\r\n"), std::string::npos);
 }
 
+// At the end of a session (a termination signal) the settings are written as an exit
+// writes them, with no close query; a settings file refused as too large stays as it was.
+TEST_F(FrameTest, TheSettingsAtTheEndOfASessionAreWrittenWithoutAQuery) {
+    struct Case {
+        const char* how;
+        std::string settingsBefore; // empty: no file
+        bool written;
+    } const cases[] = {
+        {"no settings file", "", true},
+        {"a settings file", "[Quillbox]\r\nTabs=4\r\n", true},
+        {"a settings file too large", "[Quillbox]\r\nTabs=4\r\n" + std::string(1 << 20, ';'),
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        fs::remove(settings_);
+        if (!c.settingsBefore.empty()) Write("QUILLBOX.SET", c.settingsBefore);
+        FrameWindow& f = MakeFrame();
+        f.show();
+        f.OnActivated();
+        f.NewChild();
+        f.ActiveEditor()->textControl->ReplaceSelection("unsaved");
+        f.CurrentSettings().Tabs = 3;
+        const std::size_t boxesBefore = dialogs_->Boxes().size();
+        f.WriteSettingsAtEnd();
+        EXPECT_EQ(dialogs_->Boxes().size(), boxesBefore); // no close query
+        if (c.written) {
+            EXPECT_NE(ReadAll(settings_).find("Tabs=3\r\n"), std::string::npos);
+        } else {
+            EXPECT_TRUE(ReadAll(settings_) == c.settingsBefore); // the refused file, as it was
+        }
+    }
+}
+
 TEST_F(FrameTest, CloseAsksEveryEditorFrontToBack) {
     FrameWindow& f = MakeFrame();
     f.show();
