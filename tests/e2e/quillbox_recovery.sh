@@ -6,7 +6,7 @@
 # back (Yes, the default), and saving them writes the typed bytes exactly. Saved texts
 # leave no copies, and a clean exit leaves no entry in the rescue store. A termination
 # signal ends a run at once, but only once a saved text's copy is gone and text typed a
-# moment before is kept.
+# moment before is kept; SIGTERM and SIGHUP write the settings first, as an exit does.
 # Usage: quillbox_recovery.sh PATH_TO_QUILLBOX
 set -euo pipefail
 quillbox=$1
@@ -116,6 +116,7 @@ app_pid=""
 [ -z "$(ls -A "$store")" ] || fail "a clean exit left $(ls -A "$store")"
 
 # SIGTERM: the save's copy goes before the run ends, and text typed just before is kept.
+: > "$work/bin/QUILLBOX.SET"
 start_quillbox "$doc"
 type_text "z"
 wait_for '[ "$(markers)" = 1 ]' "no copy of the text typed into a.txt"
@@ -133,3 +134,15 @@ app_pid=""
 [ "$(markers)" = 1 ] || fail "$(markers) copies after SIGTERM, not the late text's alone"
 [ "$(cat "$store"/run-*/unsaved-*)" = "late words" ] ||
     fail "the late text was kept as: $(cat "$store"/run-*/unsaved-*)"
+grep -q '^\[Location\]' "$work/bin/QUILLBOX.SET" || fail "SIGTERM left the settings unwritten"
+
+# SIGHUP (a closed terminal) writes the settings too.
+rm -rf "$store"
+: > "$work/bin/QUILLBOX.SET"
+start_quillbox
+kill -HUP "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" = 129 ] || fail "quillbox ended with $status after SIGHUP, not 129"
+grep -q '^\[Location\]' "$work/bin/QUILLBOX.SET" || fail "SIGHUP left the settings unwritten"
