@@ -49,28 +49,27 @@ void Document::OpenRecovered(const std::string& name, const std::string& text) {
     view_.SetModified(true);
 }
 
-void Document::Save() {
-    if (fileName_.empty() || IsReadOnlyFile(fileName_)) {
-        SaveAs();
-        return;
-    }
+bool Document::Save() {
+    if (fileName_.empty() || IsReadOnlyFile(fileName_)) return SaveAs();
     WriteTo(fileName_);
     view_.SetCaption(BaseName(fileName_)); // a recovered text is no longer marked
+    return true;
 }
 
 // A read-only pick is said so and the dialog asks again, starting from that pick. The
 // window takes the new name only once the text is saved under it: a save that fails leaves
 // the name, the caption and the current file as they were.
-void Document::SaveAs() {
+bool Document::SaveAs() {
     std::string name = fileName_;
     do {
         const auto picked = view_.AskSaveName(name, session_.FilterIndex);
-        if (!picked) return;
+        if (!picked) return false;
         name = *picked;
     } while (IsReadOnlyFile(name));
     WriteTo(name);
     fileName_ = name;
     view_.SetCaption(BaseName(fileName_));
+    return true;
 }
 
 void Document::WriteTo(const std::string& name) {
@@ -95,9 +94,8 @@ bool Document::CloseQuery() {
     switch (dialogs_.ShowMessageBox(MessageRequest{
         FillIn(document_text::kSaveChangesText, view_.Caption()), MsgKind::Confirmation,
         mbYesNoCancel, document_text::kClosingModifiedCaption, true})) {
-    case MsgResult::Yes:
-        Save();
-        return true;
+    case MsgResult::Yes: // a cancelled save dialog keeps the window; a failed save throws
+        return Save();
     case MsgResult::No:
         return true;
     default:

@@ -72,11 +72,11 @@ public:
     // Saves under the file name, or asks for one (Save As) when there is none or the file
     // is read-only; says so when Auto Backup could make no backup. Throws SaveError; the
     // text then stays modified, and a Save As keeps the window's old name.
-    void Save();
-    void SaveAs();
+    bool Save(); // false: the save dialog was cancelled
+    bool SaveAs();
     // True (after saying so) when name exists and is read-only.
     bool IsReadOnlyFile(const std::string& name);
-    // Whether the window may close: unmodified, or "Yes" (saved) or "No" to the question.
+    // Whether the window may close: unmodified, or "Yes" and the text saved, or "No".
     bool CloseQuery();
     // The window closed: the windows numbered above it move down. A window that never had a
     // number (its open was given up) moves none.

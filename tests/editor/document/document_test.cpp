@@ -128,6 +128,29 @@ TEST_F(DocumentTest, TheCloseQueryAsksOnlyForAModifiedText) {
     EXPECT_FALSE(view.modified); // the Yes saved it
 }
 
+// "Yes" agrees to close only once the text is saved: a cancelled save dialog or a failed
+// save keeps the window and its text.
+TEST_F(DocumentTest, YesClosesOnlyAfterTheSaveSucceeds) {
+    view.text = "typed";
+    view.modified = true;
+    dialogs.AnswerBox(MsgResult::Yes);
+    EXPECT_FALSE(document.CloseQuery()); // untitled: the save dialog is cancelled
+    EXPECT_EQ(view.saveAsks, 1);
+    EXPECT_TRUE(view.modified);
+
+    const std::filesystem::path gone = Path("gone");
+    std::filesystem::create_directory(gone);
+    testsupport::WriteFile((gone / "doc.txt").string(), "old");
+    ASSERT_EQ(document.Open((gone / "doc.txt").string(), OpenMode::AskAgain), OpenOutcome::Opened);
+    std::filesystem::remove_all(gone); // the save cannot write
+    view.text = "typed";
+    view.modified = true;
+    dialogs.Clear();
+    dialogs.AnswerBox(MsgResult::Yes);
+    EXPECT_THROW(document.CloseQuery(), SaveError); // reported by the caller, window kept
+    EXPECT_TRUE(view.modified);
+}
+
 TEST_F(DocumentTest, SavingANewOrReadOnlyFileAsksForAName) {
     view.text = "text";
     view.modified = true;

@@ -352,11 +352,12 @@ TEST_F(EditorWindowTest, TheCloseQueryAnswers) {
     }
 }
 
-TEST_F(EditorWindowTest, YesThenACancelledSaveDialogStillCloses) {
+TEST_F(EditorWindowTest, YesThenACancelledSaveDialogKeepsTheWindow) {
     Type("new text");
     dialogs.AnswerBox(MsgResult::Yes);
-    EXPECT_TRUE(form->CloseQuery());
+    EXPECT_FALSE(form->CloseQuery());
     EXPECT_EQ(saveDialogCalls.size(), 1u);
+    EXPECT_TRUE(form->textControl->Modified());
 }
 
 TEST_F(EditorWindowTest, ClosingRenumbersTheWindowsAbove) {
