@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -501,6 +502,31 @@ TEST_F(FrameTest, AFailedSaveWhileClosingKeepsTheFrameOpen) {
     EXPECT_EQ(errorWindow_->messageLabel->text().toStdString().rfind("Unable to write to ", 0), 0u);
     EXPECT_FALSE(fs::exists(settings_));
     EXPECT_EQ(f.EditorCount(), 1);
+}
+
+// Exit, "Yes" for a read-only file, then Esc in the save dialog: the program stays, and so
+// does the text.
+TEST_F(FrameTest, ACancelledSaveAfterYesKeepsTheProgramAndTheText) {
+    const fs::path doc = Write("locked.txt", "text");
+    fs::permissions(doc, fs::perms::owner_read);
+    FrameWindow& f = MakeFrame();
+    f.show();
+    f.OpenNamedFile(doc.string());
+    f.ActiveEditor()->textControl->ReplaceSelection("more ");
+    dialogs_->AnswerBox(MsgResult::Yes);
+    dialogs_->AnswerBox(MsgResult::OK); // "locked.txt is read only."
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        dialogShown = dialog != nullptr;
+        if (dialog) QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    f.Exit();
+    EXPECT_TRUE(dialogShown);
+    EXPECT_TRUE(f.isVisible());
+    ASSERT_EQ(f.EditorCount(), 1);
+    EXPECT_EQ(f.ActiveEditor()->textControl->text().toStdString(), "more text");
+    EXPECT_FALSE(fs::exists(settings_));
 }
 
 TEST_F(FrameTest, AFirstParameterThatIsNotUtf8Opens) {
