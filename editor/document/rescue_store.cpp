@@ -4,6 +4,7 @@
 #include "editor/document/rescue_trust.h"
 #include "safe_replace/open_regular.h"
 #include "safe_replace/replace.h"
+#include "win_services/user_folders.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -195,14 +195,7 @@ void FlushFolder(const std::string& folder) {
 } // namespace
 
 std::string DefaultRescueFolder() {
-    const char* state = std::getenv("XDG_STATE_HOME");
-    if (state && state[0] == '/') return std::string(state) + "/quillbox";
-    const char* home = std::getenv("HOME");
-    if (!home || home[0] != '/') {
-        const passwd* user = ::getpwuid(::geteuid());
-        home = user && user->pw_dir ? user->pw_dir : "/";
-    }
-    return std::string(home) + "/.local/state/quillbox";
+    return winsvc::StateHome(winsvc::EnvironmentVariable) + "/quillbox";
 }
 
 std::optional<std::string> KeptText(const RescueEntry& entry) {

@@ -6,6 +6,7 @@
 #include "editor/shell/settings_keys.h"
 #include "editor/shell/shell_texts.h"
 #include "win_services/profile_file.h"
+#include "win_services/user_folders.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -221,9 +222,7 @@ std::string SettingsFilePath(const std::string& executableDir,
     if (winsvc::IsPortableCopy(executableDir))
         return (fs::path(executableDir) / key::kFileName).string();
 
-    fs::path config = getEnv("XDG_CONFIG_HOME");
-    if (config.empty() || !config.is_absolute()) config = fs::path(getEnv("HOME")) / ".config";
-    const fs::path dir = config / "quillbox";
+    const fs::path dir = fs::path(winsvc::ConfigHome(getEnv)) / "quillbox";
     fs::create_directories(dir, ec); // a failure shows when the file is written
     return (dir / key::kFileName).string();
 }
