@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/case_name.h"
+#include "tests/support/child_with_alarm.h"
 #include "tests/support/temp_dir.h"
 #include "win_services/profile_file.h"
 
@@ -262,16 +263,10 @@ TEST_F(ProfileFileTest, AFilePastTheSizeLimitIsRefusedAndLeftAsItIs) {
 TEST_F(ProfileFileTest, APipeNamedLikeTheFileReadsAsEmptyWithoutWaiting) {
     const std::string pipe = PathOf("pipe");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    // In a child that an alarm ends, should the read wait for a writer.
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(5);
-        ::_exit(ProfileFile(pipe).ReadString("S", "k", "default") == "default" ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status)) << "the read waited for a writer";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const testsupport::ChildEnd end = testsupport::RunInChildWithAlarm(
+        [&] { return ProfileFile(pipe).ReadString("S", "k", "default") == "default"; });
+    ASSERT_NE(end, testsupport::ChildEnd::Waited) << "the read waited for a writer";
+    EXPECT_EQ(end, testsupport::ChildEnd::Passed);
 }
 
 } // namespace

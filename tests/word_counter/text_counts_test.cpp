@@ -6,6 +6,7 @@
 #include "dos_services/file_bytes.h"
 #include "dos_services/line_rules.h"
 #include "tests/support/case_name.h"
+#include "tests/support/child_with_alarm.h"
 #include "tests/support/temp_dir.h"
 #include "tests/word_counter/counting_model.h"
 
@@ -141,9 +142,7 @@ TEST(TextCounts, APipeOrDeviceGivenByNameIsRefusedWithoutWaiting) {
     testsupport::TempDir dir;
     const std::string fifo = dir / "pipe";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(5);
+    const testsupport::ChildEnd end = testsupport::RunInChildWithAlarm([&] {
         int refused = 0;
         for (const std::string& path : {fifo, std::string("/dev/zero")}) {
             try {
@@ -152,11 +151,9 @@ TEST(TextCounts, APipeOrDeviceGivenByNameIsRefusedWithoutWaiting) {
                 refused += error.ErrorNumber() == EINVAL;
             }
         }
-        ::_exit(refused == 2 ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        return refused == 2;
+    });
+    EXPECT_EQ(end, testsupport::ChildEnd::Passed);
 }
 
 } // namespace
