@@ -126,6 +126,11 @@ MessageBoxLayout LayoutMessageBox(Extent text, std::optional<Extent> icon, int b
     return layout;
 }
 
+int PromptWidth(int labelWidth, int captionWidth) {
+    const int titleWidth = captionWidth > 0 ? captionWidth + kTitleBarFurniture : 0;
+    return std::max({kPromptWidth, labelWidth + 2 * kPromptMargin, titleWidth});
+}
+
 std::string ShownMessageText(const std::string& text) {
     std::string shown;
     shown.reserve(text.size());

@@ -85,6 +85,11 @@ std::string ShownMessageText(const std::string& text);
 inline constexpr int kPromptWidth = 280;
 inline constexpr int kPromptHeight = 160;
 inline constexpr int kPromptMaxInput = 255;
+inline constexpr int kPromptMargin = 10;
+
+// The prompt's width: kPromptWidth, or wider where its label (labelWidth, set in by the
+// margin on both sides) or a title bar showing its caption (captionWidth) needs more.
+int PromptWidth(int labelWidth, int captionWidth);
 
 // The prompt's answer on OK: the edited text cut to maxLength characters, never inside one.
 std::string PromptAnswer(const std::string& edited, int maxLength);

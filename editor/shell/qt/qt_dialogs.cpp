@@ -188,17 +188,18 @@ PromptWindow::PromptWindow(const std::string& caption, const std::string& prompt
     auto* label = new QLabel(DisplayText(prompt), this);
     edit_ = new QLineEdit(this);
     label->setBuddy(edit_); // the label's accelerator focuses the edit box
-    label->move(10, 10);
+    label->move(kPromptMargin, kPromptMargin);
     label->resize(label->sizeHint());
+    const int width = PromptWidth(label->width(), CaptionWidth(windowTitle()));
 
     edit_->setMaxLength(kPromptMaxInput);
     edit_->setText(value);
     edit_->selectAll();
-    edit_->setGeometry(10, label->geometry().bottom() + 1 + 5, kPromptWidth - 20,
+    edit_->setGeometry(kPromptMargin, label->geometry().bottom() + 1 + 5, width - 2 * kPromptMargin,
                        edit_->sizeHint().height());
 
     const int top = edit_->geometry().bottom() + 1 + 10;
-    const int pairLeft = (kPromptWidth - (2 * kButtonWidth + 10)) / 2;
+    const int pairLeft = (width - (2 * kButtonWidth + 10)) / 2;
     ok_ = MakeButton(this, dialog_text::kOK, mbOK, plainButtons);
     cancel_ = MakeButton(this, dialog_text::kCancel, mbCancel, plainButtons);
     ok_->setGeometry(pairLeft, top, kButtonWidth, kButtonHeight);
@@ -208,7 +209,7 @@ PromptWindow::PromptWindow(const std::string& caption, const std::string& prompt
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     edit_->setFocus();
 
-    setFixedSize(kPromptWidth, top + kButtonHeight + 10);
+    setFixedSize(width, top + kButtonHeight + 10);
     CentreOnScreen(this);
 }
 

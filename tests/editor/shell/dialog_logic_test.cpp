@@ -251,6 +251,14 @@ TEST(MessageBoxGeometry, WideEnoughForTheCaptionInATitleBar) {
     EXPECT_EQ(LayoutMessageBox({300, 13}, std::nullopt, 1, 20).clientWidth, 320);
 }
 
+TEST(PromptWidth, FixedUnlessTheLabelOrTheCaptionNeedsMore) {
+    EXPECT_EQ(PromptWidth(120, 80), kPromptWidth);
+    EXPECT_EQ(PromptWidth(kPromptWidth - 2 * kPromptMargin, 0), kPromptWidth);
+    EXPECT_EQ(PromptWidth(300, 0), 300 + 2 * kPromptMargin);
+    EXPECT_EQ(PromptWidth(100, 250), 250 + kTitleBarFurniture);
+    EXPECT_EQ(PromptWidth(400, 250), 400 + 2 * kPromptMargin);
+}
+
 TEST(ShownMessageText, DoubledAmpersandShowsOne) {
     EXPECT_EQ(ShownMessageText("You may wish to discard && reOpen."),
               "You may wish to discard & reOpen.");

@@ -3,11 +3,13 @@
 // asks for a title and a close button only, wide enough for its caption, and "&&" shown as
 // the one "&" it means.
 #include "editor/document/typing_engine_texts.h"
+#include "editor/markup/markup_texts.h"
 #include "editor/shell/qt/qt_dialogs.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +71,29 @@ TEST(MessageBoxLook, WideEnoughForItsCaption) {
         dialogs.ShowMessageBox(
             {.text = "x", .kind = MsgKind::Warning, .buttons = mbOKOnly, .caption = caption});
         EXPECT_GE(width, BoldAdvance(QString::fromLatin1(caption)) + kTitleBarFurniture) << caption;
+    }
+}
+
+// The markup prompts with the longest captions and labels: each label shows whole, inside
+// the window beside its edit box, and the caption has room in a title bar.
+TEST(PromptLook, ItsLabelShowsWholeAndItsCaptionHasRoom) {
+    using namespace markup_text;
+    const std::pair<const char*, const char*> prompts[] = {
+        {kImageAlignCaption, kImageAlignPrompt}, {kRuleSizeCaption, kRuleSizePrompt},
+        {kRuleWidthCaption, kRuleWidthPrompt},   {kRuleAlignCaption, kRuleAlignPrompt},
+        {kRuleShadeCaption, kRuleShadePrompt},   {kAnchorAddressCaption, kAnchorAddressPrompt},
+        {kHeadingCaption, kHeadingPrompt},
+    };
+    for (const auto& [caption, prompt] : prompts) {
+        PromptWindow window(caption, prompt, QString(), false, nullptr);
+        const auto* label = window.findChild<QLabel*>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->width(), label->sizeHint().width()) << prompt;
+        EXPECT_LE(label->geometry().right(), window.width() - 1 - kPromptMargin) << prompt;
+        EXPECT_LE(window.Edit()->geometry().right(), window.width() - 1) << prompt;
+        EXPECT_GE(window.width(), BoldAdvance(QString::fromLatin1(caption)) + kTitleBarFurniture)
+            << caption;
+        EXPECT_GE(window.width(), kPromptWidth);
     }
 }
 
