@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace quillbox {
 namespace {
 
@@ -35,15 +37,11 @@ BoilerplateListDialog::BoilerplateListDialog(const Settings& settings, QWidget* 
     bold.setBold(true);
     setFont(bold);
 
-    const int bevelHeight = kLabelTop * 2 + kLabelPitch * (kBoilerplateCount - 1) + kLabelHeight;
-    const int bevelWidth = kLabelWidth + 2 * kLabelLeft;
     bevel = new QFrame(this);
     bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel->setGeometry(kBevelMargin, kBevelMargin, bevelWidth, bevelHeight);
     for (int i = 0; i < kBoilerplateCount; ++i) {
         auto* label = new QLabel(bevel);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        label->setGeometry(kLabelLeft, kLabelTop + i * kLabelPitch, kLabelWidth, kLabelHeight);
         label->setTextFormat(Qt::PlainText);
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);
@@ -51,18 +49,37 @@ BoilerplateListDialog::BoilerplateListDialog(const Settings& settings, QWidget* 
     }
     okButton = new QPushButton(QString::fromLatin1(markup_text::kBoilerplateListOk), this);
     okButton->setObjectName(QStringLiteral("OkButton"));
-    const int width = bevelWidth + 2 * kBevelMargin;
-    okButton->setGeometry((width - kButtonWidth) / 2, bevelHeight + 2 * kBevelMargin, kButtonWidth,
-                          kButtonHeight);
     connect(okButton, &QPushButton::clicked, this, [this] { OnOkClicked(); });
-    setFixedSize(width, bevelHeight + 3 * kBevelMargin + kButtonHeight);
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    LayOut();
 }
 
 void BoilerplateListDialog::FillLabels() {
     for (int n = 1; n <= kBoilerplateCount; ++n)
         Labels[n - 1]->setText(DisplayText(BoilerplateLabel(settings_, n)));
+    LayOut();
+}
+
+// The labels are as wide as the widest text they show, never narrower than the list's
+// usual width, and the frame, the button and the window follow them.
+void BoilerplateListDialog::LayOut() {
+    int labelWidth = kLabelWidth;
+    int labelHeight = kLabelHeight;
+    for (const QLabel* label : Labels) {
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
+        labelHeight = std::max(labelHeight, label->sizeHint().height());
+    }
+    const int pitch = kLabelPitch - kLabelHeight + labelHeight;
+    const int bevelHeight = kLabelTop * 2 + pitch * (kBoilerplateCount - 1) + labelHeight;
+    const int bevelWidth = labelWidth + 2 * kLabelLeft;
+    bevel->setGeometry(kBevelMargin, kBevelMargin, bevelWidth, bevelHeight);
+    for (int i = 0; i < kBoilerplateCount; ++i)
+        Labels[i]->setGeometry(kLabelLeft, kLabelTop + i * pitch, labelWidth, labelHeight);
+    const int width = bevelWidth + 2 * kBevelMargin;
+    okButton->setGeometry((width - kButtonWidth) / 2, bevelHeight + 2 * kBevelMargin, kButtonWidth,
+                          kButtonHeight);
+    setFixedSize(width, bevelHeight + 3 * kBevelMargin + kButtonHeight);
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void BoilerplateListDialog::OnLabelClicked(int n) {

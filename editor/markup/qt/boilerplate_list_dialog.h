@@ -37,6 +37,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void LayOut();
+
     const Settings& settings_;
     int choice_ = -1;
 };

@@ -43,6 +43,27 @@ TEST_F(BoilerplateListTest, ShowsTheBeginningOfEachText) {
     EXPECT_EQ(dialog.okButton->text(), "&OK");
 }
 
+// The longest labels, of wide letters and of ordinary words, each show whole, "..." too,
+// inside the frame and the window.
+TEST_F(BoilerplateListTest, EachLabelShowsWhole) {
+    for (const std::string& text :
+         {std::string(40, 'W'), std::string("<P ALIGN=\"center\"><FONT SIZE=\"+2\">Welcome to")}) {
+        settings.BPlate.fill(text);
+        BoilerplateListDialog dialog(settings);
+        dialog.show();
+        for (const QLabel* label : dialog.Labels) {
+            ASSERT_TRUE(label->text().endsWith("...")) << label->text().toStdString();
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            EXPECT_GE(label->height(), label->sizeHint().height());
+            EXPECT_TRUE(dialog.bevel->contentsRect().contains(label->geometry()))
+                << label->text().toStdString();
+        }
+        EXPECT_TRUE(dialog.rect().contains(dialog.bevel->geometry()));
+        EXPECT_TRUE(dialog.rect().contains(dialog.okButton->geometry()));
+        EXPECT_GT(dialog.okButton->y(), dialog.bevel->geometry().bottom());
+    }
+}
+
 TEST_F(BoilerplateListTest, PickingALabelOpensItsChangePrompt) {
     settings.BPlate[4] = "five";
     Type(""); // the window active, the text control focused
