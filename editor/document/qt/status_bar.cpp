@@ -51,6 +51,19 @@ std::string StatusPanel::Caption() const {
     return text().toLatin1().toStdString();
 }
 
+void StatusPanel::HoldCaptions(std::initializer_list<std::string> captions) {
+    const QString shown = text();
+    setMinimumWidth(0);
+    setMaximumWidth(QWIDGETSIZE_MAX);
+    int width = 0;
+    for (const std::string& caption : captions) {
+        SetCaption(caption);
+        width = std::max(width, sizeHint().width());
+    }
+    setText(shown);
+    setFixedWidth(width);
+}
+
 void StatusPanel::mouseReleaseEvent(QMouseEvent* e) {
     QLabel::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
@@ -76,10 +89,13 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     rest = new QFrame(strip_);
     LowerBevel(rest);
     auto* restRow = new QHBoxLayout(rest);
-    restRow->setContentsMargins(2, 2, 2, 2);
     restRow->setSpacing(0);
     boilerplates = new StatusPanel(35, kBoilerplates, kBoilerplatesHint, Qt::AlignHCenter, rest);
-    restRow->addWidget(boilerplates);
+    // The "BP" button takes the rest's height inside its bevel, as much as its caption needs.
+    restRow->setContentsMargins(2, 0, 2, 0);
+    boilerplates->setFixedHeight(
+        std::min(boilerplates->sizeHint().height(), kHeight - 2 * rest->frameWidth()));
+    restRow->addWidget(boilerplates, 0, Qt::AlignVCenter);
     restRow->addStretch(1);
     for (QWidget* w : {static_cast<QWidget*>(lineColumn), static_cast<QWidget*>(tabs),
                        static_cast<QWidget*>(windowNumber), static_cast<QWidget*>(wordWrap),
@@ -90,6 +106,17 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
         row->addWidget(w);
     }
     row->addWidget(rest, 1);
+
+    // The panels whose captions come from a short list are as wide as the widest of them
+    // in the panels' font: none is cut inside its bevel, and a narrow window keeps more of
+    // the row. The line and column keep their width, so that no key changes the layout.
+    const std::string twoDigits = "88";
+    tabs->HoldCaptions({kTab + twoDigits});
+    windowNumber->HoldCaptions({kWindowNumber + twoDigits});
+    wordWrap->HoldCaptions({kWordWrapOff, kWordWrap + twoDigits});
+    insertMode->HoldCaptions({kInsert, kOverwrite});
+    dirtySpaces->HoldCaptions({kDirtyOn, kDirtyOff});
+    boilerplates->HoldCaptions({kBoilerplates});
 }
 
 QSize StatusBar::sizeHint() const {

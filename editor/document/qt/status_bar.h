@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <initializer_list>
 #include <string>
 
 namespace quillbox {
@@ -19,6 +20,8 @@ public:
                 QWidget* parent);
     void SetCaption(const std::string& caption);
     std::string Caption() const;
+    // Makes the panel as wide as the widest of the captions it may show, its bevel included.
+    void HoldCaptions(std::initializer_list<std::string> captions);
 
 signals:
     void clicked();
