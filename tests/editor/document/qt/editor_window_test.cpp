@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
                                             "-",
                                             "Cu&t|Shift+Del",
                                             "&Copy|Ctrl+Ins",
-                                            "Copy All|Ctrl+Shift+Ins",
+                                            "Copy All\tShift+Ctrl+Ins|Ctrl+Shift+Ins",
                                             "&Paste|Shift+Ins",
                                             "De&lete|Ctrl+Del",
                                             "-",
@@ -117,7 +118,7 @@ TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
                                             "Tab I&nsert               Ctrl+Tab   or|F8",
                                             "-",
                                             "&Insert Line|Ctrl+Space",
-                                            "&Delete Line|Ctrl+Backspace",
+                                            "&Delete Line\tCtrl+BkSp|Ctrl+Backspace",
                                             "-",
                                             "Select &All|",
                                             "-",
@@ -134,6 +135,48 @@ TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
     // Redo answers Ctrl+Y too, which no key command or markup item takes.
     EXPECT_EQ(menus[1]->actions()[1]->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+}
+
+// What a menu draws for an item: its caption, a tab, the shortcut's text.
+QString DrawnItem(QAction* item) {
+    struct Look : QMenu {
+        QString Drawn(QAction* a) {
+            addAction(a);
+            QStyleOptionMenuItem option;
+            initStyleOption(&option, a);
+            return option.text;
+        }
+    } look;
+    return look.Drawn(item);
+}
+
+// The Edit menu names its keys as the program's key table does, not in Qt's own words
+// ("Ctrl+Shift+Ins", "Ctrl+Backspace"); the keys stay the same.
+TEST_F(EditorWindowTest, TheEditMenuNamesItsShortcutsAsWritten) {
+    const QList<QAction*> edit = form->EditorMenus()[1]->actions();
+    const auto item = [&](const char* caption) -> QAction* {
+        for (QAction* a : edit)
+            if (a->text().section(u'\t', 0, 0) == caption) return a;
+        return nullptr;
+    };
+    const struct {
+        const char* caption;
+        const char* drawn;
+        QKeySequence keys;
+    } cases[] = {
+        {"Copy All", "Copy All\tShift+Ctrl+Ins",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Insert)},
+        {"&Delete Line", "&Delete Line\tCtrl+BkSp", QKeySequence(Qt::CTRL | Qt::Key_Backspace)},
+        {"&Copy", "&Copy\tCtrl+Ins", QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+        {"Cu&t", "Cu&t\tShift+Del", QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+        {"&Undo", "&Undo\tCtrl+Z", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+    };
+    for (const auto& c : cases) {
+        QAction* a = item(c.caption);
+        ASSERT_NE(a, nullptr) << c.caption;
+        EXPECT_EQ(DrawnItem(a).toStdString(), c.drawn);
+        EXPECT_EQ(a->shortcut(), c.keys) << c.caption;
+    }
 }
 
 TEST_F(EditorWindowTest, OpenLoadsTheFileAndSetsTheWindowUp) {

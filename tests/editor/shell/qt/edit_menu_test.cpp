@@ -195,7 +195,7 @@ TEST_F(EditMenuTest, TheRightButtonOpensThePopUpMenuWithItsItemsEnabled) {
 TEST_F(EditMenuTest, TheMarkupItemsStandAfterDeleteLine) {
     QStringList captions;
     for (QAction* a : EditMenu()->actions())
-        captions << (a->isSeparator() ? "-" : a->text());
+        captions << (a->isSeparator() ? "-" : a->text().section(u'\t', 0, 0)); // the caption
     const auto at = captions.indexOf("&Delete Line");
     ASSERT_GE(at, 0);
     EXPECT_EQ(captions.mid(at - 1, 4),

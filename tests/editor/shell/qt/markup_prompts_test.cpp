@@ -62,7 +62,7 @@ TEST_F(MarkupMenuTest, TheMenusStandAfterEditWithTheirItemsAndShortcuts) {
                                 "{\\&footnote", "\\&page", "\\pa&r", "\\&tab", "\\&line",
                                 "\\plai&n", "\\&keep", "\\strike", "\\&uldb", "\\&v (hidden)"}));
     QStringList edit = ItemsOf(editor->EditorMenus()[1]);
-    const auto from = edit.indexOf("&Delete Line|Ctrl+Backspace");
+    const auto from = edit.indexOf("&Delete Line\tCtrl+BkSp|Ctrl+Backspace");
     ASSERT_GE(from, 0);
     EXPECT_EQ(
         edit.mid(from + 1, 9),
