@@ -6,6 +6,9 @@
 #include <QFontDialog>
 #include <QFontInfo>
 
+#include <cstdlib>
+#include <memory>
+
 namespace quillbox {
 
 namespace {
@@ -23,6 +26,40 @@ void OfferLatinFontsOnly(QFontDialog& dialog) {
     }
 }
 
+// The family's upright style of normal weight ("Regular", "Book", ...), else its upright
+// style nearest that weight; empty for a family without styles.
+QString RegularStyleOf(const QString& family) {
+    QString best;
+    int bestDistance = 0;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        // italic() answers for italic styles only, not oblique ones: the font's own style does.
+        if (QFontDatabase::font(family, style, 10).style() != QFont::StyleNormal) continue;
+        const int distance = std::abs(QFontDatabase::weight(family, style) - QFont::Normal);
+        if (best.isEmpty() || distance < bestDistance) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+// Qt's dialog keeps the style's name when another family is picked, and where the new
+// family has no style of that name it takes the first in its list, which may be italic
+// ("Oblique" for DejaVu Sans Mono): a newly picked family starts on its regular style.
+void StartFamiliesOnTheirRegularStyle(QFontDialog& dialog) {
+    auto family = std::make_shared<QString>(dialog.currentFont().family());
+    QObject::connect(&dialog, &QFontDialog::currentFontChanged, &dialog,
+                     [&dialog, family](const QFont& font) {
+                         if (font.family() == *family) return;
+                         *family = font.family();
+                         const QString regular = RegularStyleOf(font.family());
+                         if (regular.isEmpty() || regular == font.styleName()) return;
+                         QFont upright = font;
+                         upright.setStyleName(regular);
+                         dialog.setCurrentFont(upright);
+                     });
+}
+
 } // namespace
 
 std::optional<QFont> AskFont(QWidget* parent, const QFont& initial) {
@@ -35,6 +72,7 @@ std::optional<QFont> AskFont(QWidget* parent, const QFont& initial) {
     QFont shown = initial;
     shown.setFamily(QFontInfo(initial).family());
     dialog.setCurrentFont(shown);
+    StartFamiliesOnTheirRegularStyle(dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.selectedFont();
 }

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -174,6 +175,33 @@ TEST_F(FontTest, TheDialogOffersLatinFontsFromTheWindowsFont) {
     EXPECT_FALSE(AskFont(editor, control->font()).has_value());
     EXPECT_EQ(writingSystem, QFontDatabase::writingSystemName(QFontDatabase::Latin));
     EXPECT_EQ(family, QFontInfo(control->font()).family()); // Liberation Mono for Courier New
+}
+
+// Picking a family in the list starts on its regular style, whatever style the font shown
+// before had: DejaVu Sans Mono is "Book", not the "Oblique" that sorts before it.
+TEST_F(FontTest, APickedFamilyStartsOnItsRegularStyle) {
+    const QString family = QStringLiteral("DejaVu Sans Mono");
+    if (!QFontDatabase::families().contains(family)) GTEST_SKIP() << "no " << family.toStdString();
+    QString shownStyle;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        for (QListView* list : dialog->findChildren<QListView*>()) {
+            const QModelIndexList found = list->model()->match(
+                list->model()->index(0, 0), Qt::DisplayRole, family, 1, Qt::MatchExactly);
+            if (!found.isEmpty()) list->setCurrentIndex(found.front());
+        }
+        shownStyle = dialog->currentFont().styleName();
+        dialog->accept();
+    });
+    const std::optional<QFont> picked = AskFont(editor, control->font());
+    ASSERT_TRUE(picked.has_value());
+    EXPECT_EQ(picked->family(), family);
+    const QFontInfo shown(*picked);
+    EXPECT_EQ(shown.style(), QFont::StyleNormal);
+    EXPECT_EQ(shown.weight(), QFont::Normal);
+    EXPECT_NE(shown.styleName(), "Oblique");
+    EXPECT_NE(shownStyle, "Oblique");
 }
 
 } // namespace
