@@ -24,7 +24,12 @@ QtPrinterChannel::~QtPrinterChannel() {
     if (painter_.isActive()) painter_.end();
 }
 
+// Fonts are drawn at a whole number of pixels: 10 points at the screen's 96 dots per inch
+// come out as 13 pixels, 9.75 points. At 720 dots per inch they are 100 pixels, 10 points.
+constexpr int kPrintResolution = 720;
+
 void QtPrinterChannel::Begin() {
+    printer_.setResolution(kPrintResolution);
     if (!painter_.begin(&printer_)) {
         const QString where = printer_.outputFileName().isEmpty() ? printer_.printerName()
                                                                   : printer_.outputFileName();

@@ -28,6 +28,9 @@ public:
     void End() override;
     void Abort() override;
 
+    // The font the lines are drawn in, on the printer, once the job has begun.
+    QFont PrintFont() const { return painter_.font(); }
+
 private:
     QPrinter& printer_;
     QFont font_;

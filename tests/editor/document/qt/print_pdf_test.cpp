@@ -2,6 +2,7 @@
 // Printing from an editor window into PDF files, read back with pdftotext -layout: the
 // pages, their headers and lines as the printer got them, and the document change of Yes.
 #include <QApplication>
+#include <QFontInfo>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -101,6 +102,20 @@ protected:
     EditorWindow* form = nullptr;
     int setupDialogs = 0;
 };
+
+// The printout's font is the window's at 10 points, as the printer draws it: not the 9.75
+// that 10 points rounded to whole pixels at 96 dots per inch make.
+TEST_F(PrintPdfTest, TheFontIsPrintedAtTenPoints) {
+    QPrinter printer;
+    AimPrinter(session.Printing, printer);
+    printer.setOutputFileName(QString::fromStdString(temp / "font.pdf"));
+    QtPrinterChannel channel(printer, form->textControl->font(), form->textControl->Display());
+    channel.Begin();
+    const QFontInfo printed(channel.PrintFont());
+    EXPECT_DOUBLE_EQ(printed.pointSizeF(), 10.0);
+    EXPECT_EQ(printed.family(), QFontInfo(form->textControl->font()).family());
+    channel.Abort();
+}
 
 TEST_F(PrintPdfTest, AnEmptyDocumentPrintsTheHeaderOnly) {
     Open("");
