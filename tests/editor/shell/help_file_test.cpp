@@ -210,11 +210,28 @@ TEST(ShippedHelpFile, ReadsWithoutFaultsAndCoversItsSubjects) {
     ASSERT_NE(TopicWithKeyword(file, "jump table"), nullptr);
     EXPECT_EQ(TopicWithKeyword(file, "jump table")->id, "keys");
     for (const char* subject :
-         {"menus",        "word wrap",  "tabs",         "Tab Insert", "overwrite", "Danger",
-          "Dirty Spaces", "status bar", "boilerplates", "HTML",       "Txt Keys",  "RTF",
-          "search",       "replace",    "print",        "Tools menu", "Sheafer",   "FS",
-          "word counter", "settings",   "QUILLBOX.SET"})
+         {"menus",        "word wrap",    "tabs",       "Tab Insert",   "overwrite",
+          "Danger",       "Dirty Spaces", "status bar", "boilerplates", "HTML",
+          "Txt Keys",     "RTF",          "search",     "replace",      "print",
+          "Tools menu",   "Sheafer",      "FS",         "word counter", "settings",
+          "QUILLBOX.SET", "recovery",     "rescue",     "ASCII",        "accents"})
         EXPECT_NE(TopicWithKeyword(file, subject), nullptr) << subject;
+}
+
+// No link is left unread in the shipped file: a "[[" that shows as it is was meant as a
+// link, split over two lines or missing its "]]".
+TEST(ShippedHelpFile, EveryLinkIsRead) {
+    const HelpFileBytes read = ReadHelpFileBytes(QUILLBOX_HELP_FILE);
+    ASSERT_TRUE(read.read) << read.error;
+    const HelpFile file = ParseHelpFile(read.bytes);
+    for (const HelpTopic& topic : file.topics)
+        for (std::size_t n = 0; n < topic.text.size(); ++n)
+            for (const HelpSpan& span : topic.text[n]) {
+                EXPECT_EQ(span.text.find("[["), std::string::npos)
+                    << topic.id << ", text line " << n + 1 << ": " << span.text;
+                EXPECT_EQ(span.text.find("]]"), std::string::npos)
+                    << topic.id << ", text line " << n + 1 << ": " << span.text;
+            }
 }
 
 } // namespace
