@@ -27,7 +27,8 @@ std::string Text32K() {
 // Takes the requests and writes nothing, so that the worker does not stand in the measure.
 class NoCopies : public quillbox::UnsavedCopies {
 public:
-    quillbox::KeepOutcome Keep(int, const std::string&, std::string_view) override {
+    quillbox::KeepOutcome Keep(int, const std::string&, std::string_view,
+                               quillbox::LineEnds) override {
         return {true, {}};
     }
     void Drop(int) override {}

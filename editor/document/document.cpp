@@ -15,6 +15,11 @@ OpenOutcome Document::Open(const std::string& name, OpenMode mode) {
     for (;;) {
         const LoadResult loaded = LoadDocument(fileName_);
         if (loaded.status == LoadStatus::Loaded) {
+            if (!loaded.looksLikeText && !AgreesToOpenNonText()) {
+                view_.Discard();
+                return OpenOutcome::Declined;
+            }
+            lineEnds_ = loaded.lineEnds;
             view_.Reveal(); // counted among the editors from now on
             windowNumber_ = frame_.EditorCount();
             EndDangerMode(session_);
@@ -37,8 +42,15 @@ OpenOutcome Document::Open(const std::string& name, OpenMode mode) {
     }
 }
 
-void Document::OpenRecovered(const std::string& name, const std::string& text) {
+bool Document::AgreesToOpenNonText() {
+    return dialogs_.ShowMessageBox(MessageRequest{
+               FillIn(document_text::kNotTextText, BaseName(fileName_)), MsgKind::Confirmation,
+               mbYes | mbNo, document_text::kNotTextCaption, true}) == MsgResult::Yes;
+}
+
+void Document::OpenRecovered(const std::string& name, const std::string& text, LineEnds lineEnds) {
     fileName_ = name;
+    lineEnds_ = lineEnds;
     view_.Reveal();
     windowNumber_ = frame_.EditorCount();
     view_.ShowLoaded(
@@ -73,7 +85,8 @@ bool Document::SaveAs() {
 }
 
 void Document::WriteTo(const std::string& name) {
-    const SaveOutcome saved = SaveDocument(name, view_.Text(), session_.AutoBackup, keptCopies_);
+    const SaveOutcome saved =
+        SaveDocument(name, FileBytes(view_.Text(), lineEnds_), session_.AutoBackup, keptCopies_);
     view_.SetModified(false);
     if (saved.backupMissing)
         dialogs_.ShowMessageBox(MessageRequest{FillIn(document_text::kNoBackupText, BaseName(name)),

@@ -4,6 +4,8 @@
 // and the renumbering of the other windows when it closes.
 #pragma once
 
+#include "editor/document/line_ends.h"
+
 #include <optional>
 #include <string>
 
@@ -19,8 +21,9 @@ struct Session;
 
 // How an open ends: the file is loaded; the load failed and the window is already gone
 // (a file among several, or from a command-line pattern); or the load failed, the user gave
-// up asking for another file, and the window closed.
-enum class OpenOutcome { Opened, Failed, GaveUp };
+// up asking for another file, and the window closed; or the file is no text and the user
+// chose not to open it, and the window is already gone.
+enum class OpenOutcome { Opened, Failed, GaveUp, Declined };
 // Whether a failed load asks for another file (a single open) or only reports it.
 enum class OpenMode { AskAgain, ReportOnly };
 
@@ -58,17 +61,21 @@ public:
           keptCopies_(keptCopies) {}
 
     const std::string& FileName() const { return fileName_; }
+    // The line ends a save writes: the file's when it was read (kept by a Save As), CR LF
+    // for a new document.
+    LineEnds FileLineEnds() const { return lineEnds_; }
     // 1 to the number of editors; 0 before the window is set up.
     int WindowNumber() const { return windowNumber_; }
     void SetWindowNumber(int n) { windowNumber_ = n; }
 
     // Loads name. A failure is reported; then, by mode, the window goes at once, or the
     // frame's open dialog asks again and the pick is loaded, or the window closes when it
-    // is cancelled.
+    // is cancelled. A file that does not look like text opens only when the user agrees.
     OpenOutcome Open(const std::string& name, OpenMode mode);
     // Shows a text kept from a stopped run as name's unsaved, modified text, the caption
-    // marking it as recovered until it is saved.
-    void OpenRecovered(const std::string& name, const std::string& text);
+    // marking it as recovered until it is saved; lineEnds are those it had.
+    void OpenRecovered(const std::string& name, const std::string& text,
+                       LineEnds lineEnds = LineEnds::CrLf);
     // Saves under the file name, or asks for one (Save As) when there is none or the file
     // is read-only; says so when Auto Backup could make no backup. Throws SaveError; the
     // text then stays modified, and a Save As keeps the window's old name.
@@ -83,6 +90,8 @@ public:
     void Closed();
 
 private:
+    // Asks whether a file that does not look like text opens all the same.
+    bool AgreesToOpenNonText();
     // Writes the text to name (Auto Backup first); throws SaveError.
     void WriteTo(const std::string& name);
 
@@ -92,6 +101,7 @@ private:
     FrameCommands& frame_;
     safereplace::KeptCopies& keptCopies_;
     std::string fileName_;
+    LineEnds lineEnds_ = LineEnds::CrLf;
     int windowNumber_ = 0;
 };
 

@@ -53,6 +53,36 @@ std::string NormaliseLineEnds(std::string_view bytes) {
     return out;
 }
 
+LineEnds DetectLineEnds(std::string_view bytes) {
+    const bool anyCr = bytes.find('\r') != std::string_view::npos;
+    const bool anyLf = bytes.find('\n') != std::string_view::npos;
+    return anyLf && !anyCr ? LineEnds::Lf : LineEnds::CrLf;
+}
+
+std::string FileBytes(std::string_view text, LineEnds lineEnds) {
+    if (lineEnds == LineEnds::CrLf) return std::string(text);
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+bool LooksLikeText(std::string_view bytes) {
+    constexpr std::size_t kLooked = 32 * 1024;
+    constexpr int kControlsAllowed = 32;
+    int controls = 0;
+    for (char c : bytes.substr(0, kLooked)) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == 0) return false;
+        const bool textControl = b == '\t' || b == '\r' || b == '\n' || b == '\f' || b == 0x1A;
+        if ((b < 0x20 || b == 0x7F) && !textControl && ++controls > kControlsAllowed) return false;
+    }
+    return true;
+}
+
 LoadResult DecodeDocument(std::string_view raw) {
     LoadResult result;
     // Normalising never shrinks a text: a file past the limit is refused unread.
@@ -67,6 +97,8 @@ LoadResult DecodeDocument(std::string_view raw) {
         return result;
     }
     result.status = LoadStatus::Loaded;
+    result.lineEnds = DetectLineEnds(raw);
+    result.looksLikeText = LooksLikeText(raw);
     return result;
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Loading and saving one document's file. Documents are bytes with CR LF line ends; every
-// byte of a file is kept. A save goes through the safe replace, so it never leaves a
-// damaged file behind without a kept copy of the old content.
+// other byte of a file is kept, and an all-LF file is written back with LF. A save goes through the
+// safe replace, so it never leaves a damaged file behind without a kept copy of the old content.
 #pragma once
 
+#include "editor/document/line_ends.h"
 #include "safe_replace/replace.h"
 
 #include <cstddef>
@@ -25,15 +26,29 @@ inline constexpr const char* kNotARegularFileText = "not a regular file";
 // Every lone CR and every lone LF becomes CR LF; all other bytes stay as they are.
 std::string NormaliseLineEnds(std::string_view bytes);
 
+// Lf when the bytes hold at least one line end and every one is a lone LF; else CrLf (CR LF,
+// lone CR, a mix, or no line end at all).
+LineEnds DetectLineEnds(std::string_view bytes);
+
+// The bytes a held text is written as: for Lf every CR LF becomes LF; for CrLf the text
+// as it is.
+std::string FileBytes(std::string_view text, LineEnds lineEnds);
+
+// False for bytes that are no text: any NUL, or more than 32 control bytes (below 20h, and
+// DEL) other than tab, CR, LF, FF and Ctrl-Z, in the first 32 KB.
+bool LooksLikeText(std::string_view bytes);
+
 enum class LoadStatus { Loaded, CannotOpen, TooLarge };
 
 struct LoadResult {
     LoadStatus status = LoadStatus::CannotOpen;
-    std::string text; // the normalised text when loaded
+    std::string text;                   // the normalised text when loaded
+    LineEnds lineEnds = LineEnds::CrLf; // the file's line ends when loaded
+    bool looksLikeText = true;          // when loaded: LooksLikeText of the file's bytes
 };
 
-// The editor's text of a file's bytes: refused when its normalised text would pass
-// kMaxDocumentSize.
+// The editor's text of a file's bytes, with their line ends and whether they look like
+// text: refused when its normalised text would pass kMaxDocumentSize.
 LoadResult DecodeDocument(std::string_view raw);
 
 // Reads a file for the editor: refused when it cannot be read, when it is no regular file

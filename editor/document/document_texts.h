@@ -9,6 +9,10 @@ inline constexpr const char* kUntitledCaption = "Untitled";
 inline constexpr const char* kRecoveredCaption = "%s (recovered)";
 inline constexpr const char* kUnableToOpenCaption = "Unable to Open";
 inline constexpr const char* kUnableToSaveCaption = "Unable to Save";
+// A file that does not look like text, before it opens.
+inline constexpr const char* kNotTextCaption = "Open File";
+inline constexpr const char* kNotTextText =
+    "%s does not look like text: saving it will change its bytes. Open it?";
 inline constexpr const char* kReadOnlyText = "%s is read only.";
 inline constexpr const char* kClosingModifiedCaption = "Closing Modified File";
 inline constexpr const char* kSaveChangesText = "Save Changes to '%s'?";

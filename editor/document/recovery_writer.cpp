@@ -26,10 +26,10 @@ int RecoveryWriter::NewSlot() {
     return ++nextSlot_;
 }
 
-void RecoveryWriter::Keep(int slot, std::string document, std::string text) {
+void RecoveryWriter::Keep(int slot, std::string document, std::string text, LineEnds lineEnds) {
     {
         const std::lock_guard lock(mutex_);
-        waiting_[slot] = Request{true, std::move(document), std::move(text)};
+        waiting_[slot] = Request{true, std::move(document), std::move(text), lineEnds};
     }
     changed_.notify_all();
 }
@@ -71,15 +71,18 @@ void RecoveryWriter::Carry(int slot, Request& request) {
         if (kept_.erase(slot)) copies_.Drop(slot);
         return;
     }
-    const Kept now{request.document, safereplace::ContentHash(request.text), request.text.size()};
+    const Kept now{request.document, request.lineEnds, safereplace::ContentHash(request.text),
+                   request.text.size()};
     const auto found = kept_.find(slot);
     if (found != kept_.end() && found->second.document == now.document &&
-        found->second.hash == now.hash && found->second.size == now.size)
+        found->second.lineEnds == now.lineEnds && found->second.hash == now.hash &&
+        found->second.size == now.size)
         return;
     // A failed write may have left part behind, which a drop still removes; the next text
     // is written whatever it is.
-    const KeepOutcome outcome = copies_.Keep(slot, request.document, request.text);
-    kept_[slot] = outcome ? now : Kept{{}, 0, SIZE_MAX};
+    const KeepOutcome outcome =
+        copies_.Keep(slot, request.document, request.text, request.lineEnds);
+    kept_[slot] = outcome ? now : Kept{{}, LineEnds::CrLf, 0, SIZE_MAX};
     Tell(outcome);
 }
 

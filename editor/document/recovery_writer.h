@@ -35,7 +35,8 @@ public:
     // A slot of its own for a new editor.
     int NewSlot();
     // Asks for text to be kept for slot; a text the slot already keeps is not written again.
-    void Keep(int slot, std::string document, std::string text);
+    // lineEnds are those of the document's file.
+    void Keep(int slot, std::string document, std::string text, LineEnds lineEnds = LineEnds::CrLf);
     // Asks for slot's copy to go.
     void Drop(int slot);
     // Waits until nothing waits and the worker is idle.
@@ -46,9 +47,11 @@ private:
         bool keep = false;
         std::string document;
         std::string text;
+        LineEnds lineEnds = LineEnds::CrLf;
     };
     struct Kept {
         std::string document;
+        LineEnds lineEnds = LineEnds::CrLf;
         std::uint64_t hash = 0;
         std::size_t size = 0;
     };

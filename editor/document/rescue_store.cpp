@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/rescue_store.h"
 
+#include "editor/document/document_file.h"
 #include "editor/document/rescue_trust.h"
 #include "safe_replace/open_regular.h"
 #include "safe_replace/replace.h"
@@ -213,6 +214,7 @@ std::string MarkerText(const RescueEntry& entry) {
     text += "\ncopy=" + Escaped(entry.copy);
     text += "\nsize=" + std::to_string(entry.newContent.size);
     text += "\nhash=" + Hex(entry.newContent.hash);
+    if (entry.lineEnds == LineEnds::Lf) text += "\nlineends=lf";
     text += "\n";
     return text;
 }
@@ -222,6 +224,7 @@ bool ParseMarker(std::string_view text, RescueEntry& entry) {
         return false;
     text.remove_prefix(kMarkerHeading.size() + 1);
     bool kind = false, document = false, copy = false, size = false, hash = false;
+    entry.lineEnds = LineEnds::CrLf; // unless the marker says otherwise
     while (!text.empty()) {
         const auto end = text.find('\n');
         if (end == std::string_view::npos) return false; // a marker cut short
@@ -241,6 +244,8 @@ bool ParseMarker(std::string_view text, RescueEntry& entry) {
             size = ParseNumber(value, 10, entry.newContent.size);
         } else if (key == "hash") {
             hash = ParseNumber(value, 16, entry.newContent.hash);
+        } else if (key == "lineends" && (value == "lf" || value == "crlf")) {
+            entry.lineEnds = value == "lf" ? LineEnds::Lf : LineEnds::CrLf;
         }
     }
     // Only an unsaved text may belong to no file yet.
@@ -333,7 +338,9 @@ std::string RescueStore::Mark(const std::string& document, const std::string& co
     return entry_ + "/" + name;
 }
 
-KeepOutcome RescueStore::Keep(int slot, const std::string& document, std::string_view text) {
+KeepOutcome RescueStore::Keep(int slot, const std::string& document, std::string_view text,
+                              LineEnds lineEnds) {
+    const Marked marks{document, lineEnds};
     std::string copy, marker;
     bool marked = false;
     {
@@ -344,15 +351,15 @@ KeepOutcome RescueStore::Keep(int slot, const std::string& document, std::string
         copy = entry_ + "/" + name;
         marker = entry_ + "/" + std::string(kMarkerPrefix) + name;
         const auto found = unsavedMarked_.find(slot);
-        marked = found != unsavedMarked_.end() && found->second == document;
+        marked = found != unsavedMarked_.end() && found->second == marks;
     }
     if (!WritePrivate(copy, text)) return {false, Named(copy, std::strerror(errno))};
     if (marked) return {true, {}};
-    const RescueEntry entry{RescueKind::Unsaved, {}, document, copy, {}};
+    const RescueEntry entry{RescueKind::Unsaved, {}, document, copy, {}, lineEnds};
     if (!WritePrivate(marker, MarkerText(entry)))
         return {false, Named(marker, std::strerror(errno))};
     const std::lock_guard lock(mutex_);
-    unsavedMarked_[slot] = document;
+    unsavedMarked_[slot] = marks;
     return {true, {}};
 }
 
@@ -423,7 +430,8 @@ StoppedEntries RescueStore::ClaimStoppedEntries() {
             // what the cut-short save was writing.
             const bool settled =
                 (kept.kind == RescueKind::Save && Holds(kept.document, kept.newContent)) ||
-                (read && !kept.document.empty() && HoldsText(kept.document, copied));
+                (read && !kept.document.empty() &&
+                 HoldsText(kept.document, FileBytes(copied, kept.lineEnds)));
             if (settled)
                 Remove(kept);
             else

@@ -8,7 +8,8 @@
 // - a save marker: the document was being rewritten in place; the copy is its text from
 //   before the save, and the marker gives the size and hash of the text being written;
 // - an unsaved marker: the copy is a text the user had not saved yet, kept under the
-//   number of its editor's slot (UnsavedCopies).
+//   number of its editor's slot (UnsavedCopies), and the marker gives the line ends its
+//   file is written with (none given: CR LF).
 #pragma once
 
 #include "editor/document/unsaved_copies.h"
@@ -31,6 +32,7 @@ struct RescueEntry {
     std::string document;                   // the file it is about
     std::string copy;                       // the kept text
     safereplace::ContentStamp newContent{}; // a save's text being written
+    LineEnds lineEnds = LineEnds::CrLf;     // an unsaved text's document's line ends
 };
 
 // The store folder: $XDG_STATE_HOME/quillbox, or ~/.local/state/quillbox.
@@ -82,7 +84,8 @@ public:
     // written (again only when the document's name changes); the marker goes first when
     // it is dropped. The store folder is used only when it is the user's own folder and no
     // link; one that others may write is made the user's alone first.
-    KeepOutcome Keep(int slot, const std::string& document, std::string_view text) override;
+    KeepOutcome Keep(int slot, const std::string& document, std::string_view text,
+                     LineEnds lineEnds = LineEnds::CrLf) override;
     void Drop(int slot) override;
 
     // Removes an entry's marker and its copy (a copy outside the store, a backup, stays).
@@ -105,7 +108,12 @@ private:
         int lockFd;
     };
     std::vector<Claim> claims_;
-    std::map<int, std::string> unsavedMarked_; // slot: the document its marker names
+    struct Marked {
+        std::string document;
+        LineEnds lineEnds;
+        bool operator==(const Marked&) const = default;
+    };
+    std::map<int, Marked> unsavedMarked_; // slot: what its marker says
 };
 
 } // namespace quillbox

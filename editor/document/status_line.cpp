@@ -46,6 +46,10 @@ std::string DirtySpacesCaption(bool dirtySpaces) {
     return dirtySpaces ? status_text::kDirtyOn : status_text::kDirtyOff;
 }
 
+std::string LineEndsCaption(LineEnds lineEnds) {
+    return lineEnds == LineEnds::Lf ? status_text::kLineEndsLf : "";
+}
+
 std::string CaretLineColumnCaption(const TextControl& control, int& caretMark) {
     // A mark equal to the selection's start means the selection changed at its far end.
     int offset = control.GetSelStart();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/core/text_control.h"
+#include "editor/document/line_ends.h"
 
 namespace quillbox {
 
@@ -24,6 +25,7 @@ inline constexpr const char* kInsert = " INS";
 inline constexpr const char* kOverwrite = " OVR";
 inline constexpr const char* kDirtyOn = " DS: ON";
 inline constexpr const char* kDirtyOff = " DS: OFF";
+inline constexpr const char* kLineEndsLf = " LF";
 // Hints.
 inline constexpr const char* kLineColumnHint = "click to recheck";
 inline constexpr const char* kTabHint = "Click to Set";
@@ -32,6 +34,7 @@ inline constexpr const char* kWordWrapHint = "Click to Set Col";
 inline constexpr const char* kInsertHint = "Click INS/OVR";
 inline constexpr const char* kDirtyHint = "Use Edit menu";
 inline constexpr const char* kBoilerplatesHint = "Boilerplates";
+inline constexpr const char* kLineEndsHint = "Saved with LF line ends";
 } // namespace status_text
 
 // How a number is put into a panel: right-aligned in two characters (a new editor), cut to
@@ -44,6 +47,8 @@ std::string WindowNumberCaption(int n);
 std::string WordWrapCaption(bool on, int lineEndColumn, NumberField field);
 std::string InsertCaption(bool overwrite);
 std::string DirtySpacesCaption(bool dirtySpaces);
+// The line-ends panel: " LF" for a file written with LF; empty (no panel) for CR LF.
+std::string LineEndsCaption(LineEnds lineEnds);
 
 // The caption of the line-and-column panel for the caret, or for the moving end of a
 // selection when the caret mark noted its fixed end; clears the mark (-1).

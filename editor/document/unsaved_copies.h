@@ -4,6 +4,8 @@
 // window keeps its text under a slot number of its own.
 #pragma once
 
+#include "editor/document/line_ends.h"
+
 #include <string>
 #include <string_view>
 
@@ -20,8 +22,9 @@ class UnsavedCopies {
 public:
     virtual ~UnsavedCopies() = default;
     // Keeps text as the unsaved text of document (empty for a window with no file yet),
-    // in place of what slot kept before.
-    virtual KeepOutcome Keep(int slot, const std::string& document, std::string_view text) = 0;
+    // whose file is written with lineEnds, in place of what slot kept before.
+    virtual KeepOutcome Keep(int slot, const std::string& document, std::string_view text,
+                             LineEnds lineEnds = LineEnds::CrLf) = 0;
     // Removes what slot keeps, if anything.
     virtual void Drop(int slot) = 0;
 };

@@ -23,11 +23,13 @@ void Frame::FirstActivation() {
         settingsRefused_ = true;
         dialogs_.ShowMessageBox(MessageRequest{*refusal, MsgKind::Warning, mbOKOnly, {}, true});
     }
-    OfferRescues(rescue_, dialogs_, [this](const std::string& name, const std::string& text) {
-        view_.CreateEditor().OpenRecovered(name, text);
-        // The text is in this run's entry, flushed, before the stopped run's copy goes.
-        recovery_.WaitUntilIdle();
-    });
+    OfferRescues(rescue_, dialogs_,
+                 [this](const std::string& name, const std::string& text, LineEnds lineEnds) {
+                     view_.CreateEditor().OpenRecovered(name, text, lineEnds);
+                     // The text is in this run's entry, flushed, before the stopped
+                     // run's copy goes.
+                     recovery_.WaitUntilIdle();
+                 });
     for (const std::string& parameter : options_.parameters)
         OpenCommandLineName(parameter);
 }
@@ -53,8 +55,9 @@ void Frame::OpenNamedFile(const std::string& name, OpenMode mode) {
     openDialog_.fileName = name;
     if (ActivateIfOpen(name)) return;
     Document& editor = view_.CreateEditor();
-    // A failed load may have destroyed the editor.
-    if (editor.Open(openDialog_.fileName, mode) != OpenOutcome::Failed) AddToHistory(name);
+    // A failed load may have destroyed the editor; a file not opened enters no history.
+    const OpenOutcome outcome = editor.Open(openDialog_.fileName, mode);
+    if (outcome != OpenOutcome::Failed && outcome != OpenOutcome::Declined) AddToHistory(name);
 }
 
 void Frame::OpenChild() {
@@ -80,7 +83,7 @@ void Frame::OpenChild() {
         return;
     }
     Document& editor = view_.CreateEditor();
-    editor.Open(picked->files.front(), OpenMode::AskAgain);
+    if (editor.Open(picked->files.front(), OpenMode::AskAgain) == OpenOutcome::Declined) return;
     // After a failed load the editor may have run the dialog again: its name is the last
     // pick. (An editor given up goes only once the event loop runs again.)
     const std::string name = editor.FileName();

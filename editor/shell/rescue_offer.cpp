@@ -61,8 +61,9 @@ std::string RescueOfferText(const std::vector<RescueEntry>& entries) {
     return text;
 }
 
-void OfferRescues(RescueStore& store, DialogService& dialogs,
-                  const std::function<void(const std::string&, const std::string&)>& reopen) {
+void OfferRescues(
+    RescueStore& store, DialogService& dialogs,
+    const std::function<void(const std::string&, const std::string&, LineEnds)>& reopen) {
     const StoppedEntries found = store.ClaimStoppedEntries();
     if (!found.leftAlone.empty())
         dialogs.ShowMessageBox(MessageRequest{LeftAloneText(found.leftAlone), MsgKind::Warning,
@@ -82,7 +83,7 @@ void OfferRescues(RescueStore& store, DialogService& dialogs,
                     store.Remove(entry);
             } else if (answer == MsgResult::Yes) {
                 if (const auto text = KeptText(entry)) {
-                    reopen(entry.document, *text);
+                    reopen(entry.document, *text, entry.lineEnds);
                     store.Remove(entry);
                 } else {
                     Warn(dialogs, rescue_text::kCannotReadCopy + entry.copy);

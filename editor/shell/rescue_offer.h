@@ -20,10 +20,11 @@ class DialogService;
 std::string RescueOfferText(const std::vector<RescueEntry>& entries);
 
 // Offers the stopped runs' entries; reopen shows an unsaved text (the document's name, the
-// text). What the store holds that is not the user's own is named in one box first and
-// left alone. A text that cannot be put back (its document not the user's own among the
+// text, its file's line ends). What the store holds that is not the user's own is named in one box
+// first and left alone. A text that cannot be put back (its document not the user's own among the
 // reasons) is reported, and its entry stays.
-void OfferRescues(RescueStore& store, DialogService& dialogs,
-                  const std::function<void(const std::string&, const std::string&)>& reopen);
+void OfferRescues(
+    RescueStore& store, DialogService& dialogs,
+    const std::function<void(const std::string&, const std::string&, LineEnds)>& reopen);
 
 } // namespace quillbox

@@ -83,8 +83,9 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     textControl->onClick = [this] { OnTextClicked(); };
     textControl->fileName = [this] { return FileName(); };
     textControl->installEventFilter(this);
-    recovery_ = std::make_unique<RecoveryHook>(*textControl, context_.recovery,
-                                               [this] { return document_.FileName(); });
+    recovery_ = std::make_unique<RecoveryHook>(
+        *textControl, context_.recovery, [this] { return document_.FileName(); },
+        [this] { return document_.FileLineEnds(); });
 
     const auto onClick = [this](StatusPanel* panel, auto handler) {
         connect(panel, &StatusPanel::clicked, this,
@@ -148,6 +149,7 @@ void EditorWindow::ShowNewWindowPanels(int n) {
     statusBar->wordWrap->SetCaption(WordWrapCaption(
         context_.settings.WrdWrapOn, context_.settings.LineEndColumn, NumberField::RightAligned2));
     ShowDirtySpaces();
+    statusBar->ShowLineEnds(LineEndsCaption(document_.FileLineEnds()));
 }
 
 void EditorWindow::ShowInsertMode() {

@@ -23,9 +23,10 @@ int MillisecondsUntil(RecoverySchedule::Clock::time_point when) {
 } // namespace
 
 RecoveryHook::RecoveryHook(QsciTextControl& control, RecoveryWriter& writer,
-                           std::function<std::string()> fileName, QObject* parent)
+                           std::function<std::string()> fileName,
+                           std::function<LineEnds()> lineEnds, QObject* parent)
     : QObject(parent), control_(control), writer_(writer), fileName_(std::move(fileName)),
-      slot_(writer.NewSlot()) {
+      lineEnds_(std::move(lineEnds)), slot_(writer.NewSlot()) {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, [this] { CopyIfDue(); });
     // Scintilla tells of changed content once per paint, whatever made the change; the
@@ -86,7 +87,7 @@ void RecoveryHook::CopyNow() {
 
 void RecoveryHook::Copy() {
     if (control_.Modified())
-        writer_.Keep(slot_, fileName_(), control_.GetTextBuffer());
+        writer_.Keep(slot_, fileName_(), control_.GetTextBuffer(), lineEnds_());
     else
         writer_.Drop(slot_);
 }

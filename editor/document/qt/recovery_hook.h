@@ -6,6 +6,7 @@
 // RecoveryWriter writes it on its own.
 #pragma once
 
+#include "editor/document/line_ends.h"
 #include "editor/document/recovery_schedule.h"
 
 #include <QObject>
@@ -22,9 +23,11 @@ class RecoveryWriter;
 class RecoveryHook : public QObject {
     Q_OBJECT
 public:
-    // fileName gives the document's file name when a copy is taken. writer outlives the hook.
+    // fileName and lineEnds give the document's file name and line ends when a copy is
+    // taken. writer outlives the hook.
     RecoveryHook(QsciTextControl& control, RecoveryWriter& writer,
-                 std::function<std::string()> fileName, QObject* parent = nullptr);
+                 std::function<std::string()> fileName, std::function<LineEnds()> lineEnds,
+                 QObject* parent = nullptr);
     ~RecoveryHook() override;
 
     // The text changed.
@@ -45,6 +48,7 @@ private:
     QsciTextControl& control_;
     RecoveryWriter& writer_;
     std::function<std::string()> fileName_;
+    std::function<LineEnds()> lineEnds_;
     int slot_;
     RecoverySchedule schedule_;
     QTimer timer_;

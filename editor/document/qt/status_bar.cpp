@@ -117,6 +117,17 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     insertMode->HoldCaptions({kInsert, kOverwrite});
     dirtySpaces->HoldCaptions({kDirtyOn, kDirtyOff});
     boilerplates->HoldCaptions({kBoilerplates});
+
+    lineEnds = new StatusPanel(33, kLineEndsLf, kLineEndsHint, left, strip_);
+    lineEnds->setFixedHeight(kHeight);
+    lineEnds->hide();
+    row->addWidget(lineEnds);
+    lineEnds->HoldCaptions({kLineEndsLf});
+}
+
+void StatusBar::ShowLineEnds(const std::string& caption) {
+    lineEnds->SetCaption(caption);
+    lineEnds->setVisible(!caption.empty());
 }
 
 QSize StatusBar::sizeHint() const {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar of an editor window: a row of lowered panels, most of them
 // buttons, showing line and column, tab interval, window number, word-wrap column,
-// insert/overwrite and dirty spaces, and the boilerplate button.
+// insert/overwrite and dirty spaces, the boilerplate button, and after them the line ends
+// of a file written with LF.
 #pragma once
 
 #include <QFrame>
@@ -45,6 +46,10 @@ public:
     StatusPanel* dirtySpaces;  // dirty spaces
     QFrame* rest;              // the rest of the bar, holding the boilerplate button
     StatusPanel* boilerplates; // the boilerplate list
+    StatusPanel* lineEnds;     // the file's line ends, shown only with a caption
+
+    // Shows caption in the line-ends panel, or hides the panel for an empty caption.
+    void ShowLineEnds(const std::string& caption);
 
     QSize sizeHint() const override;
     // No width: a narrow window cuts the last panels off rather than keeping its width.

@@ -75,6 +75,90 @@ TEST(NormaliseLineEnds, EveryLoneBreakBecomesCrLfAndEveryOtherByteStays) {
         EXPECT_EQ(NormaliseLineEnds(c.in), c.out) << c.in;
 }
 
+TEST(DetectLineEnds, LfOnlyWhenEveryLineEndIsALoneLf) {
+    struct Case {
+        std::string bytes;
+        LineEnds expected;
+    } cases[] = {
+        {"a\nb\n", LineEnds::Lf},        {"\n", LineEnds::Lf},         {"a\nb", LineEnds::Lf},
+        {"a\r\nb\r\n", LineEnds::CrLf},  {"a\nb\r\n", LineEnds::CrLf}, // mixed
+        {"a\rb\r", LineEnds::CrLf},                                    // lone CR
+        {"a\nb\rc", LineEnds::CrLf},                                   // LF and lone CR
+        {"no line end", LineEnds::CrLf}, {"", LineEnds::CrLf},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DetectLineEnds(c.bytes), c.expected) << c.bytes;
+}
+
+TEST(FileBytes, LfTurnsEveryCrLfIntoLfAndKeepsEveryOtherByte) {
+    struct Case {
+        std::string text;
+        LineEnds lineEnds;
+        std::string bytes;
+    } cases[] = {
+        {"a\r\nb\r\n", LineEnds::Lf, "a\nb\n"},
+        {"\r\n\r\n", LineEnds::Lf, "\n\n"},
+        {"a\rb\r", LineEnds::Lf, "a\rb\r"}, // a lone CR is no CR LF
+        {"a\r\r\nb", LineEnds::Lf, "a\r\nb"},
+        {std::string("\0\r\n\xEC", 4), LineEnds::Lf, std::string("\0\n\xEC", 3)},
+        {"a\r\nb\r\n", LineEnds::CrLf, "a\r\nb\r\n"},
+        {"", LineEnds::Lf, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileBytes(c.text, c.lineEnds), c.bytes) << c.text;
+}
+
+// What an all-LF file loads as is written back as the very bytes it was read from; other
+// files are written back in CR LF.
+TEST(DecodeDocument, WrittenBackWithTheLineEndsItWasReadWith) {
+    struct Case {
+        std::string raw, written;
+    } cases[] = {
+        {"one\ntwo\n", "one\ntwo\n"},       {"one\n\n\ntwo", "one\n\n\ntwo"},
+        {"one\r\ntwo\n", "one\r\ntwo\r\n"}, {"one\rtwo", "one\r\ntwo"},
+        {"one line", "one line"},
+    };
+    for (const auto& c : cases) {
+        const LoadResult r = DecodeDocument(c.raw);
+        ASSERT_EQ(r.status, LoadStatus::Loaded);
+        EXPECT_EQ(FileBytes(r.text, r.lineEnds), c.written) << c.raw;
+    }
+}
+
+TEST(LooksLikeText, NoNulAndAtMost32OtherControlBytesInTheFirst32K) {
+    const std::string controls32 = std::string(16, '\x01') + std::string(16, '\x1B');
+    const std::string page(32 * 1024, 'x');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool text;
+    } cases[] = {
+        {"plain text", "Hello,\r\nworld\n", true},
+        {"empty", "", true},
+        {"bytes above 127", "caf\xE9 \x80\xFF", true},
+        {"tab, CR, LF, FF and Ctrl-Z",
+         std::string(200, '\t') + std::string(200, '\f') + std::string(200, '\x1A') + "\r\n\r",
+         true},
+        {"one NUL", std::string("ab\0cd", 5), false},
+        {"a NUL at the end of the first 32 KB", page.substr(1) + std::string(1, '\0'), false},
+        {"a NUL past the first 32 KB", page + std::string(1, '\0'), true},
+        {"32 control bytes", controls32, true},
+        {"33 control bytes", controls32 + "\x02", false},
+        {"DEL counts as a control byte", controls32 + "\x7F", false},
+        {"33 control bytes past the first 32 KB", page + controls32 + "\x02", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LooksLikeText(c.bytes), c.text) << c.what;
+}
+
+TEST(DecodeDocument, SaysWhetherTheBytesLookLikeText) {
+    EXPECT_TRUE(DecodeDocument("text\n").looksLikeText);
+    EXPECT_FALSE(DecodeDocument(std::string("\x7F"
+                                            "ELF\x02\x01\x01\0",
+                                            8))
+                     .looksLikeText);
+}
+
 TEST_F(DocumentFileTest, LoadKeepsEveryByteAndNormalisesLineEnds) {
     std::string raw("one\ntwo\rthree\r\n\0four\xEC\nend", 25);
     Write(Path("mixed.txt"), raw);

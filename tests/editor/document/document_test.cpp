@@ -207,5 +207,82 @@ TEST_F(DocumentTest, ARecoveredTextOpensModifiedUnderItsName) {
     EXPECT_EQ(view.caption, "Untitled (recovered)");
 }
 
+// The text is held in CR LF whatever the file had; a save writes an all-LF file's line
+// ends back as LF, and everything else in CR LF.
+TEST_F(DocumentTest, ASaveWritesTheLineEndsTheFileWasReadWith) {
+    struct Case {
+        const char* what;
+        std::string raw, saved;
+        LineEnds lineEnds;
+    } cases[] = {
+        {"all LF", "a\nb\n", "a\nb\nc", LineEnds::Lf},
+        {"CR LF", "a\r\nb\r\n", "a\r\nb\r\nc", LineEnds::CrLf},
+        {"mixed", "a\nb\r\n", "a\r\nb\r\nc", LineEnds::CrLf},
+        {"lone CR", "a\rb\r", "a\r\nb\r\nc", LineEnds::CrLf},
+        {"no line end", "ab", "abc", LineEnds::CrLf},
+    };
+    for (const auto& c : cases) {
+        Document doc{view, session, dialogs, frame, rescue};
+        const std::string path = Path("doc.txt");
+        testsupport::WriteFile(path, c.raw);
+        ASSERT_EQ(doc.Open(path, OpenMode::AskAgain), OpenOutcome::Opened) << c.what;
+        EXPECT_EQ(doc.FileLineEnds(), c.lineEnds) << c.what;
+        EXPECT_EQ(view.text, NormaliseLineEnds(c.raw)) << c.what;
+        view.text += "c";
+        ASSERT_TRUE(doc.Save());
+        EXPECT_EQ(testsupport::ReadFile(path), c.saved) << c.what;
+    }
+}
+
+TEST_F(DocumentTest, ASaveAsKeepsTheLineEndsAndANewDocumentHasCrLf) {
+    EXPECT_EQ(document.FileLineEnds(), LineEnds::CrLf);
+    view.text = "new\r\n";
+    view.saveName = Path("new.txt");
+    ASSERT_TRUE(document.Save());
+    EXPECT_EQ(testsupport::ReadFile(Path("new.txt")), "new\r\n");
+
+    testsupport::WriteFile(Path("lf.txt"), "one\ntwo\n");
+    ASSERT_EQ(document.Open(Path("lf.txt"), OpenMode::AskAgain), OpenOutcome::Opened);
+    view.saveName = Path("copy.txt");
+    ASSERT_TRUE(document.SaveAs());
+    EXPECT_EQ(testsupport::ReadFile(Path("copy.txt")), "one\ntwo\n");
+    EXPECT_EQ(document.FileLineEnds(), LineEnds::Lf);
+}
+
+TEST_F(DocumentTest, ARecoveredTextKeepsItsLineEnds) {
+    document.OpenRecovered(Path("lost.txt"), "typed\r\n", LineEnds::Lf);
+    EXPECT_EQ(view.text, "typed\r\n");
+    EXPECT_EQ(document.FileLineEnds(), LineEnds::Lf);
+    document.Save();
+    EXPECT_EQ(testsupport::ReadFile(Path("lost.txt")), "typed\n");
+}
+
+TEST_F(DocumentTest, AFileThatIsNoTextOpensOnlyAfterYes) {
+    const std::string path = Path("prog.bin");
+    testsupport::WriteFile(path, std::string("MZ\0\x01", 4));
+    for (const OpenMode mode : {OpenMode::AskAgain, OpenMode::ReportOnly}) {
+        dialogs.AnswerBox(MsgResult::No);
+        view.discards = view.reveals = 0;
+        EXPECT_EQ(document.Open(path, mode), OpenOutcome::Declined);
+        EXPECT_EQ(view.discards, 1);
+        EXPECT_EQ(view.reveals, 0);
+        EXPECT_EQ(frame.reprompts, 0) << "No asks for no other file";
+    }
+    ASSERT_EQ(dialogs.Boxes().size(), 2u);
+    EXPECT_EQ(dialogs.Boxes()[0],
+              (testing::ShownBox{
+                  "prog.bin does not look like text: saving it will change its bytes. Open it?",
+                  MsgKind::Confirmation, mbYes | mbNo, "Open File", true}));
+
+    dialogs.AnswerBox(MsgResult::Yes);
+    EXPECT_EQ(document.Open(path, OpenMode::AskAgain), OpenOutcome::Opened);
+    EXPECT_EQ(view.text, std::string("MZ\0\x01", 4));
+    EXPECT_EQ(view.reveals, 1);
+
+    testsupport::WriteFile(Path("plain.txt"), "text");
+    EXPECT_EQ(document.Open(Path("plain.txt"), OpenMode::AskAgain), OpenOutcome::Opened);
+    EXPECT_EQ(dialogs.Boxes().size(), 3u) << "a text file opens without a question";
+}
+
 } // namespace
 } // namespace quillbox

@@ -15,9 +15,11 @@ namespace {
 // Records what the writer asks, and can hold a write back as a slow disk would.
 class SlowCopies : public UnsavedCopies {
 public:
-    KeepOutcome Keep(int slot, const std::string& document, std::string_view text) override {
+    KeepOutcome Keep(int slot, const std::string& document, std::string_view text,
+                     LineEnds lineEnds) override {
         std::unique_lock lock(mutex);
-        log.push_back("keep " + std::to_string(slot) + " " + document + ":" + std::string(text));
+        log.push_back("keep " + std::to_string(slot) + " " + document + ":" + std::string(text) +
+                      (lineEnds == LineEnds::Lf ? " (LF)" : ""));
         writing = true;
         changed.notify_all();
         changed.wait(lock, [this] { return !held; });
@@ -95,11 +97,16 @@ TEST(RecoveryWriter, WritesNothingAgainForATextItKeepsAndDropsOnlyWhatItWrote) {
     writer.WaitUntilIdle();
     writer.Keep(slot, "/e", "same"); // Save As gave it another name
     writer.WaitUntilIdle();
-    writer.Drop(slot);
+    writer.Keep(slot, "/e", "same", LineEnds::Lf); // the same text with other line ends
+    writer.WaitUntilIdle();
+    writer.Keep(slot, "/e", "same", LineEnds::Lf);
     writer.WaitUntilIdle();
     writer.Drop(slot);
     writer.WaitUntilIdle();
-    EXPECT_EQ(copies.log, (std::vector<std::string>{"keep 1 /d:same", "keep 1 /e:same", "drop 1"}));
+    writer.Drop(slot);
+    writer.WaitUntilIdle();
+    EXPECT_EQ(copies.log, (std::vector<std::string>{"keep 1 /d:same", "keep 1 /e:same",
+                                                    "keep 1 /e:same (LF)", "drop 1"}));
 }
 
 TEST(RecoveryWriter, AFailedWriteIsTriedAgainAndStillDropped) {

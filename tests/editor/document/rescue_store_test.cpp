@@ -41,7 +41,25 @@ TEST(RescueMarker, KeepsEveryByteOfItsNames) {
         EXPECT_EQ(back.copy, c.copy);
         EXPECT_EQ(back.newContent.size, c.newContent.size);
         EXPECT_EQ(back.newContent.hash, c.newContent.hash);
+        EXPECT_EQ(back.lineEnds, c.lineEnds);
     }
+}
+
+TEST(RescueMarker, RecordsTheLineEndsAndReadsAnOldMarkerAsCrLf) {
+    const RescueEntry lf{RescueKind::Unsaved, {}, "/d", "/c", {0, 0}, LineEnds::Lf};
+    RescueEntry back;
+    ASSERT_TRUE(ParseMarker(MarkerText(lf), back));
+    EXPECT_EQ(back.lineEnds, LineEnds::Lf);
+
+    // A marker written before line ends were recorded has no such line.
+    const std::string old = "quillbox rescue 1\nkind=unsaved\ndocument=/d\ncopy=/c\nsize=0\n"
+                            "hash=0\n";
+    RescueEntry read;
+    read.lineEnds = LineEnds::Lf;
+    ASSERT_TRUE(ParseMarker(old, read));
+    EXPECT_EQ(read.lineEnds, LineEnds::CrLf);
+    EXPECT_EQ(MarkerText(RescueEntry{RescueKind::Unsaved, {}, "/d", "/c", {0, 0}}), old)
+        << "a CR LF text's marker is as before";
 }
 
 TEST(RescueMarker, WhatIsNoWholeMarkerIsRefused) {
@@ -228,6 +246,33 @@ TEST_F(RescueStoreTest, AnUnsavedTextIsUnderTheDocumentsLatestName) {
     EXPECT_EQ(KeptText(claimed[0]), "typed more");
 }
 
+// The marker follows the line ends too: a text kept again with other line ends is offered
+// with them, its copy still in CR LF.
+TEST_F(RescueStoreTest, AnUnsavedTextIsOfferedWithItsLineEnds) {
+    LeaveStoppedRun(folder, {{RescueKind::Unsaved, Path("lf.txt"), "a\r\nb\r\n", "", LineEnds::Lf},
+                             {RescueKind::Unsaved, Path("crlf.txt"), "c\r\n", ""}});
+    RescueStore next(folder);
+    const auto claimed = next.ClaimStoppedEntries().entries;
+    ASSERT_EQ(claimed.size(), 2u);
+    EXPECT_EQ(claimed[0].document, Path("lf.txt"));
+    EXPECT_EQ(claimed[0].lineEnds, LineEnds::Lf);
+    EXPECT_EQ(KeptText(claimed[0]), "a\r\nb\r\n");
+    EXPECT_EQ(claimed[1].lineEnds, LineEnds::CrLf);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto* store = new RescueStore(temp / "other");
+        store->Keep(1, Path("x.txt"), "t", LineEnds::CrLf);
+        store->Keep(1, Path("x.txt"), "t", LineEnds::Lf);
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    RescueStore other(temp / "other");
+    const auto again = other.ClaimStoppedEntries().entries;
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].lineEnds, LineEnds::Lf);
+}
+
 // Another user's id, for the cases only root can stage.
 constexpr uid_t kNobody = 65534;
 
@@ -385,14 +430,18 @@ TEST_F(RescueStoreTest, WhatIsNotTheUsersOwnIsNamedAndLeftAlone) {
 }
 
 // A text the document already holds offers nothing: the run stopped after the save, before
-// the copy went. The comparison is with the bytes a save would write (CR LF).
+// the copy went. The comparison is with the bytes a save would write (LF for a document
+// read with LF, else CR LF).
 TEST_F(RescueStoreTest, ACopyTheDocumentAlreadyHoldsIsDroppedSilently) {
     WriteFile(Path("saved.txt"), "line\r\n");
     WriteFile(Path("lf.txt"), "line\n");
     WriteFile(Path("untouched.txt"), "old\r\n");
-    LeaveStoppedRun(folder, {{RescueKind::Unsaved, Path("saved.txt"), "line\r\n", ""},
-                             {RescueKind::Unsaved, Path("lf.txt"), "line\r\n", ""},
-                             {RescueKind::Save, Path("untouched.txt"), "old\r\n", "new"}});
+    WriteFile(Path("saved-lf.txt"), "line\n");
+    LeaveStoppedRun(folder,
+                    {{RescueKind::Unsaved, Path("saved.txt"), "line\r\n", ""},
+                     {RescueKind::Unsaved, Path("lf.txt"), "line\r\n", ""},
+                     {RescueKind::Unsaved, Path("saved-lf.txt"), "line\r\n", "", LineEnds::Lf},
+                     {RescueKind::Save, Path("untouched.txt"), "old\r\n", "new"}});
     RescueStore store(folder);
     const StoppedEntries found = store.ClaimStoppedEntries();
     ASSERT_EQ(found.entries.size(), 1u) << "a save would still change the LF file";

@@ -22,9 +22,11 @@ protected:
     std::string Path(const std::string& name) const { return temp / name; }
     void Offer() {
         RescueStore store(folder);
-        OfferRescues(store, dialogs, [this](const std::string& name, const std::string& text) {
-            reopened.push_back({name, text});
-        });
+        OfferRescues(store, dialogs,
+                     [this](const std::string& name, const std::string& text, LineEnds lineEnds) {
+                         reopened.push_back({name, text});
+                         reopenedLineEnds.push_back(lineEnds);
+                     });
     }
     void LeaveBoth() {
         WriteFile(Path("cut.txt"), "half");
@@ -40,6 +42,7 @@ protected:
     const std::string folder = temp / "rescue";
     testing::ScriptedDialogs dialogs;
     std::vector<std::pair<std::string, std::string>> reopened;
+    std::vector<LineEnds> reopenedLineEnds;
 };
 
 TEST_F(RescueOfferTest, OneBoxListsEveryEntryWithWhatYesDoes) {
@@ -67,6 +70,16 @@ TEST_F(RescueOfferTest, YesPutsBackTheOldTextAndReopensTheUnsavedOne) {
     EXPECT_EQ(reopened[0].first, "");
     EXPECT_EQ(reopened[0].second, "typed, never saved");
     EXPECT_EQ(Claimable(), 0u);
+}
+
+TEST_F(RescueOfferTest, AReopenedTextKeepsItsLineEnds) {
+    LeaveStoppedRun(folder, {{RescueKind::Unsaved, Path("lf.txt"), "a\r\n", "", LineEnds::Lf},
+                             {RescueKind::Unsaved, Path("crlf.txt"), "b\r\n", ""}});
+    dialogs.AnswerBox(MsgResult::Yes);
+    Offer();
+    ASSERT_EQ(reopened.size(), 2u);
+    EXPECT_EQ(reopened[0].first, Path("lf.txt"));
+    EXPECT_EQ(reopenedLineEnds, (std::vector<LineEnds>{LineEnds::Lf, LineEnds::CrLf}));
 }
 
 TEST_F(RescueOfferTest, NoKeepsTheFilesAndDropsTheCopies) {

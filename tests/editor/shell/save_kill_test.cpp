@@ -98,7 +98,7 @@ protected:
         testing::ScriptedDialogs dialogs;
         dialogs.AnswerBox(MsgResult::Yes);
         RescueStore next(storeFolder);
-        OfferRescues(next, dialogs, [](const std::string&, const std::string&) {});
+        OfferRescues(next, dialogs, [](const std::string&, const std::string&, LineEnds) {});
         if (!Whole(onDisk)) {
             EXPECT_EQ(dialogs.Boxes().size(), 1u) << "the cut text is offered back";
             ++restored;

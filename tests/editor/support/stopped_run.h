@@ -18,7 +18,8 @@ struct LeftText {
     quillbox::RescueKind kind = quillbox::RescueKind::Save;
     std::string document;
     std::string keptText;
-    std::string newText; // a save's text being written
+    std::string newText;                                    // a save's text being written
+    quillbox::LineEnds lineEnds = quillbox::LineEnds::CrLf; // an unsaved text's
 };
 
 inline void LeaveStoppedRun(const std::string& folder, const std::vector<LeftText>& texts) {
@@ -28,7 +29,7 @@ inline void LeaveStoppedRun(const std::string& folder, const std::vector<LeftTex
         int slot = 0;
         for (const LeftText& t : texts) {
             if (t.kind == quillbox::RescueKind::Unsaved) {
-                store->Keep(++slot, t.document, t.keptText);
+                store->Keep(++slot, t.document, t.keptText, t.lineEnds);
                 continue;
             }
             const std::string copy = store->NewCopyPath(t.document);

@@ -286,7 +286,7 @@ TEST_F(EditorWindowTest, SaveWritesTheTextAndClearsModified) {
     Type("c");
     session.AutoBackup = true;
     form->Save();
-    EXPECT_EQ(Read(Path("doc.txt")), "a\r\nbc");
+    EXPECT_EQ(Read(Path("doc.txt")), "a\nbc"); // an all-LF file keeps its LF
     EXPECT_EQ(Read(Path("doc.BAK")), "a\nb");
     EXPECT_FALSE(form->textControl->Modified());
 }
