@@ -28,6 +28,8 @@ TEST(StatusCaptions, NumbersAsEachPanelShowsThem) {
         {InsertCaption(true), " OVR"},
         {DirtySpacesCaption(true), " DS: ON"},
         {DirtySpacesCaption(false), " DS: OFF"},
+        {LineEndsCaption(LineEnds::Lf), " LF"},
+        {LineEndsCaption(LineEnds::CrLf), ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.got, c.want);

@@ -225,6 +225,39 @@ TEST_F(FrameLogicTest, TheFirstActivationOffersBackWhatAStoppedRunLeft) {
     EXPECT_EQ(view.editors[0]->document.FileName(), temp / "draft.txt");
 }
 
+// A file that is no text and the answer No: no window and no history, whether it was
+// picked alone, among several, or named on the command line.
+TEST_F(FrameLogicTest, AFileThatIsNoTextAndTheAnswerNoOpensNothing) {
+    const std::string binary = Write("prog.bin", std::string("\x7F"
+                                                             "ELF\0\0",
+                                                             6));
+    const std::string text = Write("a.txt", "A");
+    struct Case {
+        const char* how;
+        std::vector<std::string> picks, parameters;
+        std::vector<std::string> history;
+    } cases[] = {
+        {"a single pick", {binary}, {}, {}},
+        {"among several picks", {binary, text}, {}, {text}},
+        {"on the command line", {}, {binary}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        view.editors.clear();
+        dialogs.AnswerBox(MsgResult::No);
+        Frame& f = MakeFrame(c.parameters);
+        f.FirstActivation();
+        if (!c.picks.empty()) {
+            view.picks.push_back(c.picks);
+            f.OpenChild();
+        }
+        EXPECT_EQ(f.EditorCount(), int(c.history.size()));
+        EXPECT_EQ(f.CurrentSettings().OpenHistory, c.history);
+        EXPECT_FALSE(view.editors.front()->shown);
+        EXPECT_EQ(dialogs.Boxes().back().text.rfind("prog.bin does not look like text", 0), 0u);
+    }
+}
+
 TEST_F(FrameLogicTest, SeveralPicksOpenEachAndSkipTheFailures) {
     const std::string a = Write("a.rtf", "A"), c = Write("c.htm", "C");
     Frame& f = MakeFrame();

@@ -555,6 +555,68 @@ TEST_F(EditorWindowTest, DirtySpacesShowsInItsPanel) {
     EXPECT_EQ(Panel(Probe(form).statusBar()->dirtySpaces), " DS: ON");
 }
 
+// " LF" stands in a panel of its own after the last one, for a file written with LF
+// only; a CR LF file, a mixed one and a new window show no such panel.
+TEST_F(EditorWindowTest, TheLineEndsPanelShowsLfOnlyForAnLfFile) {
+    struct Case {
+        const char* what;
+        std::string bytes; // empty: a new window
+        bool lf;
+    } cases[] = {
+        {"new window", "", false},
+        {"LF file", "one\ntwo\n", true},
+        {"CR LF file", "one\r\ntwo\r\n", false},
+        {"mixed file", "one\ntwo\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        delete form.data();
+        NewForm();
+        QMdiArea area;
+        area.resize(900, 400);
+        area.addSubWindow(form);
+        area.show();
+        if (c.bytes.empty()) {
+            form->ShowNewWindowPanels(1);
+            form->show();
+        } else {
+            Write(Path("f.txt"), c.bytes);
+            ASSERT_EQ(form->Open(Path("f.txt")), OpenOutcome::Opened);
+        }
+        QCoreApplication::processEvents();
+        StatusBar* bar = Probe(form).statusBar();
+        EXPECT_EQ(bar->lineEnds->isVisible(), c.lf);
+        if (!c.lf) continue;
+        EXPECT_EQ(Panel(bar->lineEnds), " LF");
+        EXPECT_EQ(bar->lineEnds->x(), bar->rest->geometry().right() + 1)
+            << "right after the last panel";
+        EXPECT_LE(bar->lineEnds->geometry().right(), bar->width())
+            << "inside the bar of a wide window";
+        area.removeSubWindow(form);
+    }
+}
+
+// A file that does not look like text is asked about first; No opens nothing and the
+// window goes, Yes opens it as any file.
+TEST_F(EditorWindowTest, AFileThatIsNoTextIsAskedAboutBeforeItOpens) {
+    Write(Path("image.bin"), std::string("GIF89a\0\x01", 8));
+    dialogs.AnswerBox(MsgResult::No);
+    EXPECT_EQ(form->Open(Path("image.bin")), OpenOutcome::Declined);
+    EXPECT_EQ(dialogs.Boxes(),
+              (std::vector<testing::ShownBox>{
+                  {"image.bin does not look like text: saving it will change its bytes. Open it?",
+                   MsgKind::Confirmation, mbYes | mbNo, "Open File", true}}));
+    EXPECT_EQ(frame.reprompts, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+
+    NewForm();
+    dialogs.AnswerBox(MsgResult::Yes);
+    EXPECT_EQ(form->Open(Path("image.bin")), OpenOutcome::Opened);
+    EXPECT_EQ(form->textControl->GetTextBuffer(), std::string("GIF89a\0\x01", 8));
+    EXPECT_EQ(dialogs.Boxes().size(), 2u);
+}
+
 TEST_F(EditorWindowTest, F1ShowsTheKeyboardMapAndShiftF1TheContentsThenTheSearch) {
     test::TypeKeys(form->textControl, QStringLiteral("{F1}"));
     EXPECT_EQ(help.requests, (std::vector<std::string>{"topic:jump table"}));
