@@ -38,7 +38,7 @@ start_xvfb
 start_quillbox a.txt -- -x.txt
 xdotool type --delay 20 "Hi "
 xdotool key F2
-expected=$'Hi World\r\n'
+expected=$'Hi World\n'
 for _ in $(seq 100); do
     [ "$(cat ./-x.txt; echo x)" = "${expected}x" ] && break
     sleep 0.1

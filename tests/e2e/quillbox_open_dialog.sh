@@ -45,11 +45,11 @@ expect_file() {
 }
 
 open_typed "$work/x/c.txt" Z
-expect_file "$work/x/c.txt" $'Zc\r\n'
+expect_file "$work/x/c.txt" $'Zc\n'
 open_typed "$work/y/e.txt" Y
-expect_file "$work/y/e.txt" $'Ye\r\n'
+expect_file "$work/y/e.txt" $'Ye\n'
 open_typed "~/y/f.txt" W
-expect_file "$work/y/f.txt" $'Wf\r\n'
+expect_file "$work/y/f.txt" $'Wf\n'
 
 xdotool key F3
 sleep 0.8
@@ -62,4 +62,4 @@ xdotool key Escape
 sleep 0.8
 xdotool type --delay 20 V
 xdotool key F2
-expect_file "$work/y/f.txt" $'WVf\r\n' # the caret stood after W
+expect_file "$work/y/f.txt" $'WVf\n' # the caret stood after W

@@ -23,7 +23,7 @@ start_quillbox "$doc"
 # Wait (bounded) until an editor holds the file, then type at its start and save.
 xdotool type --delay 20 "Hi "
 xdotool key F2
-expected=$'Hi Hello\r\nWorld\r\n'
+expected=$'Hi Hello\nWorld\n' # an all-LF file is written back with LF
 for _ in $(seq 100); do
     [ "$(cat "$doc"; echo x)" = "${expected}x" ] && break
     sleep 0.1

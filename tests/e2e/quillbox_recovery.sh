@@ -103,7 +103,7 @@ xdotool key alt+1
 wait_for 'xdotool search --onlyvisible --name "a.txt \(recovered\)" > /dev/null 2>&1' \
     "no recovered a.txt window"
 xdotool key F2
-expected=$'alpha\r\none\r\n'
+expected=$'alpha\none\n' # the LF file's line ends, kept with its text
 wait_for '[ "$(cat "$doc"; echo x)" = "${expected}x" ]' \
     "the recovered file's text differs: $(od -c "$doc" | head -n 3)"
 xdotool search --onlyvisible --name "recovered" > /dev/null 2>&1 &&

@@ -58,7 +58,7 @@ type_and_save() {
 }
 
 printf '\xc3\xbcber\n' > "$work/utf8.txt"
-type_and_save "$work/utf8.txt" "€ü" '\xe2\x82\xac\xc3\xbc\xc3\xbcber\r\n'
+type_and_save "$work/utf8.txt" "€ü" '\xe2\x82\xac\xc3\xbc\xc3\xbcber\n'
 
 printf '\xfcber\n' > "$work/cp1252.txt"
-type_and_save "$work/cp1252.txt" "ł€ü" '\x80\xfc\xfcber\r\n'
+type_and_save "$work/cp1252.txt" "ł€ü" '\x80\xfc\xfcber\n'
