@@ -53,6 +53,20 @@ protected:
                 }
         return texts;
     }
+    // The line ends this run's unsaved markers record.
+    std::vector<LineEnds> KeptLineEnds() {
+        recovery.WaitUntilIdle();
+        std::vector<LineEnds> kinds;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(rescue.Folder(), ec))
+            for (const auto& file : fs::directory_iterator(entry.path()))
+                if (file.path().filename().string().rfind("marker-unsaved-", 0) == 0) {
+                    RescueEntry marked;
+                    EXPECT_TRUE(ParseMarker(testsupport::ReadFile(file.path()), marked));
+                    kinds.push_back(marked.lineEnds);
+                }
+        return kinds;
+    }
     // Waits, handling events, until the text is kept (or 3 s have passed).
     bool WaitUntilKept(const std::string& text) {
         return QTest::qWaitFor([&] { return KeptTexts() == std::vector<std::string>{text}; }, 3000);
@@ -111,6 +125,19 @@ TEST_F(RecoveryHookTest, ADocumentNeverChangedIsNeverWritten) {
 TEST_F(RecoveryHookTest, ARecoveredTextIsKeptAgainByThisRunAtOnce) {
     form->Doc().OpenRecovered(Path("lost.txt"), "from the run that stopped");
     EXPECT_EQ(KeptTexts(), std::vector<std::string>{"from the run that stopped"});
+}
+
+// The copy is in CR LF as the text is held; its marker says the file is written with LF.
+TEST_F(RecoveryHookTest, AnLfFilesTextIsKeptWithItsLineEnds) {
+    testsupport::WriteFile(Path("lf.txt"), "old\n");
+    form->Open(Path("lf.txt"));
+    Type("new ");
+    LoseFocus();
+    EXPECT_EQ(KeptTexts(), std::vector<std::string>{"new old\r\n"});
+    EXPECT_EQ(KeptLineEnds(), std::vector<LineEnds>{LineEnds::Lf});
+
+    form->Doc().OpenRecovered(Path("lost.txt"), "crlf");
+    EXPECT_EQ(KeptLineEnds(), std::vector<LineEnds>{LineEnds::CrLf});
 }
 
 } // namespace
