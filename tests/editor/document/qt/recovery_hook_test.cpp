@@ -39,32 +39,32 @@ protected:
         QCoreApplication::sendEvent(form->textControl, &out);
         recovery.WaitUntilIdle();
     }
+    // This run's unsaved markers.
+    std::vector<RescueEntry> UnsavedMarkers() {
+        recovery.WaitUntilIdle();
+        std::vector<RescueEntry> markers;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(rescue.Folder(), ec))
+            for (const auto& file : fs::directory_iterator(entry.path()))
+                if (file.path().filename().string().rfind("marker-unsaved-", 0) == 0) {
+                    RescueEntry marked;
+                    EXPECT_TRUE(ParseMarker(testsupport::ReadFile(file.path()), marked));
+                    markers.push_back(marked);
+                }
+        return markers;
+    }
     // The texts this run keeps: the copies named by its unsaved markers.
     std::vector<std::string> KeptTexts() {
-        recovery.WaitUntilIdle();
         std::vector<std::string> texts;
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(rescue.Folder(), ec))
-            for (const auto& file : fs::directory_iterator(entry.path()))
-                if (file.path().filename().string().rfind("marker-unsaved-", 0) == 0) {
-                    RescueEntry marked;
-                    EXPECT_TRUE(ParseMarker(testsupport::ReadFile(file.path()), marked));
-                    texts.push_back(KeptText(marked).value_or("(unreadable)"));
-                }
+        for (const RescueEntry& marked : UnsavedMarkers())
+            texts.push_back(KeptText(marked).value_or("(unreadable)"));
         return texts;
     }
-    // The line ends this run's unsaved markers record.
+    // The line ends those markers record.
     std::vector<LineEnds> KeptLineEnds() {
-        recovery.WaitUntilIdle();
         std::vector<LineEnds> kinds;
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(rescue.Folder(), ec))
-            for (const auto& file : fs::directory_iterator(entry.path()))
-                if (file.path().filename().string().rfind("marker-unsaved-", 0) == 0) {
-                    RescueEntry marked;
-                    EXPECT_TRUE(ParseMarker(testsupport::ReadFile(file.path()), marked));
-                    kinds.push_back(marked.lineEnds);
-                }
+        for (const RescueEntry& marked : UnsavedMarkers())
+            kinds.push_back(marked.lineEnds);
         return kinds;
     }
     // Waits, handling events, until the text is kept (or 3 s have passed).
