@@ -17,6 +17,8 @@ public:
     virtual void NewChild() = 0;  // File > New
     virtual void OpenChild() = 0; // File > Open...
     virtual void Exit() = 0;      // File > Exit: close the frame
+    // A new untitled window holding text as its unsaved, modified text.
+    virtual void NewChildHolding(const std::string& text) = 0;
     // Runs the frame's open dialog again as the last open left it (after a failed load);
     // the picked file name, or nothing when cancelled.
     virtual std::optional<std::string> RePromptOpen() = 0;

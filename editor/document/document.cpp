@@ -8,8 +8,20 @@
 #include "editor/document/clean_spaces.h"
 #include "editor/document/document_file.h"
 #include "editor/document/document_texts.h"
+#include "editor/document/file_change_texts.h"
 
 namespace quillbox {
+
+namespace {
+
+// A Yes/No question about the file named name.
+MessageRequest FileQuestion(const char* pattern, const std::string& name) {
+    return MessageRequest{
+        FillIn(pattern, BaseName(name)), MsgKind::Confirmation, mbYes | mbNo, {}, true};
+}
+
+} // namespace
+
 OpenOutcome Document::Open(const std::string& name, OpenMode mode) {
     fileName_ = name;
     for (;;) {
@@ -24,6 +36,7 @@ OpenOutcome Document::Open(const std::string& name, OpenMode mode) {
             windowNumber_ = frame_.EditorCount();
             EndDangerMode(session_);
             view_.ShowLoaded(loaded.text, BaseName(fileName_), windowNumber_);
+            watch_.Record(fileName_);
             return OpenOutcome::Opened;
         }
         dialogs_.ShowMessageBox(MessageRequest{LoadFailureText(loaded.status, fileName_),
@@ -51,6 +64,7 @@ bool Document::AgreesToOpenNonText() {
 void Document::OpenRecovered(const std::string& name, const std::string& text, LineEnds lineEnds) {
     fileName_ = name;
     lineEnds_ = lineEnds;
+    watch_.Clear(); // the kept text is not the file's: its save asks nothing
     view_.Reveal();
     windowNumber_ = frame_.EditorCount();
     view_.ShowLoaded(
@@ -61,9 +75,48 @@ void Document::OpenRecovered(const std::string& name, const std::string& text, L
     view_.SetModified(true);
 }
 
+void Document::OpenUnsaved(const std::string& text) {
+    fileName_.clear();
+    watch_.Clear();
+    view_.Reveal();
+    windowNumber_ = frame_.EditorCount();
+    view_.ShowLoaded(text, document_text::kUntitledCaption, windowNumber_);
+    view_.SetModified(true);
+}
+
+void Document::CheckFileOnActivation() {
+    if (fileName_.empty() || askingReload_) return;
+    const auto change = watch_.ChangeToAsk(fileName_);
+    if (!change) return;
+    askingReload_ = true;
+    const MsgResult answer =
+        dialogs_.ShowMessageBox(FileQuestion(file_change_text::kReloadText, fileName_));
+    askingReload_ = false;
+    if (answer == MsgResult::Yes)
+        Reload(*change);
+    else
+        watch_.Decline(*change);
+}
+
+// A file that can no longer be loaded is said so, and its change is not asked again.
+void Document::Reload(const FileIdentity& change) {
+    const LoadResult loaded = LoadDocument(fileName_);
+    if (loaded.status != LoadStatus::Loaded) {
+        watch_.Decline(change);
+        dialogs_.ShowMessageBox(MessageRequest{LoadFailureText(loaded.status, fileName_),
+                                               MsgKind::Warning, mbOKOnly,
+                                               document_text::kUnableToOpenCaption, true});
+        return;
+    }
+    if (view_.Modified()) frame_.NewChildHolding(view_.Text());
+    lineEnds_ = loaded.lineEnds;
+    view_.ShowLoaded(loaded.text, BaseName(fileName_), windowNumber_);
+    watch_.Record(fileName_);
+}
+
 bool Document::Save() {
     if (fileName_.empty() || IsReadOnlyFile(fileName_)) return SaveAs();
-    WriteTo(fileName_);
+    if (!WriteTo(fileName_)) return false;
     view_.SetCaption(BaseName(fileName_)); // a recovered text is no longer marked
     return true;
 }
@@ -78,20 +131,39 @@ bool Document::SaveAs() {
         if (!picked) return false;
         name = *picked;
     } while (IsReadOnlyFile(name));
-    WriteTo(name);
+    if (!WriteTo(name)) return false;
     fileName_ = name;
     view_.SetCaption(BaseName(fileName_));
     return true;
 }
 
-void Document::WriteTo(const std::string& name) {
+bool Document::MaySaveOver(const std::string& name) {
+    if (name != fileName_) return true; // Save As to another file: not the one read
+    const char* question = nullptr;
+    switch (watch_.Check(name)) {
+    case FileChange::Same:
+        return true;
+    case FileChange::Changed:
+        question = file_change_text::kSaveOverText;
+        break;
+    case FileChange::Deleted:
+        question = file_change_text::kSaveDeletedText;
+        break;
+    }
+    return dialogs_.ShowMessageBox(FileQuestion(question, name)) == MsgResult::Yes;
+}
+
+bool Document::WriteTo(const std::string& name) {
+    if (!MaySaveOver(name)) return false;
     const SaveOutcome saved =
         SaveDocument(name, FileBytes(view_.Text(), lineEnds_), session_.AutoBackup, keptCopies_);
     view_.SetModified(false);
+    watch_.Record(name);
     if (saved.backupMissing)
         dialogs_.ShowMessageBox(MessageRequest{FillIn(document_text::kNoBackupText, BaseName(name)),
                                                MsgKind::Warning, mbOKOnly,
                                                document_text::kAutoBackupCaption, true});
+    return true;
 }
 
 bool Document::IsReadOnlyFile(const std::string& name) {

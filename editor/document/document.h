@@ -4,6 +4,7 @@
 // and the renumbering of the other windows when it closes.
 #pragma once
 
+#include "editor/document/file_identity.h"
 #include "editor/document/line_ends.h"
 
 #include <optional>
@@ -54,11 +55,12 @@ public:
 
 class Document {
 public:
-    // keptCopies holds a file's old text while a save rewrites it in place.
+    // keptCopies holds a file's old text while a save rewrites it in place; files tells
+    // whether another program changed the file since it was read or saved.
     Document(DocumentView& view, Session& session, DialogService& dialogs, FrameCommands& frame,
-             safereplace::KeptCopies& keptCopies)
-        : view_(view), session_(session), dialogs_(dialogs), frame_(frame),
-          keptCopies_(keptCopies) {}
+             safereplace::KeptCopies& keptCopies, FileProbe& files = SystemFileProbe())
+        : view_(view), session_(session), dialogs_(dialogs), frame_(frame), keptCopies_(keptCopies),
+          watch_(files) {}
 
     const std::string& FileName() const { return fileName_; }
     // The line ends a save writes: the file's when it was read (kept by a Save As), CR LF
@@ -76,10 +78,17 @@ public:
     // marking it as recovered until it is saved; lineEnds are those it had.
     void OpenRecovered(const std::string& name, const std::string& text,
                        LineEnds lineEnds = LineEnds::CrLf);
+    // Shows text as a new untitled window's unsaved, modified text.
+    void OpenUnsaved(const std::string& text);
+    // Run when the window is activated: when another program changed the file since it was
+    // read or saved, asks once per change whether to reload it. A reload replaces the text
+    // and its undo history; unsaved changes first go to a new untitled window.
+    void CheckFileOnActivation();
     // Saves under the file name, or asks for one (Save As) when there is none or the file
     // is read-only; says so when Auto Backup could make no backup. Throws SaveError; the
-    // text then stays modified, and a Save As keeps the window's old name.
-    bool Save(); // false: the save dialog was cancelled
+    // text then stays modified, and a Save As keeps the window's old name. When another
+    // program changed or deleted the file since it was read or saved, asks first.
+    bool Save(); // false: the save dialog or that question was cancelled
     bool SaveAs();
     // True (after saying so) when name exists and is read-only.
     bool IsReadOnlyFile(const std::string& name);
@@ -92,8 +101,13 @@ public:
 private:
     // Asks whether a file that does not look like text opens all the same.
     bool AgreesToOpenNonText();
-    // Writes the text to name (Auto Backup first); throws SaveError.
-    void WriteTo(const std::string& name);
+    // Writes the text to name (Auto Backup first), once the user agrees to save over a
+    // change made by another program; false when they do not. Throws SaveError.
+    bool WriteTo(const std::string& name);
+    // Whether the user wants to save over the file another program changed or deleted.
+    bool MaySaveOver(const std::string& name);
+    // Reloads the file as change shows it.
+    void Reload(const FileIdentity& change);
 
     DocumentView& view_;
     Session& session_;
@@ -103,6 +117,8 @@ private:
     std::string fileName_;
     LineEnds lineEnds_ = LineEnds::CrLf;
     int windowNumber_ = 0;
+    FileWatch watch_;
+    bool askingReload_ = false; // the reload question is open: an activation under it asks none
 };
 
 } // namespace quillbox

@@ -259,6 +259,8 @@ void EditorWindow::OnActivated() {
         for (const auto& step : activationSteps_)
             step();
     }
+    // After the window shows itself as active: the question may replace its text.
+    document_.CheckFileOnActivation();
 }
 
 void EditorWindow::RefreshLineColumn() {

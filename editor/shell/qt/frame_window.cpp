@@ -277,6 +277,11 @@ void FrameWindow::NewChild() {
     editor->ShowNewWindowPanels(EditorCount());
 }
 
+void FrameWindow::NewChildHolding(const std::string& text) {
+    RedrawSuspended suspended(this);
+    NewEditorWindow()->Doc().OpenUnsaved(text);
+}
+
 void FrameWindow::ActivatePreviousChild() {
     const auto stack = mdi_->subWindowList(QMdiArea::StackingOrder);
     for (QMdiSubWindow* w : stack)

@@ -91,6 +91,7 @@ public:
 
     // FrameCommands.
     void NewChild() override;
+    void NewChildHolding(const std::string& text) override;
     void OpenChild() override;
     void Exit() override;
     std::optional<std::string> RePromptOpen() override { return frame_.RePromptOpen(); }

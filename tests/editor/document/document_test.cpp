@@ -147,6 +147,7 @@ TEST_F(DocumentTest, YesClosesOnlyAfterTheSaveSucceeds) {
     view.modified = true;
     dialogs.Clear();
     dialogs.AnswerBox(MsgResult::Yes);
+    dialogs.AnswerBox(MsgResult::Yes);              // and yes, save the deleted file again
     EXPECT_THROW(document.CloseQuery(), SaveError); // reported by the caller, window kept
     EXPECT_TRUE(view.modified);
 }
@@ -282,6 +283,110 @@ TEST_F(DocumentTest, AFileThatIsNoTextOpensOnlyAfterYes) {
     testsupport::WriteFile(Path("plain.txt"), "text");
     EXPECT_EQ(document.Open(Path("plain.txt"), OpenMode::AskAgain), OpenOutcome::Opened);
     EXPECT_EQ(dialogs.Boxes().size(), 3u) << "a text file opens without a question";
+testing::ShownBox YesNo(const std::string& text) {
+    return {text, MsgKind::Confirmation, mbYes | mbNo, "Confirm", true};
+}
+
+TEST_F(DocumentTest, SavingOverAFileChangedElsewhereAsksAndNoCancels) {
+    const std::string path = Path("doc.txt");
+    testsupport::WriteFile(path, "old");
+    ASSERT_EQ(document.Open(path, OpenMode::AskAgain), OpenOutcome::Opened);
+    testsupport::WriteFile(path, "theirs");
+    view.text = "mine";
+    view.modified = true;
+    dialogs.AnswerBox(MsgResult::No);
+    EXPECT_FALSE(document.Save());
+    EXPECT_EQ(testsupport::ReadFile(path), "theirs");
+    EXPECT_TRUE(view.modified);
+    dialogs.AnswerBox(MsgResult::Yes);
+    EXPECT_TRUE(document.Save());
+    EXPECT_EQ(testsupport::ReadFile(path), "mine");
+    EXPECT_FALSE(view.modified);
+    const std::string question =
+        "doc.txt was changed by another program since it was opened. Save over it?";
+    EXPECT_EQ(dialogs.Boxes().front(), YesNo(question));
+    // Saved over: the file is the document's again.
+    const std::size_t asked = dialogs.Boxes().size();
+    EXPECT_TRUE(document.Save());
+    EXPECT_EQ(dialogs.Boxes().size(), asked);
+}
+
+TEST_F(DocumentTest, ACloseWhoseSaveOverIsRefusedKeepsTheWindow) {
+    const std::string path = Path("doc.txt");
+    testsupport::WriteFile(path, "old");
+    ASSERT_EQ(document.Open(path, OpenMode::AskAgain), OpenOutcome::Opened);
+    testsupport::WriteFile(path, "theirs");
+    view.text = "mine";
+    view.modified = true;
+    dialogs.AnswerBox(MsgResult::Yes); // save the changes
+    dialogs.AnswerBox(MsgResult::No);  // but not over theirs
+    EXPECT_FALSE(document.CloseQuery());
+    EXPECT_EQ(testsupport::ReadFile(path), "theirs");
+    EXPECT_TRUE(view.modified);
+}
+
+TEST_F(DocumentTest, SavingAFileDeletedElsewhereAsksToSaveItAgain) {
+    const std::string path = Path("doc.txt");
+    testsupport::WriteFile(path, "old");
+    ASSERT_EQ(document.Open(path, OpenMode::AskAgain), OpenOutcome::Opened);
+    std::filesystem::remove(path);
+    view.text = "mine";
+    view.modified = true;
+    dialogs.AnswerBox(MsgResult::No);
+    EXPECT_FALSE(document.Save());
+    EXPECT_FALSE(std::filesystem::exists(path));
+    dialogs.AnswerBox(MsgResult::Yes);
+    EXPECT_TRUE(document.Save());
+    EXPECT_EQ(testsupport::ReadFile(path), "mine");
+    EXPECT_EQ(dialogs.Boxes(),
+              (std::vector<testing::ShownBox>(2, YesNo("doc.txt was deleted. Save it again?"))));
+}
+
+// Asked once per change; Yes replaces the text, the unsaved one going to a new window.
+TEST_F(DocumentTest, AnActivationOffersToReloadAChangedFile) {
+    const std::string path = Path("doc.txt");
+    testsupport::WriteFile(path, "old");
+    ASSERT_EQ(document.Open(path, OpenMode::AskAgain), OpenOutcome::Opened);
+    document.CheckFileOnActivation();
+    EXPECT_TRUE(dialogs.Boxes().empty());
+
+    testsupport::WriteFile(path, "theirs\n1");
+    view.text = "typed";
+    view.modified = true;
+    dialogs.AnswerBox(MsgResult::No);
+    document.CheckFileOnActivation();
+    document.CheckFileOnActivation(); // declined: not asked again
+    const auto reload = YesNo("doc.txt was changed by another program. Reload it?");
+    EXPECT_EQ(dialogs.Boxes(), std::vector<testing::ShownBox>{reload});
+    EXPECT_EQ(view.text, "typed");
+
+    testsupport::WriteFile(path, "theirs\n2");
+    dialogs.AnswerBox(MsgResult::Yes);
+    document.CheckFileOnActivation();
+    EXPECT_EQ(dialogs.Boxes().size(), 2u);
+    EXPECT_EQ(frame.heldTexts, std::vector<std::string>{"typed"});
+    EXPECT_EQ(view.text, "theirs\r\n2");
+    EXPECT_EQ(view.caption, "doc.txt");
+    EXPECT_FALSE(view.modified);
+    document.CheckFileOnActivation();
+    EXPECT_EQ(dialogs.Boxes().size(), 2u);
+
+    // An unmodified text is replaced with nothing to keep.
+    testsupport::WriteFile(path, "theirs\n3");
+    dialogs.AnswerBox(MsgResult::Yes);
+    document.CheckFileOnActivation();
+    EXPECT_EQ(frame.heldTexts.size(), 1u);
+    EXPECT_EQ(view.text, "theirs\r\n3");
+}
+
+TEST_F(DocumentTest, AnUnsavedTextOpensAsANewUntitledOne) {
+    frame.editors = 4;
+    document.OpenUnsaved("kept");
+    EXPECT_EQ(view.text, "kept");
+    EXPECT_TRUE(view.modified);
+    EXPECT_EQ(view.caption, "Untitled");
+    EXPECT_EQ(view.shownNumber, 4);
+    EXPECT_EQ(document.FileName(), "");
 }
 
 } // namespace

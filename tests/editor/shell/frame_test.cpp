@@ -79,6 +79,7 @@ public:
 
     // FrameCommands, as the documents reach the frame.
     void NewChild() override {}
+    void NewChildHolding(const std::string&) override {}
     void OpenChild() override {}
     void Exit() override {}
     std::optional<std::string> RePromptOpen() override { return frame->RePromptOpen(); }

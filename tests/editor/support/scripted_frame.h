@@ -16,6 +16,8 @@ namespace quillbox::testing {
 class ScriptedFrame : public FrameCommands {
 public:
     void NewChild() override {}
+    // Recorded: the texts that went into new untitled windows.
+    void NewChildHolding(const std::string& text) override { heldTexts.push_back(text); }
     void OpenChild() override {}
     void Exit() override {}
     // The next pick; nothing (a cancelled dialog) when the queue is empty.
@@ -37,6 +39,7 @@ public:
     std::deque<std::optional<std::string>> picks;
     std::vector<int> renumbered;
     std::vector<std::string> errors;
+    std::vector<std::string> heldTexts;
 };
 
 } // namespace quillbox::testing

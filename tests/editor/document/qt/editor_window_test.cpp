@@ -383,15 +383,21 @@ TEST_F(EditorWindowTest, TheCloseQueryAnswers) {
         form->textControl->SetModified(c.modified);
         dialogs.Clear();
         if (c.answer) dialogs.AnswerBox(*c.answer);
+        // "on disk" came from elsewhere: a save asks before it writes over it.
+        if (c.saved) dialogs.AnswerBox(MsgResult::Yes);
         EXPECT_EQ(form->CloseQuery(), c.mayClose);
         EXPECT_EQ(Read(Path("q.txt")), c.saved ? "start" : "on disk");
         if (!c.modified) {
             EXPECT_TRUE(dialogs.Boxes().empty());
             continue;
         }
-        EXPECT_EQ(dialogs.Boxes(), (std::vector<testing::ShownBox>{
-                                       {"Save Changes to 'q.txt'?", MsgKind::Confirmation,
-                                        mbYesNoCancel, "Closing Modified File", true}}));
+        std::vector<testing::ShownBox> expected{{"Save Changes to 'q.txt'?", MsgKind::Confirmation,
+                                                 mbYesNoCancel, "Closing Modified File", true}};
+        if (c.saved)
+            expected.push_back({"q.txt was changed by another program since it was opened. "
+                                "Save over it?",
+                                MsgKind::Confirmation, mbYes | mbNo, "Confirm", true});
+        EXPECT_EQ(dialogs.Boxes(), expected);
     }
 }
 

@@ -495,6 +495,7 @@ TEST_F(FrameTest, AFailedSaveWhileClosingKeepsTheFrameOpen) {
     fs::remove_all(dir_ / "sub");
     Write("sub", "a file where the directory was");
     dialogs_->AnswerBox(MsgResult::Yes);
+    dialogs_->AnswerBox(MsgResult::Yes); // save the deleted file again
     QCloseEvent event;
     static_cast<ClosableFrame&>(f).closeEvent(&event);
     EXPECT_FALSE(event.isAccepted());
