@@ -208,6 +208,16 @@ TEST_F(DocumentTest, ARecoveredTextOpensModifiedUnderItsName) {
     EXPECT_EQ(view.caption, "Untitled (recovered)");
 }
 
+// path opened with "old"; the document then holds "mine", unsaved, the file "theirs".
+void OpenThenTypeWhileAnotherProgramWrites(Document& document, RecordingView& view,
+                                           const std::string& path) {
+    testsupport::WriteFile(path, "old");
+    ASSERT_EQ(document.Open(path, OpenMode::AskAgain), OpenOutcome::Opened);
+    testsupport::WriteFile(path, "theirs");
+    view.text = "mine";
+    view.modified = true;
+}
+
 // The text is held in CR LF whatever the file had; a save writes an all-LF file's line
 // ends back as LF, and everything else in CR LF.
 TEST_F(DocumentTest, ASaveWritesTheLineEndsTheFileWasReadWith) {
@@ -289,11 +299,7 @@ testing::ShownBox YesNo(const std::string& text) {
 
 TEST_F(DocumentTest, SavingOverAFileChangedElsewhereAsksAndNoCancels) {
     const std::string path = Path("doc.txt");
-    testsupport::WriteFile(path, "old");
-    ASSERT_EQ(document.Open(path, OpenMode::AskAgain), OpenOutcome::Opened);
-    testsupport::WriteFile(path, "theirs");
-    view.text = "mine";
-    view.modified = true;
+    ASSERT_NO_FATAL_FAILURE(OpenThenTypeWhileAnotherProgramWrites(document, view, path));
     dialogs.AnswerBox(MsgResult::No);
     EXPECT_FALSE(document.Save());
     EXPECT_EQ(testsupport::ReadFile(path), "theirs");
@@ -313,11 +319,7 @@ TEST_F(DocumentTest, SavingOverAFileChangedElsewhereAsksAndNoCancels) {
 
 TEST_F(DocumentTest, ACloseWhoseSaveOverIsRefusedKeepsTheWindow) {
     const std::string path = Path("doc.txt");
-    testsupport::WriteFile(path, "old");
-    ASSERT_EQ(document.Open(path, OpenMode::AskAgain), OpenOutcome::Opened);
-    testsupport::WriteFile(path, "theirs");
-    view.text = "mine";
-    view.modified = true;
+    ASSERT_NO_FATAL_FAILURE(OpenThenTypeWhileAnotherProgramWrites(document, view, path));
     dialogs.AnswerBox(MsgResult::Yes); // save the changes
     dialogs.AnswerBox(MsgResult::No);  // but not over theirs
     EXPECT_FALSE(document.CloseQuery());
