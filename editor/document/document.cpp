@@ -110,7 +110,7 @@ void Document::Reload(const FileIdentity& change) {
     }
     if (view_.Modified()) frame_.NewChildHolding(view_.Text());
     lineEnds_ = loaded.lineEnds;
-    view_.ShowLoaded(loaded.text, BaseName(fileName_), windowNumber_);
+    view_.ShowReloaded(loaded.text);
     watch_.Record(fileName_);
 }
 

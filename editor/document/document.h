@@ -39,6 +39,9 @@ public:
     // window set up as a new one numbered windowNumber, with Danger mode off.
     virtual void ShowLoaded(const std::string& text, const std::string& caption,
                             int windowNumber) = 0;
+    // Replaces the text with the file's as loaded again: caret at the start, not modified,
+    // no undo step; the caption and panels stay.
+    virtual void ShowReloaded(const std::string& text) = 0;
     virtual std::string Text() const = 0;
     virtual bool Modified() const = 0;
     virtual void SetModified(bool modified) = 0;

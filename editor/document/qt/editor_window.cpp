@@ -180,6 +180,14 @@ void EditorWindow::ShowLoaded(const std::string& text, const std::string& captio
     dangerAction->setChecked(context_.session.DangerMode);
 }
 
+void EditorWindow::ShowReloaded(const std::string& text) {
+    RedrawSuspended suspended(window());
+    textControl->LoadText(text);
+    textControl->SetSelStart(0);
+    textControl->SetModified(false);
+    RefreshLineColumn();
+}
+
 std::string EditorWindow::Text() const {
     return textControl->GetTextBuffer();
 }

@@ -187,6 +187,7 @@ private:
 
     // DocumentView.
     void ShowLoaded(const std::string& text, const std::string& caption, int windowNumber) override;
+    void ShowReloaded(const std::string& text) override;
     std::string Text() const override;
     bool Modified() const override;
     void SetModified(bool modified) override;

@@ -28,6 +28,11 @@ public:
         shownNumber = n;
         modified = false;
     }
+    void ShowReloaded(const std::string& t) override {
+        text = t;
+        modified = false;
+        ++reloads;
+    }
     std::string Text() const override { return text; }
     bool Modified() const override { return modified; }
     void SetModified(bool m) override { modified = m; }
@@ -41,7 +46,7 @@ public:
     void Discard() override { ++discards; }
 
     std::string text, caption = "Untitled";
-    int shownNumber = 0, saveAsks = 0, closes = 0, discards = 0, reveals = 0;
+    int shownNumber = 0, saveAsks = 0, closes = 0, discards = 0, reveals = 0, reloads = 0;
     bool modified = false;
     std::optional<std::string> saveName;
 };
@@ -368,7 +373,7 @@ TEST_F(DocumentTest, AnActivationOffersToReloadAChangedFile) {
     EXPECT_EQ(dialogs.Boxes().size(), 2u);
     EXPECT_EQ(frame.heldTexts, std::vector<std::string>{"typed"});
     EXPECT_EQ(view.text, "theirs\r\n2");
-    EXPECT_EQ(view.caption, "doc.txt");
+    EXPECT_EQ(view.reloads, 1);
     EXPECT_FALSE(view.modified);
     document.CheckFileOnActivation();
     EXPECT_EQ(dialogs.Boxes().size(), 2u);

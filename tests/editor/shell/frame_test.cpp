@@ -29,6 +29,7 @@ struct FakeEditor final : DocumentView {
         : document(*this, session, dialogs, frame, rescue) {}
     void Reveal() override { shown = true; }
     void ShowLoaded(const std::string& t, const std::string&, int) override { text = t; }
+    void ShowReloaded(const std::string& t) override { text = t; }
     std::string Text() const override { return text; }
     bool Modified() const override { return modified; }
     void SetModified(bool m) override { modified = m; }
