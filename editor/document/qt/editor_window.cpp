@@ -186,6 +186,7 @@ void EditorWindow::ShowReloaded(const std::string& text) {
     textControl->SetSelStart(0);
     textControl->SetModified(false);
     RefreshLineColumn();
+    statusBar->ShowLineEnds(LineEndsCaption(document_.FileLineEnds()));
 }
 
 std::string EditorWindow::Text() const {

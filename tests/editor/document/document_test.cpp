@@ -298,6 +298,8 @@ TEST_F(DocumentTest, AFileThatIsNoTextOpensOnlyAfterYes) {
     testsupport::WriteFile(Path("plain.txt"), "text");
     EXPECT_EQ(document.Open(Path("plain.txt"), OpenMode::AskAgain), OpenOutcome::Opened);
     EXPECT_EQ(dialogs.Boxes().size(), 3u) << "a text file opens without a question";
+}
+
 testing::ShownBox YesNo(const std::string& text) {
     return {text, MsgKind::Confirmation, mbYes | mbNo, "Confirm", true};
 }
@@ -374,6 +376,7 @@ TEST_F(DocumentTest, AnActivationOffersToReloadAChangedFile) {
     EXPECT_EQ(frame.heldTexts, std::vector<std::string>{"typed"});
     EXPECT_EQ(view.text, "theirs\r\n2");
     EXPECT_EQ(view.reloads, 1);
+    EXPECT_EQ(document.FileLineEnds(), LineEnds::Lf) << "a reload reads the line ends anew";
     EXPECT_FALSE(view.modified);
     document.CheckFileOnActivation();
     EXPECT_EQ(dialogs.Boxes().size(), 2u);
@@ -384,6 +387,11 @@ TEST_F(DocumentTest, AnActivationOffersToReloadAChangedFile) {
     document.CheckFileOnActivation();
     EXPECT_EQ(frame.heldTexts.size(), 1u);
     EXPECT_EQ(view.text, "theirs\r\n3");
+
+    testsupport::WriteFile(path, "theirs\r\n4");
+    dialogs.AnswerBox(MsgResult::Yes);
+    document.CheckFileOnActivation();
+    EXPECT_EQ(document.FileLineEnds(), LineEnds::CrLf);
 }
 
 TEST_F(DocumentTest, AnUnsavedTextOpensAsANewUntitledOne) {

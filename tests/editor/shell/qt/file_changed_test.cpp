@@ -111,7 +111,7 @@ TEST_F(FileChangedTest, NoToSavingOverAChangedFileCancelsTheSave) {
 
     dialogs.AnswerBox(MsgResult::Yes);
     EXPECT_TRUE(editor->Doc().Save());
-    EXPECT_EQ(testsupport::ReadFile(path), "mine old\r\n");
+    EXPECT_EQ(testsupport::ReadFile(path), "mine old\n");
 }
 
 TEST_F(FileChangedTest, ADeletedFileIsSavedAgainOnlyAfterYes) {
@@ -124,7 +124,7 @@ TEST_F(FileChangedTest, ADeletedFileIsSavedAgainOnlyAfterYes) {
     EXPECT_FALSE(std::filesystem::exists(path));
     dialogs.AnswerBox(MsgResult::Yes);
     EXPECT_TRUE(editor->Doc().Save());
-    EXPECT_EQ(testsupport::ReadFile(path), "mine old\r\n");
+    EXPECT_EQ(testsupport::ReadFile(path), "mine old\n");
     EXPECT_EQ(dialogs.Boxes(), std::vector<testing::ShownBox>(
                                    2, {"doc.txt was deleted. Save it again?", MsgKind::Confirmation,
                                        mbYes | mbNo, "Confirm", true}));
