@@ -48,6 +48,10 @@ struct Settings {
     std::string Mailer;
     std::array<std::string, 8> BPlate; // BPlate[0] is BPlate1
 
+    // The open and save dialogs' size, as the user left it.
+    int FileDialogWidth = 800;
+    int FileDialogHeight = 520;
+
     // Histories.
     std::vector<std::string> OpenHistory; // most recent first
     ToolBoxLists ToolBox;

@@ -140,6 +140,10 @@ std::optional<std::string> LoadSettings(const std::string& path, Settings& setti
     bounds.Width = ReadNumber(file, key::kLocation, key::kWidth, place.Width);
     bounds.Maximized = ReadNumber(file, key::kLocation, key::kMaximized, 0) != 0;
     host.SetBounds(bounds);
+    settings.FileDialogWidth =
+        ReadNumber(file, key::kLocation, key::kFileDialogWidth, defaults.FileDialogWidth);
+    settings.FileDialogHeight =
+        ReadNumber(file, key::kLocation, key::kFileDialogHeight, defaults.FileDialogHeight);
 
     settings.WrdWrapOn = ReadNumber(file, key::kQuillbox, key::kWrdWrapOn, 0) != 0;
 
@@ -191,6 +195,8 @@ void SaveSettings(const std::string& path, const Settings& settings, const Setti
     WriteInt(file, key::kLocation, key::kHeight, bounds.Height);
     WriteInt(file, key::kLocation, key::kWidth, bounds.Width);
     file.WriteString(key::kLocation, key::kMaximized, bounds.Maximized ? "1" : "0");
+    WriteInt(file, key::kLocation, key::kFileDialogWidth, settings.FileDialogWidth);
+    WriteInt(file, key::kLocation, key::kFileDialogHeight, settings.FileDialogHeight);
 
     WriteInt(file, key::kQuillbox, key::kTabs, settings.Tabs);
     WriteInt(file, key::kQuillbox, key::kLineEndColumn, settings.LineEndColumn);

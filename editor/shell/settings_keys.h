@@ -15,6 +15,9 @@ inline constexpr const char* kHeight = "Height";
 inline constexpr const char* kWidth = "Width";
 // 1 when the frame was maximised; the four numbers above then hold its normal place.
 inline constexpr const char* kMaximized = "Maximized";
+// The size of the open and save dialogs.
+inline constexpr const char* kFileDialogWidth = "FileDialogWidth";
+inline constexpr const char* kFileDialogHeight = "FileDialogHeight";
 
 inline constexpr const char* kQuillbox = "Quillbox";
 inline constexpr const char* kTabs = "Tabs";

@@ -109,7 +109,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     onClick(statusBar->tabs, [this] { AskTabInterval(); });
     onClick(statusBar->wordWrap, [this] { AskWrapColumn(); });
     saveDialog_ = [this](const std::string& name, int filterIndex) {
-        return RunSaveDialog(this, context_.dialogs, name, filterIndex);
+        return RunSaveDialog(this, context_.dialogs, context_.settings, name, filterIndex);
     };
     fontDialog_ = [this](const QFont& current) { return AskFont(this, current); };
     printSetupDialog_ = [this](PrintTarget& target) { return RunPrintSetupDialog(this, target); };

@@ -8,6 +8,7 @@
 #include "editor/core/dialog_service.h"
 #include "editor/core/file_filters.h"
 #include "editor/core/message_text.h"
+#include "editor/core/qt/file_dialog_filters.h"
 #include "editor/core/qt/qt_text.h"
 #include "editor/document/dialog_names.h"
 #include "editor/document/qt/editor_window_texts.h"
@@ -15,15 +16,6 @@
 namespace quillbox {
 
 namespace {
-
-// Qt takes a filter's patterns from the parentheses closing its text; where the text does
-// not end in its own pattern, the pattern is added.
-QString QtFilter(const char* text, const char* pattern) {
-    QString shown = QString::fromLatin1(text).trimmed();
-    QString patterns = QString::fromLatin1(pattern).trimmed();
-    if (shown.endsWith("(" + patterns + ")")) return shown;
-    return shown + " (" + patterns + ")";
-}
 
 // Shows the dialog's message about path; the button pressed.
 MsgResult Tell(DialogService& dialogs, const char* text, const std::string& path, MsgKind kind,
@@ -77,22 +69,27 @@ void SaveDialogWindow::accept() {
     QDialog::accept();
 }
 
-std::optional<std::string> RunSaveDialog(QWidget* parent, DialogService& dialogs,
-                                         const std::string& fileName, int filterIndex) {
-    QStringList filters;
+QStringList SaveFilterTexts() {
+    QStringList texts;
     for (int i = 0; i < static_cast<int>(kOpenFilters.size()); ++i) {
-        const auto& f = kOpenFilters[static_cast<std::size_t>(i)];
-        const char* text = f.text;
+        const char* text = kOpenFilters[static_cast<std::size_t>(i)].text;
         if (i + 1 == edit_text::kRtfFilterIndex) text = edit_text::kSaveRtfFilterText;
         if (i + 1 == edit_text::kBasicFilterIndex) text = edit_text::kSaveBasicFilterText;
-        filters << QtFilter(text, f.pattern);
+        texts << QString::fromLatin1(text);
     }
+    return texts;
+}
+
+std::optional<std::string> RunSaveDialog(QWidget* parent, DialogService& dialogs,
+                                         Settings& settings, const std::string& fileName,
+                                         int filterIndex) {
     SaveDialogWindow dialog(parent, dialogs);
-    dialog.setNameFilters(filters);
-    if (filterIndex >= 1 && filterIndex <= filters.size())
-        dialog.selectNameFilter(filters[filterIndex - 1]);
+    SizeFileDialog(&dialog, settings);
+    UseFileFilters(&dialog, SaveFilterTexts(), filterIndex);
     if (!fileName.empty()) dialog.selectFile(FromPath(fileName));
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    KeepFileDialogSize(&dialog, settings);
+    if (!accepted) return std::nullopt;
     return dialog.PickedFile();
 }
 

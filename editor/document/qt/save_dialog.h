@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFileDialog>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 namespace quillbox {
 
 class DialogService;
+struct Settings;
 
 // The dialog's window. Accepting takes the name in the name box under the folder shown (as
 // the open dialog does): a folder is entered; a name in a folder that does not exist is
@@ -27,9 +29,14 @@ private:
     std::string picked_;
 };
 
-// Runs the dialog with fileName and filterIndex (1-based) preset; the picked path, or
-// nothing when cancelled. The filter picked is not remembered.
+// The dialog's filter texts, in order.
+QStringList SaveFilterTexts();
+
+// Runs the dialog with fileName and filterIndex (1-based) preset, at the size the settings
+// keep, and keeps its size there; the picked path, or nothing when cancelled. The filter
+// picked is not remembered.
 std::optional<std::string> RunSaveDialog(QWidget* parent, DialogService& dialogs,
-                                         const std::string& fileName, int filterIndex);
+                                         Settings& settings, const std::string& fileName,
+                                         int filterIndex);
 
 } // namespace quillbox

@@ -43,7 +43,7 @@ FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dial
     : QMainWindow(parent), dialogs_(dialogs ? dialogs : &qtDialogs_), input_(input),
       frame_(std::move(options), *this, *dialogs_),
       runOpenDialog_([this](const OpenDialogState& state, QWidget* parent) {
-          return quillbox::RunOpenDialog(state, parent, *dialogs_);
+          return quillbox::RunOpenDialog(state, parent, *dialogs_, CurrentSettings());
       }) {
     setObjectName(QStringLiteral("FrameWindow"));
     setWindowTitle(CaptionText(shell_text::kFrameCaption));

@@ -4,6 +4,7 @@
 #include "editor/core/dialog_service.h"
 #include "editor/core/file_filters.h"
 #include "editor/core/message_text.h"
+#include "editor/core/qt/file_dialog_filters.h"
 #include "editor/core/qt/qt_text.h"
 #include "editor/document/dialog_names.h"
 #include "editor/shell/shell_texts.h"
@@ -12,7 +13,6 @@
 #include <QCompleter>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -24,25 +24,9 @@ namespace quillbox {
 
 namespace {
 
-// The patterns of a filter, without the blanks some filter texts carry.
-QStringList PatternsOf(int index) {
-    const auto& filter = kOpenFilters.at(static_cast<std::size_t>(index - 1));
-    return QString::fromLatin1(filter.pattern).split(' ', Qt::SkipEmptyParts);
-}
-
 int ClampIndex(int index) {
     const int count = static_cast<int>(kOpenFilters.size());
     return index < 1 || index > count ? 1 : index;
-}
-
-// The filter texts keep their trailing blanks, which Qt cannot parse: the model's name
-// filters are set from the pattern list instead, without regard to case.
-void UseFilter(QFileDialog* dialog, int index) {
-    if (auto* model = dialog->findChild<QFileSystemModel*>()) {
-        model->setFilter(model->filter() & ~QDir::CaseSensitive);
-        model->setNameFilterDisables(false);
-        model->setNameFilters(PatternsOf(index));
-    }
 }
 
 // Puts an editable drop-down with the history where the file-name box was. The dialog's
@@ -125,15 +109,13 @@ QStringList OpenFilterTexts() {
 }
 
 OpenDialogWindow* BuildOpenDialog(const OpenDialogState& state, QWidget* parent,
-                                  DialogService& dialogs) {
+                                  DialogService& dialogs, const Settings& settings) {
     auto* dialog = new OpenDialogWindow(parent, dialogs);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::ExistingFiles); // several at once; each must exist
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
-    const QStringList texts = OpenFilterTexts();
-    dialog->setNameFilters(texts);
-    const int index = ClampIndex(state.filterIndex);
-    dialog->selectNameFilter(texts.at(index - 1));
+    SizeFileDialog(dialog, settings);
+    UseFileFilters(dialog, OpenFilterTexts(), ClampIndex(state.filterIndex));
 
     const QFileInfo current(FromPath(state.fileName));
     if (!state.fileName.empty() && current.dir().exists()) {
@@ -141,25 +123,20 @@ OpenDialogWindow* BuildOpenDialog(const OpenDialogState& state, QWidget* parent,
         dialog->selectFile(current.fileName());
     }
     AddHistoryDropDown(dialog, state.history);
-    UseFilter(dialog, index);
-    QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
-                     [dialog, texts](const QString& text) {
-                         UseFilter(dialog, ClampIndex(static_cast<int>(texts.indexOf(text)) + 1));
-                     });
     return dialog;
 }
 
 std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state, QWidget* parent,
-                                              DialogService& dialogs) {
-    OpenDialogWindow* dialog = BuildOpenDialog(state, parent, dialogs);
+                                              DialogService& dialogs, Settings& settings) {
+    OpenDialogWindow* dialog = BuildOpenDialog(state, parent, dialogs, settings);
     dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     std::optional<OpenDialogResult> result;
     if (dialog->exec() == QDialog::Accepted) {
         result.emplace();
         result->files = dialog->PickedFiles();
-        result->filterIndex = ClampIndex(
-            static_cast<int>(OpenFilterTexts().indexOf(dialog->selectedNameFilter())) + 1);
+        result->filterIndex = ShownFilterIndex(dialog, OpenFilterTexts());
     }
+    KeepFileDialogSize(dialog, settings);
     delete dialog;
     return result;
 }

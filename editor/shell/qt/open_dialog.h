@@ -21,6 +21,7 @@ class QWidget;
 namespace quillbox {
 
 class DialogService;
+struct Settings;
 
 // The dialog's window. Accepting takes the names in the name box (typed, picked from the
 // history or written there by a click in the file list), each under the folder shown: a
@@ -41,13 +42,13 @@ private:
 // The dialog's filter texts, in order.
 QStringList OpenFilterTexts();
 
-// Builds the dialog for state (not shown); its refusals go through dialogs. The file-name
-// drop-down is the returned dialog's child named "historyCombo".
+// Builds the dialog for state (not shown), at the size the settings keep; its refusals go through
+// dialogs. The file-name drop-down is the returned dialog's child named "historyCombo".
 OpenDialogWindow* BuildOpenDialog(const OpenDialogState& state, QWidget* parent,
-                                  DialogService& dialogs);
+                                  DialogService& dialogs, const Settings& settings);
 
-// Runs the dialog modally; nothing when cancelled.
+// Runs the dialog modally, keeping its size in settings; nothing when cancelled.
 std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state, QWidget* parent,
-                                              DialogService& dialogs);
+                                              DialogService& dialogs, Settings& settings);
 
 } // namespace quillbox

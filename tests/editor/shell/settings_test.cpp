@@ -105,7 +105,7 @@ TEST_F(SettingsTest, NewFileGetsSectionsAndKeysInOrder) {
     host.bounds = {40, 3, 292, 634};
     Save();
     const std::string expected = "[Location]\r\nTop=40\r\nLeft=3\r\nHeight=292\r\nWidth=634\r\n"
-                                 "Maximized=0\r\n"
+                                 "Maximized=0\r\nFileDialogWidth=800\r\nFileDialogHeight=520\r\n"
                                  "[Quillbox]\r\nTabs=8\r\nLineEndColumn=72\r\nWrdWrapOn=0\r\n"
                                  "FindAgain=\r\nFind4Replace=\r\nReplaceText=\r\nSFParam=\r\n"
                                  "TLParam=\r\nFSParam=\r\nBrowser=\r\nHTMLFile=\r\nMailer=\r\n"
@@ -129,6 +129,8 @@ TEST_F(SettingsTest, RoundTripKeepsEveryStoredField) {
     settings.Browser = "firefox";
     settings.HTMLFile = "/tmp/Index.HTM";
     settings.Mailer = "mutt";
+    settings.FileDialogWidth = 950;
+    settings.FileDialogHeight = 610;
     for (int i = 0; i < 8; ++i)
         settings.BPlate[i] = "<p>plate " + std::to_string(i + 1) + "</p>";
     settings.OpenHistory = {"/home/Ann/Notes.TXT", "/tmp/with space/é.txt"};

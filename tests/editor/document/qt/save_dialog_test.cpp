@@ -3,12 +3,16 @@
 // that exists; a new file is created, an existing one replaced, only after a Yes.
 #include "editor/document/qt/save_dialog.h"
 
+#include "editor/core/settings_state.h"
+#include "tests/editor/support/file_list.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
 #include "tests/support/case_name.h"
 #include "tests/support/temp_dir.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -46,6 +50,7 @@ protected:
 
     testsupport::TempDir temp_;
     testing::ScriptedDialogs dialogs_;
+    Settings settings_;
 };
 
 // The dialog starts in the test's folder (old.txt and the folder sub are there); the name
@@ -71,7 +76,7 @@ TEST_P(SaveDialogNames, TheNameMustLieInAFolderThatExists) {
         stayedOpen = dialog->isVisible();
         if (stayedOpen) dialog->reject();
     });
-    const auto picked = RunSaveDialog(nullptr, dialogs_, temp_ / "old.txt", 1);
+    const auto picked = RunSaveDialog(nullptr, dialogs_, settings_, temp_ / "old.txt", 1);
     EXPECT_EQ(picked.value_or(""), *c.saved ? At(c.saved) : "");
     EXPECT_EQ(stayedOpen, !*c.saved);
     if (*c.box) {
@@ -105,6 +110,43 @@ INSTANTIATE_TEST_SUITE_P(
                  "@/old.txt already exists. Replace it?", ""},
         SaveCase{"a folder is entered", "sub", std::nullopt, "", ""}),
     [](const auto& info) { return testsupport::CaseName(info.param.what); });
+
+// The filters show as the program's texts, nothing appended, and each lists its own files:
+// the RTF filter's files, .htm and .html under the HTML filter. The dialog opens at the
+// size the settings keep.
+TEST(SaveDialog, FiltersShowTheirTextsAndListTheirFiles) {
+    testsupport::TempDir temp;
+    for (const char* file : {"README", "a.txt", "b.htm", "c.html", "d.rtf"})
+        testsupport::WriteFile(temp / file, file);
+    testing::ScriptedDialogs dialogs;
+    Settings settings;
+    settings.FileDialogWidth = 820;
+    settings.FileDialogHeight = 540;
+    QStringList shown, rtf, html;
+    QSize opened;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        opened = dialog->size();
+        auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+        ASSERT_NE(types, nullptr);
+        for (int i = 0; i < types->count(); ++i)
+            shown << types->itemText(i);
+        rtf = test::ListedNames(dialog, {"d.rtf"});
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Down);
+        html = test::ListedNames(dialog, {"b.htm", "c.html"});
+        dialog->reject();
+    });
+    EXPECT_FALSE(RunSaveDialog(nullptr, dialogs, settings, temp / "d.rtf", 5));
+    EXPECT_EQ(shown, (QStringList{"Text Files (*.txt)", "All Files (*.*)", "Pages (*.pt?)",
+                                  "ASCII Files (*.asc)", "Rich Txt Fmt (*rtf)",
+                                  "HTML files (*.htm)", "Basic Src Files (*.bas)",
+                                  "Pascal Files (*.pas)", "C++ Src Files (*.cpp)"}));
+    EXPECT_EQ(rtf, QStringList{"d.rtf"});
+    EXPECT_EQ(html, (QStringList{"b.htm", "c.html"}));
+    EXPECT_EQ(opened, QSize(820, 540));
+}
 
 } // namespace
 } // namespace quillbox

@@ -4,6 +4,8 @@
 // has selected meanwhile; a folder is entered, a name that is no file is refused.
 #include "editor/shell/qt/open_dialog.h"
 
+#include "editor/core/settings_state.h"
+#include "tests/editor/support/file_list.h"
 #include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
 #include "tests/support/case_name.h"
@@ -68,7 +70,7 @@ protected:
                 dialog->reject();
             }
         });
-        const auto result = RunOpenDialog(state, nullptr, dialogs_);
+        const auto result = RunOpenDialog(state, nullptr, dialogs_, settings_);
         if (stillOpen || !result) return std::nullopt;
         return result->files;
     }
@@ -83,6 +85,7 @@ protected:
     std::string root_;
     QByteArray home_;
     testing::ScriptedDialogs dialogs_;
+    Settings settings_;
     std::string lastName_, lastFolder_; // the name box and folder of a dialog left open
 };
 
@@ -158,6 +161,74 @@ TEST_F(OpenDialogTest, AFolderIsEnteredAMissingFileRefused) {
     EXPECT_EQ(dialogs_.Boxes()[0].text,
               Path("x/none.txt") + "\nFile not found. Check the name and try again.");
     EXPECT_EQ(dialogs_.Boxes()[0].caption, "Open Disk File");
+}
+
+// Picks the filter at index (0-based) as the user does, with the keyboard in the filter box.
+void PickFilter(QFileDialog* dialog, int index) {
+    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+    ASSERT_NE(types, nullptr);
+    types->setFocus();
+    while (types->currentIndex() < index)
+        QTest::keyClick(types, Qt::Key_Down);
+    while (types->currentIndex() > index)
+        QTest::keyClick(types, Qt::Key_Up);
+}
+
+// Each filter picked lists the files its masks name: "All Files (*.*)" every file, README
+// too; the HTML filter .htm and .html. The filter picked is the one answered.
+TEST_F(OpenDialogTest, APickedFilterListsItsFilesAndIsAnswered) {
+    fs::create_directories(Path("z"));
+    for (const char* file : {"z/README", "z/a.txt", "z/b.htm", "z/c.html", "z/d.rtf"})
+        testsupport::WriteFile(Path(file), file);
+    const OpenDialogState state{Path("z/a.txt"), 1, {}};
+    std::optional<OpenDialogResult> result;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(test::ListedNames(dialog, {"a.txt"}), QStringList{"a.txt"});
+        PickFilter(dialog, 5);
+        EXPECT_EQ(dialog->selectedNameFilter(), "HTML files (*.htm)");
+        EXPECT_EQ(test::ListedNames(dialog, {"b.htm", "c.html"}), (QStringList{"b.htm", "c.html"}));
+        PickFilter(dialog, 1);
+        EXPECT_EQ(dialog->selectedNameFilter(), "All Files (*.*)");
+        const QStringList all{"README", "a.txt", "b.htm", "c.html", "d.rtf"};
+        EXPECT_EQ(test::ListedNames(dialog, all), all);
+        dialog->findChild<QComboBox*>("historyCombo")->setFocus();
+        TypeAndEnter(dialog, "README");
+        QApplication::processEvents();
+        if (dialog->isVisible()) dialog->reject();
+    });
+    result = RunOpenDialog(state, nullptr, dialogs_, settings_);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->files, std::vector<std::string>{Path("z/README")});
+    EXPECT_EQ(result->filterIndex, 2);
+}
+
+// The dialog opens at the size the settings keep (800 x 520 at first) and keeps the size
+// the user leaves it at, cancelled or not.
+TEST_F(OpenDialogTest, OpensAtTheKeptSizeAndKeepsTheSizeLeft) {
+    EXPECT_EQ(QSize(settings_.FileDialogWidth, settings_.FileDialogHeight), QSize(800, 520));
+    QSize opened;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        opened = dialog->size();
+        dialog->resize(910, 630);
+        QApplication::processEvents();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_FALSE(RunOpenDialog({Path("x/c.txt"), 1, {}}, nullptr, dialogs_, settings_));
+    EXPECT_EQ(opened, QSize(800, 520));
+    EXPECT_EQ(QSize(settings_.FileDialogWidth, settings_.FileDialogHeight), QSize(910, 630));
+
+    QTimer::singleShot(0, [&] {
+        auto* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        opened = dialog->size();
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    RunOpenDialog({Path("x/c.txt"), 1, {}}, nullptr, dialogs_, settings_);
+    EXPECT_EQ(opened, QSize(910, 630));
 }
 
 } // namespace

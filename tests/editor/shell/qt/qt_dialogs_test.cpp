@@ -3,6 +3,7 @@
 
 #include "editor/shell/qt/about_box.h"
 #include "editor/shell/qt/error_window.h"
+#include "editor/core/settings_state.h"
 #include "editor/shell/qt/open_dialog.h"
 #include "editor/shell/qt/quillbox_application.h"
 #include "tests/editor/support/scripted_dialogs.h"
@@ -302,7 +303,7 @@ TEST(AboutBox, LabelsAfterActivation) {
 TEST(OpenDialog, TitleFiltersAndHistoryDropDown) {
     OpenDialogState state{"/tmp/x.txt", 6, {"/tmp/a.txt", "/home/B.TXT"}};
     testing::ScriptedDialogs dialogs;
-    std::unique_ptr<QFileDialog> dialog(BuildOpenDialog(state, nullptr, dialogs));
+    std::unique_ptr<QFileDialog> dialog(BuildOpenDialog(state, nullptr, dialogs, Settings{}));
     EXPECT_EQ(dialog->windowTitle(), "Open Disk File");
     EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFiles);
     EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
@@ -341,7 +342,7 @@ TEST(OpenDialog, NameBoxAndFileListAgree) {
     const std::string b = dir.filePath("b.txt").toStdString();
     OpenDialogState state{a, 1, {b, a}};
     testing::ScriptedDialogs dialogs;
-    std::unique_ptr<QFileDialog> dialog(BuildOpenDialog(state, nullptr, dialogs));
+    std::unique_ptr<QFileDialog> dialog(BuildOpenDialog(state, nullptr, dialogs, Settings{}));
     dialog->show();
     dialog->activateWindow();
     auto* view = dialog->findChild<QAbstractItemView*>("listView");
