@@ -21,11 +21,6 @@ long Gap(int start, int length, int otherStart, int otherLength) {
     return 0;
 }
 
-// The start that puts a span of length inside [areaStart, areaStart + areaLength).
-int Clamp(int start, int length, int areaStart, int areaLength) {
-    return std::clamp(start, areaStart, areaStart + areaLength - length);
-}
-
 } // namespace
 
 FrameBounds BroughtOnScreen(const FrameBounds& place, const std::vector<ScreenArea>& screens) {
@@ -44,11 +39,14 @@ FrameBounds BroughtOnScreen(const FrameBounds& place, const std::vector<ScreenAr
     }
     // The default place's offset from the screen's corner leaves room for a title bar.
     const FrameBounds corner;
+    const ScreenArea fitted = FittedInto(
+        {nearest->Left + corner.Left, nearest->Top + corner.Top, place.Width, place.Height},
+        *nearest);
     FrameBounds moved = place;
-    moved.Width = std::clamp(place.Width, 1, std::max(1, nearest->Width));
-    moved.Height = std::clamp(place.Height, 1, std::max(1, nearest->Height));
-    moved.Left = Clamp(nearest->Left + corner.Left, moved.Width, nearest->Left, nearest->Width);
-    moved.Top = Clamp(nearest->Top + corner.Top, moved.Height, nearest->Top, nearest->Height);
+    moved.Left = fitted.Left;
+    moved.Top = fitted.Top;
+    moved.Width = fitted.Width;
+    moved.Height = fitted.Height;
     return moved;
 }
 

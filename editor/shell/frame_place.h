@@ -3,19 +3,12 @@
 // monitor removed, a smaller desktop) is moved onto a screen.
 #pragma once
 
+#include "editor/core/screen_fit.h"
 #include "editor/shell/settings.h"
 
 #include <vector>
 
 namespace quillbox {
-
-// A screen's area for windows, in desktop pixels.
-struct ScreenArea {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-};
 
 // The place unchanged when some screen shows any part of it; otherwise moved to the
 // default place's distance from the top left corner of the screen nearest to it, shrunk

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/core/qt/file_dialog_filters.h"
+#include "editor/core/qt/on_screen.h"
 
 #include "editor/core/file_filters.h"
 #include "editor/core/settings_state.h"
@@ -53,6 +54,7 @@ int ShownFilterIndex(const QFileDialog* dialog, const QStringList& texts) {
 
 void SizeFileDialog(QFileDialog* dialog, const Settings& settings) {
     dialog->resize(settings.FileDialogWidth, settings.FileDialogHeight);
+    KeepOnFrameScreen(dialog);
 }
 
 void KeepFileDialogSize(const QFileDialog* dialog, Settings& settings) {

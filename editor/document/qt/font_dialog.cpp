@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/qt/font_dialog.h"
+#include "editor/core/qt/on_screen.h"
 
 #include <QComboBox>
 #include <QFontDatabase>
@@ -64,6 +65,7 @@ void StartFamiliesOnTheirRegularStyle(QFontDialog& dialog) {
 
 std::optional<QFont> AskFont(QWidget* parent, const QFont& initial) {
     QFontDialog dialog(initial, parent);
+    KeepOnFrameScreen(&dialog);
     dialog.setOptions(QFontDialog::DontUseNativeDialog | QFontDialog::MonospacedFonts |
                       QFontDialog::ProportionalFonts);
     OfferLatinFontsOnly(dialog);

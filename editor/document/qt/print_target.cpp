@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/qt/print_target.h"
+#include "editor/core/qt/on_screen.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -44,6 +45,7 @@ bool RunPrintSetupDialog(QWidget* parent, PrintTarget& target) {
     QPrinter printer;
     AimPrinter(target, printer);
     QPrintDialog dialog(&printer, parent);
+    KeepOnFrameScreen(&dialog);
     // Choosing where and on what paper; the range and copies are not this dialog's.
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/qt/search_dialog.h"
 
+#include "editor/core/qt/on_screen.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +23,7 @@ SearchDialog::SearchDialog(Kind kind, QWidget* parent) : QDialog(parent) {
     const bool replacing = kind == Kind::Replace;
     setWindowTitle(CaptionText(replacing ? kReplaceCaption : kFindCaption));
     setModal(false);
+    KeepOnFrameScreen(this);
 
     auto* fields = new QGridLayout;
     const auto field = [&](const char* caption, int row) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/qt/setting_dialog.h"
+#include "editor/core/qt/on_screen.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,6 +83,7 @@ bool SettingDialog::eventFilter(QObject* watched, QEvent* e) {
 std::optional<std::string> AskSetting(QWidget* parent, const SettingDialogLook& look,
                                       const std::string& value) {
     SettingDialog dialog(look, value, parent);
+    KeepOnFrameScreen(&dialog);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.entry->text().toStdString();
 }

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/about_box.h"
+#include "editor/core/qt/on_screen.h"
 
 #include "editor/shell/dialog_texts.h"
 #include "editor/shell/qt/quillbox_icon.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace quillbox {
 
@@ -59,8 +58,7 @@ AboutBox::AboutBox(QWidget* parent)
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     setFixedSize(298, 262);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    KeepOnFrameScreen(this, FirstPlace::ScreenCentre);
 }
 
 void AboutBox::showEvent(QShowEvent* event) {

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/error_window.h"
+#include "editor/core/qt/on_screen.h"
 
 #include "editor/core/qt/qt_text.h"
 #include "editor/shell/dialog_texts.h"
 #include "editor/shell/qt/qt_dialogs.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace quillbox {
 
@@ -61,8 +60,7 @@ ErrorWindow::ErrorWindow(QWidget* parent)
     connect(okButton, &QPushButton::clicked, this, &ErrorWindow::OnOkClicked);
 
     setFixedSize(kClientWidth, kClientHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(kClientWidth / 2, kClientHeight / 2));
+    KeepOnFrameScreen(this, FirstPlace::ScreenCentre);
 }
 
 void ErrorWindow::ShowError(const std::string& message) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/help_search_window.h"
+#include "editor/core/qt/on_screen.h"
 
 #include "editor/core/qt/qt_text.h"
 #include "editor/shell/help_texts.h"
@@ -50,6 +51,7 @@ HelpSearchWindow::HelpSearchWindow(QWidget* parent) : QDialog(parent) {
     column->addWidget(noMatchLabel);
     column->addLayout(buttons);
     resize(360, 420);
+    KeepOnFrameScreen(this);
 
     connect(keywordEntry, &QLineEdit::textChanged, this, [this] { FillMatches(); });
     connect(keywordEntry, &QLineEdit::returnPressed, this, [this] { ChooseCurrent(); });

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/help_viewer.h"
+#include "editor/core/qt/on_screen.h"
 
 #include "editor/core/qt/qt_text.h"
 #include "editor/shell/help_texts.h"
@@ -79,6 +80,7 @@ HelpViewer::HelpViewer(Locator locateFile, QWidget* parent)
     column->addLayout(buttons);
     column->addWidget(page, 1);
     resize(640, 520);
+    KeepOnFrameScreen(this);
 
     connect(contentsButton, &QPushButton::clicked, this, [this] { ShowContents(); });
     connect(searchButton, &QPushButton::clicked, this, [this] { ShowKeywordSearch(""); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/qt_dialogs.h"
 
+#include "editor/core/qt/on_screen.h"
 #include "editor/core/qt/qt_text.h"
 #include "editor/shell/dialog_texts.h"
 
@@ -56,11 +57,6 @@ QStyle::StandardPixmap KindIcon(MsgKind kind) {
 QRect ScreenRect(const QWidget* w) {
     const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-}
-
-void CentreOnScreen(QWidget* w) {
-    const QRect screen = ScreenRect(w);
-    w->move(screen.center() - QPoint(w->width() / 2, w->height() / 2));
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* caption, std::optional<MsgButton> picture,
@@ -139,7 +135,7 @@ MessageBoxWindow::MessageBoxWindow(const std::string& text, MsgKind kind, MsgBut
     }
 
     setFixedSize(layout_.clientWidth, layout_.clientHeight);
-    CentreOnScreen(this);
+    PlaceOnFrameScreen(this, FirstPlace::ScreenCentre);
 }
 
 QPushButton* MessageBoxWindow::Button(MsgButton which) const {
@@ -210,7 +206,7 @@ PromptWindow::PromptWindow(const std::string& caption, const std::string& prompt
     edit_->setFocus();
 
     setFixedSize(width, top + kButtonHeight + 10);
-    CentreOnScreen(this);
+    PlaceOnFrameScreen(this, FirstPlace::ScreenCentre);
 }
 
 MsgResult QtDialogs::ShowMessageBox(const MessageRequest& request) {

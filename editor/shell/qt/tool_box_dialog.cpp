@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/qt/tool_box_dialog.h"
+#include "editor/core/qt/on_screen.h"
 
 #include "editor/core/qt/qt_text.h"
 #include "editor/shell/tool_texts.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace quillbox {
 
@@ -83,8 +82,7 @@ ToolBoxDialog::ToolBoxDialog(ToolBoxLists& lists, std::function<void(const std::
 
 void ToolBoxDialog::ShowModal() {
     FillFromLists();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - QPoint(width() / 2, height() / 2));
+    PlaceOnFrameScreen(this, FirstPlace::ScreenCentre);
     exec();
     KeepTexts();
 }

@@ -120,8 +120,8 @@ TEST(SaveDialog, FiltersShowTheirTextsAndListTheirFiles) {
         testsupport::WriteFile(temp / file, file);
     testing::ScriptedDialogs dialogs;
     Settings settings;
-    settings.FileDialogWidth = 820;
-    settings.FileDialogHeight = 540;
+    settings.FileDialogWidth = 700;
+    settings.FileDialogHeight = 450;
     QStringList shown, rtf, html;
     QSize opened;
     QTimer::singleShot(0, [&] {
@@ -145,7 +145,7 @@ TEST(SaveDialog, FiltersShowTheirTextsAndListTheirFiles) {
                                   "Pascal Files (*.pas)", "C++ Src Files (*.cpp)"}));
     EXPECT_EQ(rtf, QStringList{"d.rtf"});
     EXPECT_EQ(html, (QStringList{"b.htm", "c.html"}));
-    EXPECT_EQ(opened, QSize(820, 540));
+    EXPECT_EQ(opened, QSize(700, 450));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -73,6 +74,21 @@ protected:
     std::string path = dir / "QUILLBOX.HLP";
     HelpViewer viewer{[this] { return path; }};
 };
+
+// The help window opens wholly on the frame's screen, also where the window system would
+// put it partly below the bottom edge.
+TEST_F(HelpViewerTest, OpensWhollyOnTheFramesScreen) {
+    const QRect area = QApplication::primaryScreen()->availableGeometry();
+    QWidget frame;
+    frame.setObjectName("FrameWindow");
+    frame.setGeometry(area.x(), area.y() + area.height() / 2, area.width(), area.height() / 2);
+    frame.show();
+    viewer.move(area.x(), area.bottom() - 100);
+    viewer.ShowTopicWithKeyword("JUMP TABLE");
+    QApplication::processEvents();
+    EXPECT_TRUE(area.contains(viewer.frameGeometry()))
+        << viewer.frameGeometry().y() << " + " << viewer.frameGeometry().height();
+}
 
 TEST_F(HelpViewerTest, ATopicByKeywordItsLinksAndBack) {
     viewer.ShowTopicWithKeyword("JUMP TABLE");

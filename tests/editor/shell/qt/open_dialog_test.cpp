@@ -204,22 +204,24 @@ TEST_F(OpenDialogTest, APickedFilterListsItsFilesAndIsAnswered) {
     EXPECT_EQ(result->filterIndex, 2);
 }
 
-// The dialog opens at the size the settings keep (800 x 520 at first) and keeps the size
-// the user leaves it at, cancelled or not.
+// The dialog opens at the size the settings keep (800 x 520 at first; here less, to fit the
+// test's screen) and keeps the size the user leaves it at, cancelled or not.
 TEST_F(OpenDialogTest, OpensAtTheKeptSizeAndKeepsTheSizeLeft) {
     EXPECT_EQ(QSize(settings_.FileDialogWidth, settings_.FileDialogHeight), QSize(800, 520));
+    settings_.FileDialogWidth = 640;
+    settings_.FileDialogHeight = 400;
     QSize opened;
     QTimer::singleShot(0, [&] {
         auto* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         opened = dialog->size();
-        dialog->resize(910, 630);
+        dialog->resize(700, 450);
         QApplication::processEvents();
         static_cast<QDialog*>(dialog)->reject();
     });
     EXPECT_FALSE(RunOpenDialog({Path("x/c.txt"), 1, {}}, nullptr, dialogs_, settings_));
-    EXPECT_EQ(opened, QSize(800, 520));
-    EXPECT_EQ(QSize(settings_.FileDialogWidth, settings_.FileDialogHeight), QSize(910, 630));
+    EXPECT_EQ(opened, QSize(640, 400));
+    EXPECT_EQ(QSize(settings_.FileDialogWidth, settings_.FileDialogHeight), QSize(700, 450));
 
     QTimer::singleShot(0, [&] {
         auto* dialog = QApplication::activeModalWidget();
@@ -228,7 +230,7 @@ TEST_F(OpenDialogTest, OpensAtTheKeptSizeAndKeepsTheSizeLeft) {
         static_cast<QDialog*>(dialog)->reject();
     });
     RunOpenDialog({Path("x/c.txt"), 1, {}}, nullptr, dialogs_, settings_);
-    EXPECT_EQ(opened, QSize(910, 630));
+    EXPECT_EQ(opened, QSize(700, 450));
 }
 
 } // namespace

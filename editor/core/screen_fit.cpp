@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/core/screen_fit.h"
+
+#include <algorithm>
+
+namespace quillbox {
+
+namespace {
+
+// The start nearest to start that puts a span of length inside the area's span.
+int Fitted(int start, int length, int areaStart, int areaLength) {
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+} // namespace
+
+ScreenArea FittedInto(const ScreenArea& rect, const ScreenArea& area) {
+    if (area.Width <= 0 || area.Height <= 0) return rect;
+    ScreenArea fitted;
+    fitted.Width = std::clamp(rect.Width, 1, area.Width);
+    fitted.Height = std::clamp(rect.Height, 1, area.Height);
+    fitted.Left = Fitted(rect.Left, fitted.Width, area.Left, area.Width);
+    fitted.Top = Fitted(rect.Top, fitted.Height, area.Top, area.Height);
+    return fitted;
+}
+
+} // namespace quillbox
