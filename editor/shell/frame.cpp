@@ -64,8 +64,18 @@ void Frame::OpenChild() {
     openDialog_.filterIndex = session_.FilterIndex;
     const auto picked = ShowOpenDialog();
     if (!picked || picked->files.empty()) return;
-    if (picked->files.size() > 1) {
-        for (const std::string& s : picked->files) {
+    OpenPicked(picked->files);
+}
+
+void Frame::OpenDropped(const std::vector<std::string>& files) {
+    if (files.empty()) return;
+    openDialog_.fileName = files.front();
+    OpenPicked(files);
+}
+
+void Frame::OpenPicked(const std::vector<std::string>& files) {
+    if (files.size() > 1) {
+        for (const std::string& s : files) {
             openDialog_.fileName = s;
             if (s.empty()) continue;
             if (ActivateIfOpen(s)) {
@@ -78,12 +88,12 @@ void Frame::OpenChild() {
         }
         return;
     }
-    if (ActivateIfOpen(picked->files.front())) {
-        session_.FilterIndex = FilterIndexFor(picked->files.front());
+    if (ActivateIfOpen(files.front())) {
+        session_.FilterIndex = FilterIndexFor(files.front());
         return;
     }
     Document& editor = view_.CreateEditor();
-    if (editor.Open(picked->files.front(), OpenMode::AskAgain) == OpenOutcome::Declined) return;
+    if (editor.Open(files.front(), OpenMode::AskAgain) == OpenOutcome::Declined) return;
     // After a failed load the editor may have run the dialog again: its name is the last
     // pick. (An editor given up goes only once the event loop runs again.)
     const std::string name = editor.FileName();

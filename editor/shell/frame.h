@@ -82,6 +82,8 @@ public:
     void OpenNamedFile(const std::string& name, OpenMode mode = OpenMode::AskAgain);
     // File > Open...: the open dialog, then the picked file or files.
     void OpenChild();
+    // Files dropped on the frame, opened as if picked in the open dialog.
+    void OpenDropped(const std::vector<std::string>& files);
     // After a failed load: the open dialog again, as the last open left it.
     std::optional<std::string> RePromptOpen();
 
@@ -105,6 +107,9 @@ private:
     // One name of the command line, opened as the first activation opens it.
     void OpenCommandLineName(const std::string& parameter);
     std::optional<OpenDialogResult> ShowOpenDialog();
+    // The files picked in the open dialog (or dropped), each opened or, when open already,
+    // activated.
+    void OpenPicked(const std::vector<std::string>& files);
     void AddToHistory(const std::string& name);
     // The open editor of the same real file as name; nothing when none has it.
     Document* EditorOf(const std::string& name) const;

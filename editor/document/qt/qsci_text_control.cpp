@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/qt/qsci_text_control.h"
 
+#include "editor/core/qt/dropped_files.h"
 #include "editor/core/typed_text.h"
 #include "editor/document/qt/display_encoding.h"
 #include "editor/input/qt/key_events.h"
@@ -756,7 +757,30 @@ void QsciTextControl::mouseMoveEvent(QMouseEvent* e) {
     WithEditNotices([&] { QsciScintilla::mouseMoveEvent(e); });
 }
 
+// A drag that carries files is not text for the document: it goes to onFilesDropped, and
+// without one it is refused.
+bool QsciTextControl::TakenAsFiles(QDropEvent* e) {
+    if (DroppedFiles(e->mimeData()).empty()) return false;
+    if (onFilesDropped)
+        e->acceptProposedAction();
+    else
+        e->ignore();
+    return true;
+}
+
+void QsciTextControl::dragEnterEvent(QDragEnterEvent* e) {
+    if (!TakenAsFiles(e)) QsciScintilla::dragEnterEvent(e);
+}
+
+void QsciTextControl::dragMoveEvent(QDragMoveEvent* e) {
+    if (!TakenAsFiles(e)) QsciScintilla::dragMoveEvent(e);
+}
+
 void QsciTextControl::dropEvent(QDropEvent* e) {
+    if (TakenAsFiles(e)) {
+        if (onFilesDropped) onFilesDropped(DroppedFiles(e->mimeData()));
+        return;
+    }
     EndTypingRun();
     WithEditNotices([&] { QsciScintilla::dropEvent(e); });
 }

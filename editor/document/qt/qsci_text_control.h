@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editor/core/error_reporter.h"
 #include "editor/core/keyboard.h"
@@ -66,6 +67,8 @@ public:
     std::function<void()> onRefused;
     // The editor window's file name, which tells the document's kind.
     std::function<std::string()> fileName;
+    // Files dragged onto the control: these are opened, not put in as text.
+    std::function<void(const std::vector<std::string>&)> onFilesDropped;
 
     // TextControl.
     int GetSelStart() const override;
@@ -127,6 +130,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
@@ -136,6 +141,8 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    // Whether the drag carries files, answered as onFilesDropped takes them.
+    bool TakenAsFiles(QDropEvent* e);
     long Send(unsigned msg, unsigned long w = 0, long l = 0) const;
     // Scintilla's position of a document offset, and back.
     long PositionOf(int offset) const;

@@ -2,6 +2,7 @@
 #include "editor/shell/qt/frame_window.h"
 
 #include "editor/core/file_menu_texts.h"
+#include "editor/core/qt/dropped_files.h"
 #include "editor/core/qt/menu_item.h"
 #include "editor/core/qt/qt_text.h"
 #include "editor/core/qt/redraw_suspended.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -53,6 +55,7 @@ FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dial
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
+    setAcceptDrops(true);
     // The help viewer, one for the run; each request finds the help file anew.
     help_ = new HelpViewer(
         [] {
@@ -236,6 +239,9 @@ EditorWindow* FrameWindow::NewEditorWindow() {
         quillbox::ShowBoilerplateList(frame_.CurrentSettings(), frame_.Boilerplates(),
                                       editor->Keys(), editor);
     };
+    editor->textControl->onFilesDropped = [this](const std::vector<std::string>& files) {
+        OpenDroppedSoon(files);
+    };
     // The markup menus and Edit items, before the window first shows its menus.
     new MarkupMenus(*editor,
                     {frame_.CurrentSettings(), frame_.CurrentSession(), *dialogs_, input_, *this});
@@ -404,6 +410,28 @@ void FrameWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (restoredNormalPlace_ && isMaximized() && event->size() != restoredNormalPlace_->size())
         restoredShownMaximized_ = true;
+}
+
+void FrameWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DroppedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void FrameWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (!DroppedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void FrameWindow::dropEvent(QDropEvent* event) {
+    const std::vector<std::string> files = DroppedFiles(event->mimeData());
+    if (files.empty()) return;
+    event->acceptProposedAction();
+    OpenDroppedSoon(files);
+}
+
+// The drag's source waits for the drop's answer: the files open once it has it.
+void FrameWindow::OpenDroppedSoon(const std::vector<std::string>& files) {
+    QTimer::singleShot(0, this, [this, files] {
+        RunReported(*this, [this, &files] { frame_.OpenDropped(files); });
+    });
 }
 
 } // namespace quillbox

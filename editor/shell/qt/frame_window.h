@@ -114,9 +114,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Files dragged onto the frame (or an editor in it) open as if picked in the open
+    // dialog.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     friend class testing::FrameWindowProbe;
+    // Opens dropped files once the drop is over.
+    void OpenDroppedSoon(const std::vector<std::string>& files);
 
     // The frame's menus and items (the Tools menu's visible items in menu order).
     QMenu* fileMenu = nullptr;

@@ -17,13 +17,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -582,6 +585,91 @@ TEST_F(FrameTest, WindowNumbersCloseUpWhenOneCloses) {
         numbers.push_back(e->WindowNumber());
     std::sort(numbers.begin(), numbers.end());
     EXPECT_EQ(numbers, (std::vector<int>{1, 2}));
+}
+
+} // namespace
+} // namespace quillbox
+
+namespace quillbox {
+namespace {
+
+// Drops a drag carrying data on target at at, as the window system delivers it.
+bool Drop(QWidget* target, QMimeData& data, QPoint at = {4, 4}) {
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QApplication::processEvents();
+    return drop.isAccepted();
+}
+
+QMimeData* Files(const std::vector<fs::path>& paths) {
+    auto* data = new QMimeData;
+    QList<QUrl> urls;
+    for (const fs::path& p : paths)
+        urls << QUrl::fromLocalFile(QString::fromStdString(p.string()));
+    data->setUrls(urls);
+    data->setText(urls.front().toString()); // as file managers give it too
+    return data;
+}
+
+// Files dropped on the frame, or on an editor in it, open as if picked in the open dialog:
+// each in a window of its own, one open already activates its window, the history takes
+// each name; the editor's text is left as it was.
+TEST_F(FrameTest, FilesDroppedOnTheFrameOrAnEditorOpenAsIfPicked) {
+    const fs::path a = Write("a.txt", "a"), b = Write("b.txt", "b"), c = Write("c.htm", "c");
+    FrameWindow& f = MakeFrame();
+    f.show();
+    std::unique_ptr<QMimeData> first(Files({a}));
+    EXPECT_TRUE(Drop(&f, *first));
+    EXPECT_EQ(FileNames(), std::vector<std::string>{a.string()});
+
+    // On the editor, two files: a new window for b, a's window is not doubled.
+    QsciTextControl* control = f.ActiveEditor()->textControl;
+    std::unique_ptr<QMimeData> two(Files({b, a}));
+    EXPECT_TRUE(Drop(control->viewport(), *two));
+    EXPECT_EQ(control->GetTextBuffer(), "a");
+    std::vector<std::string> names = FileNames();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{a.string(), b.string()}));
+    EXPECT_EQ(f.CurrentSettings().OpenHistory, (std::vector<std::string>{a.string(), b.string()}));
+
+    // One file open already: its window comes to the front, the history takes it first.
+    std::unique_ptr<QMimeData> again(Files({b}));
+    EXPECT_TRUE(Drop(&f, *again));
+    EXPECT_EQ(f.EditorCount(), 2);
+    EXPECT_EQ(f.ActiveEditor()->FileName(), b.string());
+    EXPECT_EQ(f.CurrentSettings().OpenHistory, (std::vector<std::string>{b.string(), a.string()}));
+
+    // The open dialog starts where the drop left it.
+    std::unique_ptr<QMimeData> page(Files({c}));
+    EXPECT_TRUE(Drop(&f, *page));
+    EXPECT_EQ(f.OpenFileDialog().fileName, c.string());
+    EXPECT_EQ(f.ActiveEditor()->FileName(), c.string());
+    EXPECT_TRUE(dialogs_->Boxes().empty());
+}
+
+// Text dropped on an editor goes in as a paste does: at the drop, with CR LF line ends,
+// and not at all where it would pass the size limit.
+TEST_F(FrameTest, TextDroppedOnAnEditorGoesInAsAPaste) {
+    FrameWindow& f = MakeFrame();
+    f.show();
+    f.NewChild();
+    QApplication::processEvents();
+    QsciTextControl* control = f.ActiveEditor()->textControl;
+    control->SetTextBuffer("xyz");
+    QMimeData text;
+    text.setText("p\nq\n");
+    EXPECT_TRUE(Drop(control->viewport(), text, {2, 2}));
+    EXPECT_EQ(control->GetTextBuffer(), "p\r\nq\r\nxyz");
+
+    const std::string nearlyFull(kMaxDocumentSize - 2, 'x');
+    control->SetTextBuffer(nearlyFull);
+    QMimeData large;
+    large.setText("abc");
+    Drop(control->viewport(), large, {2, 2});
+    EXPECT_EQ(control->GetTextBuffer(), nearlyFull);
 }
 
 } // namespace
