@@ -24,4 +24,11 @@ ScreenArea FittedInto(const ScreenArea& rect, const ScreenArea& area) {
     return fitted;
 }
 
+ScreenArea CentredOverFrame(int width, int height, const FrameScreen& screen) {
+    const ScreenArea& f = screen.frame;
+    return FittedInto(
+        {f.Left + (f.Width - width) / 2, f.Top + (f.Height - height) / 2, width, height},
+        screen.area);
+}
+
 } // namespace quillbox

@@ -14,7 +14,9 @@ Frame::Frame(FrameOptions options, FrameView& view, DialogService& dialogs)
       boilerplates_(settings_, dialogs), rescue_(options_.rescueFolder),
       tools_(settings_, session_, dialogs,
              options_.starter ? *options_.starter : static_cast<ProgramStarter&>(systemStarter_),
-             options_.programFolder) {}
+             options_.programFolder) {
+    tools_.SetFrameScreen([this] { return view_.ScreenOfFrame(); });
+}
 
 void Frame::FirstActivation() {
     if (!firstActivation_) return;

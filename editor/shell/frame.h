@@ -50,6 +50,8 @@ public:
     virtual void SetBounds(const FrameBounds& bounds) = 0;
     // Shows a message box once the event loop runs; called from any thread.
     virtual void ShowLater(const MessageRequest& request) = 0;
+    // Where the frame is on its screen; nothing where no screen is known.
+    virtual std::optional<FrameScreen> ScreenOfFrame() const { return std::nullopt; }
 };
 
 class Frame final : public SettingsHost {

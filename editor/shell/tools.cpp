@@ -168,6 +168,19 @@ void Tools::StartAccessory(const std::vector<const char*>& candidates, const cha
     ReportFailure(failureText);
 }
 
+// An xterm of 80 by 25 characters in its default font, with a title bar, is about this
+// large: centred over the frame, it lies wholly on the frame's screen.
+constexpr int kTerminalWidth = 500;
+constexpr int kTerminalHeight = 380;
+
+std::string Tools::TerminalGeometry() const {
+    std::string geometry = "80x25";
+    const std::optional<FrameScreen> screen = frameScreen_ ? frameScreen_() : std::nullopt;
+    if (!screen) return geometry;
+    const ScreenArea place = CentredOverFrame(kTerminalWidth, kTerminalHeight, *screen);
+    return geometry + "+" + std::to_string(place.Left) + "+" + std::to_string(place.Top);
+}
+
 std::optional<ProgramStart> Tools::InTerminal(const std::string& program,
                                               const std::vector<std::string>& arguments) const {
     // The console starter keeps the window open after a failure; without it the companion
@@ -182,7 +195,7 @@ std::optional<ProgramStart> Tools::InTerminal(const std::string& program,
         return options;
     };
     if (const auto xterm = starter_.FindCommand("xterm"))
-        return ProgramStart{*xterm, withOptions({"-geometry", "80x25", "-e"}), {}};
+        return ProgramStart{*xterm, withOptions({"-geometry", TerminalGeometry(), "-e"}), {}};
     if (const auto other = starter_.FindCommand("x-terminal-emulator"))
         return ProgramStart{*other, withOptions({"-e"}), {}};
     return std::nullopt;

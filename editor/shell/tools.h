@@ -8,9 +8,11 @@
 
 #include "editor/core/dialog_service.h"
 #include "editor/core/program_starter.h"
+#include "editor/core/screen_fit.h"
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +40,12 @@ public:
     Tools(Settings& settings, Session& session, DialogService& dialogs, ProgramStarter& starter,
           std::string programFolder);
 
+    // Where the frame and its screen are, for the terminal windows the companions run in;
+    // without it (or when it answers nothing) the window system places them.
+    void SetFrameScreen(std::function<std::optional<FrameScreen>()> frameScreen) {
+        frameScreen_ = std::move(frameScreen);
+    }
+
     // "&USE": the Tool Box's command and parameter texts (settings.ToolBox) with the given
     // working directory.
     void UseToolBox(const std::string& workingDirectory);
@@ -63,6 +71,8 @@ private:
     // terminal program is found.
     std::optional<ProgramStart> InTerminal(const std::string& program,
                                            const std::vector<std::string>& arguments) const;
+    // The terminal's -geometry: its size, and its place when the frame's screen is known.
+    std::string TerminalGeometry() const;
     std::optional<std::string> Ask(const char* caption, const char* prompt,
                                    const std::string& preset);
     void ReportFailure(const std::string& text);
@@ -72,6 +82,7 @@ private:
     DialogService& dialogs_;
     ProgramStarter& starter_;
     std::string programFolder_;
+    std::function<std::optional<FrameScreen>()> frameScreen_;
 };
 
 } // namespace quillbox

@@ -276,6 +276,14 @@ std::optional<OpenDialogResult> FrameWindow::RunOpenDialog(const OpenDialogState
     return runOpenDialog_(state, this);
 }
 
+std::optional<FrameScreen> FrameWindow::ScreenOfFrame() const {
+    const QScreen* on = screen();
+    if (!on) return std::nullopt;
+    const QRect f = frameGeometry(), a = on->availableGeometry();
+    return FrameScreen{{f.x(), f.y(), f.width(), f.height()},
+                       {a.x(), a.y(), a.width(), a.height()}};
+}
+
 void FrameWindow::NewChild() {
     RedrawSuspended suspended(this);
     EditorWindow* editor = NewEditorWindow();

@@ -166,6 +166,7 @@ private:
     std::vector<Document*> Documents() const override;
     void Activate(Document& document) override;
     std::optional<OpenDialogResult> RunOpenDialog(const OpenDialogState& state) override;
+    std::optional<FrameScreen> ScreenOfFrame() const override;
 
     QtDialogs qtDialogs_;
     DialogService* dialogs_;

@@ -46,5 +46,15 @@ TEST(FittedInto, Table) {
         EXPECT_EQ(FittedInto(c.rect, c.area), c.fitted) << c.what;
 }
 
+TEST(CentredOverFrame, GoesOverTheFramesMiddleAndStaysOnItsScreen) {
+    const ScreenArea screen{0, 0, 1024, 768};
+    EXPECT_EQ(CentredOverFrame(200, 100, {{100, 100, 400, 300}, screen}),
+              (ScreenArea{200, 200, 200, 100}));
+    EXPECT_EQ(CentredOverFrame(640, 520, {{0, 500, 1024, 268}, screen}),
+              (ScreenArea{192, 248, 640, 520}));
+    EXPECT_EQ(CentredOverFrame(2000, 100, {{0, 0, 100, 100}, screen}),
+              (ScreenArea{0, 0, 1024, 100}));
+}
+
 } // namespace
 } // namespace quillbox

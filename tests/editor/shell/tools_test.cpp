@@ -251,6 +251,39 @@ TEST_P(Companions, AskRememberAndStartInAnXtermThroughTheConsoleStarter) {
     EXPECT_TRUE(dialogs.Boxes().empty());
 }
 
+// Where the frame's screen is known, the terminal goes over the middle of the frame and
+// wholly onto that screen (an xterm of 80 x 25 taken as 500 x 380 pixels).
+TEST_F(ToolsTest, TheCompanionsTerminalIsPlacedWhollyOnTheFramesScreen) {
+    struct PlaceCase {
+        const char* what;
+        std::optional<FrameScreen> screen;
+        const char* geometry;
+    };
+    const ScreenArea screen{0, 0, 1024, 768};
+    const PlaceCase cases[] = {
+        {"over the frame's middle", FrameScreen{{112, 100, 800, 500}, screen}, "80x25+262+160"},
+        {"a frame low on the screen", FrameScreen{{0, 500, 1024, 268}, screen}, "80x25+262+388"},
+        {"a frame past the right edge", FrameScreen{{900, 0, 400, 300}, screen}, "80x25+524+0"},
+        {"a second screen", FrameScreen{{2000, 100, 800, 600}, {1920, 0, 1280, 1024}},
+         "80x25+2150+210"},
+        {"a screen below a panel", FrameScreen{{0, 0, 300, 200}, {0, 30, 1024, 738}}, "80x25+0+30"},
+        {"no screen known", std::nullopt, "80x25"},
+    };
+    MakeProgram("sheafer");
+    starter.commands = {{"xterm", "/usr/bin/xterm"}};
+    for (const PlaceCase& c : cases) {
+        tools.SetFrameScreen([&c] { return c.screen; });
+        starter.starts.clear();
+        dialogs.AnswerPrompt("book.txt");
+        tools.RunCompanion(Companion::TextPager);
+        ASSERT_EQ(starter.starts.size(), 1u) << c.what;
+        const Strings& arguments = starter.starts[0].arguments;
+        ASSERT_GE(arguments.size(), 2u) << c.what;
+        EXPECT_EQ(arguments[0], "-geometry") << c.what;
+        EXPECT_EQ(arguments[1], c.geometry) << c.what;
+    }
+}
+
 TEST_P(Companions, OtherTerminalNoStarterAndAnEmptyAnswer) {
     MakeProgram(GetParam().programFile);
     starter.commands = {{"x-terminal-emulator", "/usr/bin/x-te"}};
