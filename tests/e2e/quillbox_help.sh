@@ -5,7 +5,8 @@
 # (none beside it), the help file being the one the build put beside the built program.
 # F1 opens the help window at the keyboard map; Shift+F1 at the contents, with the
 # keyword search open; a partial keyword typed there and Enter open its topic. The
-# document gets nothing from these keys.
+# document gets nothing from these keys. The frame starts low on the screen; the help
+# window still opens wholly on it.
 # Usage: quillbox_help.sh PATH_TO_QUILLBOX
 set -euo pipefail
 quillbox=$1
@@ -20,12 +21,16 @@ cp "$built_help" "$work/share/quillbox/QUILLBOX.HLP"
 doc="$work/notes.txt"
 printf 'Hello\r\n' > "$doc"
 
+printf '[Location]\r\nTop=430\r\nLeft=200\r\nHeight=330\r\nWidth=600\r\n' > "$work/bin/QUILLBOX.SET"
 start_xvfb
 start_quillbox "$doc"
 frame=$(xdotool search --onlyvisible --pid "$app_pid" | head -n 1)
 
 xdotool key F1
-window_titled "Quillbox Help - Keyboard map" > /dev/null
+help=$(window_titled "Quillbox Help - Keyboard map")
+eval "$(xdotool getwindowgeometry --shell "$help")"
+[ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+    fail "the help window lies off the 1024x768 screen: ${WIDTH}x${HEIGHT}+${X}+${Y}"
 
 xdotool windowfocus --sync "$frame"
 xdotool key shift+F1
