@@ -61,11 +61,13 @@ inline EditNotice NoticeOf(int offset, std::string_view removed, std::string_vie
             LineEndsIn(removed), LineEndsIn(added)};
 }
 
-// Told of every change of a control's bytes, whoever made it, once each.
+// Told of every change of a control's bytes, whoever made it, once each; and of each
+// change of whether the text is modified (an edit, an undo back to what was saved, a save).
 class EditListener {
 public:
     virtual ~EditListener() = default;
     virtual void TextEdited(const EditNotice& edit) = 0;
+    virtual void ModifiedChanged(bool modified) { (void)modified; }
 };
 
 class TextControl {
@@ -155,9 +157,19 @@ protected:
         for (std::size_t i = 0; i < listeners_.size(); ++i)
             listeners_[i]->TextEdited(edit);
     }
+    // Tells the listeners when Modified() is no longer what they were last told; run by
+    // whatever may change it.
+    void ReportModified() {
+        const bool modified = Modified();
+        if (modified == modifiedTold_) return;
+        modifiedTold_ = modified;
+        for (std::size_t i = 0; i < listeners_.size(); ++i)
+            listeners_[i]->ModifiedChanged(modified);
+    }
 
 private:
     std::vector<EditListener*> listeners_;
+    bool modifiedTold_ = false;
 };
 
 } // namespace quillbox

@@ -59,6 +59,18 @@ struct EditorWindow::KeyParts : KeyCommandSite, KeyUpHandler {
     KeyCommands commands;
 };
 
+// Shows the "*" of a modified text in the title as the control tells of it.
+struct EditorWindow::ModifiedMark : EditListener {
+    explicit ModifiedMark(EditorWindow& window) : window(window) {
+        window.textControl->AddEditListener(this);
+    }
+    ~ModifiedMark() override { window.textControl->RemoveEditListener(this); }
+    void TextEdited(const EditNotice&) override {}
+    void ModifiedChanged(bool) override { window.ShowTitle(); }
+
+    EditorWindow& window;
+};
+
 EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     : QMdiSubWindow(parent), context_(context),
       document_(*this, context.session, context.dialogs, context.frame, context.rescue) {
@@ -73,6 +85,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     column->addWidget(statusBar);
     body->setFocusProxy(textControl);
     setWidget(body);
+    modifiedMark_ = std::make_unique<ModifiedMark>(*this);
     SetCaption(document_text::kUntitledCaption);
 
     keys_ = std::make_unique<KeyParts>(*this);
@@ -134,11 +147,18 @@ void EditorWindow::AddActivationStep(std::function<void()> step) {
 }
 
 std::string EditorWindow::Caption() const {
-    return ToPath(windowTitle());
+    return caption_;
 }
 
 void EditorWindow::SetCaption(const std::string& caption) {
-    setWindowTitle(FromPath(caption));
+    caption_ = caption;
+    ShowTitle();
+}
+
+// The caption, and "*" after it while the text is modified (what the Window menu lists).
+void EditorWindow::ShowTitle() {
+    setWindowTitle(FromPath(caption_) +
+                   (textControl->Modified() ? CaptionText(edit_text::kModifiedMark) : QString()));
 }
 
 void EditorWindow::ShowNewWindowPanels(int n) {

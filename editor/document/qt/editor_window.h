@@ -218,6 +218,12 @@ private:
     std::vector<std::function<void()>> activationSteps_;
     struct KeyParts;
     std::unique_ptr<KeyParts> keys_; // the key chain of textControl and its handlers
+    // The caption as messages name the document; the window's title adds "*" to it while
+    // the text is modified, told by the text control.
+    std::string caption_;
+    struct ModifiedMark;
+    std::unique_ptr<ModifiedMark> modifiedMark_;
+    void ShowTitle();
     // Keeps the unsaved text; it goes before the text control does.
     std::unique_ptr<RecoveryHook> recovery_;
 };

@@ -5,6 +5,9 @@
 
 namespace quillbox::edit_text {
 
+// After the caption in the title while the text is modified.
+inline constexpr const char* kModifiedMark = "*";
+
 // File menu.
 inline constexpr const char* kCloseItem = "&Close";
 inline constexpr const char* kSaveItem = "&Save";

@@ -97,6 +97,10 @@ QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
     // work proportional to the edit's offset in the text (about 0.2 ms per key at 32 KB).
     Send(SCI_SETMODEVENTMASK, SC_MOD_INSERTCHECK);
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this, &QsciTextControl::OnModified);
+    // Scintilla tells when its text leaves or reaches the save point; Modified() also
+    // holds a mark set without an edit, which SetModified tells itself.
+    connect(this, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, [this] { ReportModified(); });
+    connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] { ReportModified(); });
 }
 
 long QsciTextControl::Send(unsigned msg, unsigned long w, long l) const {
@@ -557,6 +561,7 @@ void QsciTextControl::LoadText(const std::string& bytes) {
     ownEdit_ = false;
     forcedModified_ = false;
     ReportEdit(notice);
+    ReportModified();
 }
 
 bool QsciTextControl::Modified() const {
@@ -567,6 +572,7 @@ void QsciTextControl::SetModified(bool modified) {
     EndTypingRun();
     forcedModified_ = modified;
     if (!modified) Send(SCI_SETSAVEPOINT);
+    ReportModified();
 }
 
 bool QsciTextControl::CanUndo() const {

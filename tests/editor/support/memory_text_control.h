@@ -171,6 +171,7 @@ public:
     void SetModified(bool modified) override {
         runEnd_ = -1;
         modified_ = modified;
+        ReportModified();
     }
     bool CanUndo() const override { return !undo_.empty(); }
     void UndoLast() override {
@@ -186,6 +187,7 @@ public:
         }
         redo_.push_back(std::move(step));
         modified_ = true;
+        ReportModified();
     }
     bool CanRedo() const override { return !redo_.empty(); }
     void RedoLast() override {
@@ -201,6 +203,7 @@ public:
         }
         undo_.push_back(std::move(step));
         modified_ = true;
+        ReportModified();
     }
     void CutToClipboard() override {
         if (GetSelLength() == 0) return;
@@ -268,6 +271,7 @@ private:
         if (!grouped_ && !typing_) undo_.emplace_back();
         undo_.back().push_back(std::move(edit));
         ReportEdit(notice);
+        ReportModified();
         return true;
     }
 

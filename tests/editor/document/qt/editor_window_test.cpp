@@ -291,6 +291,44 @@ TEST_F(EditorWindowTest, SaveWritesTheTextAndClearsModified) {
     EXPECT_FALSE(form->textControl->Modified());
 }
 
+// The title carries "*" while the text differs from what was saved; the messages name the
+// document without it.
+TEST_F(EditorWindowTest, AModifiedTextShowsAStarAfterItsNameUntilSavedOrUndone) {
+    const auto title = [this] { return form->windowTitle().toStdString(); };
+    Write(Path("doc.txt"), "a");
+    form->Open(Path("doc.txt"));
+    form->show();
+    EXPECT_EQ(title(), "doc.txt");
+    form->textControl->SetSelStart(1);
+    test::TypeKeys(form->textControl, QStringLiteral("bc"));
+    EXPECT_EQ(title(), "doc.txt*");
+    EXPECT_EQ(form->Caption(), "doc.txt");
+    form->Save();
+    EXPECT_EQ(title(), "doc.txt");
+    Probe(form).Undo(); // past what was saved: modified again
+    EXPECT_EQ(title(), "doc.txt*");
+    form->textControl->RedoLast();
+    EXPECT_EQ(title(), "doc.txt");
+    test::TypeKeys(form->textControl, QStringLiteral("d"));
+    EXPECT_EQ(title(), "doc.txt*");
+    Probe(form).Undo(); // back to what was saved
+    EXPECT_EQ(title(), "doc.txt");
+    test::TypeKeys(form->textControl, QStringLiteral("e"));
+    dialogs.AnswerBox(MsgResult::Cancel);
+    EXPECT_FALSE(form->CloseQuery());
+    EXPECT_EQ(dialogs.Boxes(),
+              (std::vector<testing::ShownBox>{{"Save Changes to 'doc.txt'?", MsgKind::Confirmation,
+                                               mbYesNoCancel, "Closing Modified File", true}}));
+    EXPECT_EQ(title(), "doc.txt*");
+}
+
+// A text offered back from a stopped run is modified without an edit, and says so.
+TEST_F(EditorWindowTest, ARecoveredTextShowsTheStar) {
+    form->Doc().OpenRecovered("", "kept");
+    EXPECT_EQ(form->windowTitle().toStdString(), "Untitled (recovered)*");
+    EXPECT_EQ(form->Caption(), "Untitled (recovered)");
+}
+
 TEST_F(EditorWindowTest, SaveOfANewWindowAsksForANameFirst) {
     session.FilterIndex = 6;
     Type("text");
@@ -331,7 +369,7 @@ TEST_F(EditorWindowTest, AFailedSaveKeepsTheTextModified) {
     EXPECT_EQ(form->textControl->GetTextBuffer(), "keep me");
     // Nothing was saved under the new name, so the window keeps its own.
     EXPECT_EQ(form->Caption(), "Untitled");
-    EXPECT_EQ(form->windowTitle().toStdString(), "Untitled");
+    EXPECT_EQ(form->windowTitle().toStdString(), "Untitled*");
     EXPECT_EQ(form->FileName(), "");
     // From the menu the failure is reported and goes no further.
     savePicks.push_back(Path("plain/doc.txt"));

@@ -242,6 +242,29 @@ TEST_F(FrameTest, WindowMenuListsTheEditors) {
     EXPECT_EQ(items, (QStringList{"&Tile", "&Cascade", "&Arrange Icons", "&1 a.txt", "&2 b.txt"}));
 }
 
+// A modified text's entry carries "*" after its name until it is saved.
+TEST_F(FrameTest, WindowMenuMarksAModifiedText) {
+    const fs::path a = Write("a.txt", "a"), b = Write("b.txt", "b");
+    FrameWindow& f = MakeFrame();
+    f.show();
+    f.OpenNamedFile(a.string());
+    f.OpenNamedFile(b.string());
+    QApplication::processEvents();
+    const auto items = [&f] {
+        emit Probe(f).windowMenu()->aboutToShow();
+        QStringList shown;
+        for (QAction* act : Probe(f).windowMenu()->actions())
+            if (!act->isSeparator()) shown << act->text();
+        return shown.mid(3);
+    };
+    EditorWindow* editor = f.ActiveEditor();
+    ASSERT_NE(editor, nullptr);
+    test::TypeKeys(editor->textControl, QStringLiteral("x"));
+    EXPECT_EQ(items(), (QStringList{"&1 a.txt", "&2 b.txt*"}));
+    editor->Save();
+    EXPECT_EQ(items(), (QStringList{"&1 a.txt", "&2 b.txt"}));
+}
+
 TEST_F(FrameTest, FirstActivationLoadsSettingsThenOpensEveryParameter) {
     const fs::path a = Write("First.TXT", "one"), b = Write("second.htm", "two");
     Write("QUILLBOX.SET", "[Quillbox]\r\nTabs=4\r\n[Location]\r\nTop=50\r\nLeft=60\r\n"
