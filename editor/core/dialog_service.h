@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace quillbox {
 
@@ -42,6 +43,20 @@ struct PromptRequest {
     bool plainButtons = false;
 };
 
+// A box with a text, a list of lines each with a check box, and buttons.
+struct ChecklistRequest {
+    std::string caption{};
+    std::string text{}; // above the list
+    std::vector<std::string> lines{};
+    std::vector<bool> checked{}; // each line's box as the list opens
+    MsgButtons buttons = mbYes | mbCancel;
+};
+
+struct ChecklistAnswer {
+    MsgResult button = MsgResult::Cancel;
+    std::vector<bool> checked{}; // each line's box as the user left it
+};
+
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -50,6 +65,8 @@ public:
     // Modal; on OK the edited text (UTF-8, as typed: core/typed_text.h turns it into a
     // document's bytes) cut to maxLength characters, nothing on Cancel.
     virtual std::optional<std::string> PromptForText(const PromptRequest& request) = 0;
+    // Modal; the button pressed (Esc and the close button: Cancel) and the boxes.
+    virtual ChecklistAnswer ShowChecklist(const ChecklistRequest& request) = 0;
 };
 
 } // namespace quillbox

@@ -6,6 +6,7 @@
 #include "editor/shell/dialog_texts.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -13,7 +14,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quillbox {
 
@@ -53,6 +58,9 @@ QStyle::StandardPixmap KindIcon(MsgKind kind) {
     }
     return QStyle::SP_MessageBoxQuestion;
 }
+
+// The list is never narrower than this, so that the text above it reads in long lines.
+constexpr int kMinimumListWidth = 360;
 
 QRect ScreenRect(const QWidget* w) {
     const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
@@ -209,6 +217,84 @@ PromptWindow::PromptWindow(const std::string& caption, const std::string& prompt
     PlaceOnFrameScreen(this, FirstPlace::ScreenCentre);
 }
 
+ChecklistWindow::ChecklistWindow(const ChecklistRequest& request, QWidget* parent)
+    : QDialog(parent, kDialogWindowFlags) {
+    setFont(DialogFont());
+    setWindowTitle(DisplayText(request.caption));
+    const QRect screen = ScreenRect(this);
+
+    auto* column = new QVBoxLayout(this);
+    text_ = new QLabel(DisplayText(request.text), this);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    column->addWidget(text_);
+
+    // The lines scroll when there are more than the screen holds.
+    auto* scroll = new QScrollArea(this);
+    auto* list = new QWidget;
+    auto* lines = new QVBoxLayout(list);
+    for (std::size_t i = 0; i < request.lines.size(); ++i) {
+        auto* box = new QCheckBox(DisplayText(request.lines[i]), list);
+        box->setChecked(i < request.checked.size() && request.checked[i]);
+        lines->addWidget(box);
+        boxes_.push_back(box);
+    }
+    lines->addStretch();
+    scroll->setWidget(list); // which gives it the dialog's font, to measure in
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the box is as wide as they
+    const QSize wanted = list->sizeHint();
+    const int frame = 2 * scroll->frameWidth();
+    const int height = std::min(wanted.height() + frame, screen.height() / 2);
+    const int bar = height < wanted.height() + frame
+                        ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this)
+                        : 0;
+    if (bar == 0) scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // all of it shows
+    scroll->setMinimumSize(std::clamp(wanted.width() + frame + bar, kMinimumListWidth,
+                                      std::max(kMinimumListWidth, screen.width() * 3 / 4)),
+                           height);
+    column->addWidget(scroll, 1);
+
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    const auto enter = EnterButton(request.buttons);
+    for (const MsgButton which : ButtonsInOrder(request.buttons)) {
+        QPushButton* b = MakeButton(this, ButtonCaption(which), which, true);
+        b->setFixedSize(kButtonWidth, kButtonHeight);
+        connect(b, &QPushButton::clicked, this, [this, which] {
+            result_ = ButtonResult(which);
+            done(QDialog::Accepted);
+        });
+        if (enter && *enter == which) b->setDefault(true);
+        row->addWidget(b);
+        buttons_.emplace_back(which, b);
+    }
+    row->addStretch();
+    column->addLayout(row);
+    if (!boxes_.empty()) boxes_.front()->setFocus();
+
+    adjustSize();
+    CentreOnScreen(this);
+}
+
+ChecklistAnswer ChecklistWindow::Answer() const {
+    ChecklistAnswer answer{result_, {}};
+    for (const QCheckBox* box : boxes_)
+        answer.checked.push_back(box->isChecked());
+    return answer;
+}
+
+QPushButton* ChecklistWindow::Button(MsgButton which) const {
+    for (const auto& [kind, button] : buttons_)
+        if (kind == which) return button;
+    return nullptr;
+}
+
+void ChecklistWindow::reject() {
+    result_ = kClosedResult;
+    QDialog::reject();
+}
+
 MsgResult QtDialogs::ShowMessageBox(const MessageRequest& request) {
     MessageBoxWindow box(request.text, request.kind, request.buttons,
                          StyleOf(request, ProgramFileName()), parent_);
@@ -221,6 +307,12 @@ std::optional<std::string> QtDialogs::PromptForText(const PromptRequest& request
                         request.plainButtons, parent_);
     if (window.exec() != QDialog::Accepted) return std::nullopt;
     return PromptAnswer(ToPath(window.Edit()->text()), request.maxLength);
+}
+
+ChecklistAnswer QtDialogs::ShowChecklist(const ChecklistRequest& request) {
+    ChecklistWindow window(request, parent_);
+    window.exec();
+    return window.Answer();
 }
 
 std::string ProgramFileName() {

@@ -11,6 +11,7 @@
 #include <QFont>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -66,6 +67,28 @@ private:
     QPushButton* cancel_ = nullptr;
 };
 
+// The text, the list with a check box a line, and the buttons in their fixed order (plain).
+class ChecklistWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ChecklistWindow(const ChecklistRequest& request, QWidget* parent = nullptr);
+
+    // The button pressed (Cancel when closed) and the boxes as they stand.
+    ChecklistAnswer Answer() const;
+    QLabel* TextLabel() const { return text_; }
+    const std::vector<QCheckBox*>& CheckBoxes() const { return boxes_; }
+    QPushButton* Button(MsgButton which) const;
+
+protected:
+    void reject() override; // Esc and the close button
+
+private:
+    MsgResult result_ = kClosedResult;
+    QLabel* text_ = nullptr;
+    std::vector<QCheckBox*> boxes_;
+    std::vector<std::pair<MsgButton, QPushButton*>> buttons_;
+};
+
 class QtDialogs : public DialogService {
 public:
     QtDialogs() = default;
@@ -75,6 +98,7 @@ public:
 
     MsgResult ShowMessageBox(const MessageRequest& request) override;
     std::optional<std::string> PromptForText(const PromptRequest& request) override;
+    ChecklistAnswer ShowChecklist(const ChecklistRequest& request) override;
 
 private:
     QWidget* parent_ = nullptr;

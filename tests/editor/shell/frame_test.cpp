@@ -215,11 +215,12 @@ TEST_F(FrameLogicTest, TheFirstActivationOffersBackWhatAStoppedRunLeft) {
     testsupport::LeaveStoppedRun(temp / "rescue",
                                  {{RescueKind::Save, cut, "whole", "new"},
                                   {RescueKind::Unsaved, temp / "draft.txt", "typed", ""}});
-    dialogs.AnswerBox(MsgResult::Yes);
+    dialogs.AnswerChecklist(MsgResult::Yes, {true, true});
     Frame& f = MakeFrame();
     f.FirstActivation();
-    ASSERT_EQ(dialogs.Boxes().size(), 1u);
-    EXPECT_EQ(dialogs.Boxes()[0].caption, "Recover Files");
+    EXPECT_TRUE(dialogs.Boxes().empty());
+    ASSERT_EQ(dialogs.Checklists().size(), 1u);
+    EXPECT_EQ(dialogs.Checklists()[0].caption, "Recover Files");
     EXPECT_EQ(testsupport::ReadFile(cut), "whole");
     ASSERT_EQ(f.EditorCount(), 1);
     EXPECT_EQ(view.editors[0]->text, "typed");

@@ -96,11 +96,11 @@ protected:
         }
         // The next start: whatever it offers is taken back.
         testing::ScriptedDialogs dialogs;
-        dialogs.AnswerBox(MsgResult::Yes);
+        dialogs.AnswerChecklist(MsgResult::Yes, std::vector<bool>(8, true));
         RescueStore next(storeFolder);
         OfferRescues(next, dialogs, [](const std::string&, const std::string&, LineEnds) {});
         if (!Whole(onDisk)) {
-            EXPECT_EQ(dialogs.Boxes().size(), 1u) << "the cut text is offered back";
+            EXPECT_EQ(dialogs.Checklists().size(), 1u) << "the cut text is offered back";
             ++restored;
         }
         ASSERT_TRUE(Whole(ReadFile(doc)));

@@ -52,4 +52,16 @@ std::optional<std::string> ScriptedDialogs::PromptForText(const PromptRequest& r
     return PromptAnswer(*answer, request.maxLength);
 }
 
+ChecklistAnswer ScriptedDialogs::ShowChecklist(const ChecklistRequest& request) {
+    checklists_.push_back(
+        {request.caption, request.text, request.lines, request.checked, request.buttons});
+    if (checklistAnswers_.empty()) {
+        if (strict) ADD_FAILURE() << "unscripted checklist: " << request.text;
+        return {MsgResult::Cancel, request.checked};
+    }
+    ChecklistAnswer answer = std::move(checklistAnswers_.front());
+    checklistAnswers_.pop_front();
+    return answer;
+}
+
 } // namespace quillbox::testing

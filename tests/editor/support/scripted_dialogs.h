@@ -38,6 +38,15 @@ struct ShownPrompt {
     bool plainButtons = false;
 };
 
+struct ShownChecklist {
+    std::string caption;
+    std::string text;
+    std::vector<std::string> lines;
+    std::vector<bool> checked; // as the list opened
+    MsgButtons buttons = 0;
+    bool operator==(const ShownChecklist&) const = default;
+};
+
 class ScriptedDialogs : public DialogService {
 public:
     ScriptedDialogs() = default;
@@ -48,6 +57,10 @@ public:
     void AnswerPrompt(const std::string& text) { promptAnswers_.push_back(text); }
     // The next prompt is cancelled.
     void CancelPrompt() { promptAnswers_.push_back(std::nullopt); }
+    // The next checklist answers this button with its boxes so.
+    void AnswerChecklist(MsgResult button, std::vector<bool> checked) {
+        checklistAnswers_.push_back({button, std::move(checked)});
+    }
     // Runs while the next box is "up", before it answers (e.g. to look at the state).
     void DuringNextBox(std::function<void(const ShownBox&)> action) {
         boxActions_.push_back(std::move(action));
@@ -55,13 +68,19 @@ public:
 
     MsgResult ShowMessageBox(const MessageRequest& request) override;
     std::optional<std::string> PromptForText(const PromptRequest& request) override;
+    // Unscripted: Cancel, the boxes untouched.
+    ChecklistAnswer ShowChecklist(const ChecklistRequest& request) override;
 
     const std::vector<ShownBox>& Boxes() const { return boxes_; }
     const std::vector<ShownPrompt>& Prompts() const { return prompts_; }
-    std::size_t PendingAnswers() const { return boxAnswers_.size() + promptAnswers_.size(); }
+    const std::vector<ShownChecklist>& Checklists() const { return checklists_; }
+    std::size_t PendingAnswers() const {
+        return boxAnswers_.size() + promptAnswers_.size() + checklistAnswers_.size();
+    }
     void Clear() {
         boxes_.clear();
         prompts_.clear();
+        checklists_.clear();
     }
 
     bool strict = false;
@@ -70,8 +89,10 @@ private:
     std::deque<MsgResult> boxAnswers_;
     std::deque<std::optional<std::string>> promptAnswers_;
     std::deque<std::function<void(const ShownBox&)>> boxActions_;
+    std::deque<ChecklistAnswer> checklistAnswers_;
     std::vector<ShownBox> boxes_;
     std::vector<ShownPrompt> prompts_;
+    std::vector<ShownChecklist> checklists_;
 };
 
 } // namespace quillbox::testing

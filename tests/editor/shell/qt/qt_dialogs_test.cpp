@@ -10,6 +10,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -60,6 +61,59 @@ TEST(MessageBox, WarningWithoutOverride) {
     EXPECT_EQ(caption, "Warning");
     EXPECT_TRUE(hasPicture);
     EXPECT_TRUE(hasIcon);
+}
+
+ChecklistRequest TwoLines() {
+    return {.caption = "Recover Files",
+            .text = "Pick some.",
+            .lines = {"first line", "caf\xC3\xA9 line"},
+            .checked = {true, true},
+            .buttons = mbYes | mbCancel};
+}
+
+// A check box a line, as the request has them; the user's boxes come back with Yes.
+TEST(Checklist, ShowsALineWithACheckBoxEachAndAnswersTheBoxesWithYes) {
+    QtDialogs dialogs;
+    QString caption, text;
+    QStringList lines;
+    std::vector<bool> opened;
+    bool cancelPlain = false;
+    WhenModal([&](QWidget* w) {
+        auto* list = qobject_cast<ChecklistWindow*>(w);
+        ASSERT_NE(list, nullptr);
+        caption = list->windowTitle();
+        text = list->TextLabel()->text();
+        for (QCheckBox* box : list->CheckBoxes()) {
+            lines << box->text();
+            opened.push_back(box->isChecked());
+        }
+        ASSERT_EQ(list->CheckBoxes().size(), 2u);
+        EXPECT_EQ(list->Button(mbNo), nullptr);
+        cancelPlain = list->Button(mbCancel)->icon().isNull();
+        Press(list->CheckBoxes()[1], Qt::Key_Space);
+        list->Button(mbYes)->click();
+    });
+    const ChecklistAnswer answer = dialogs.ShowChecklist(TwoLines());
+    EXPECT_EQ(caption, "Recover Files");
+    EXPECT_EQ(text, "Pick some.");
+    EXPECT_EQ(lines, (QStringList{"first line", QString::fromUtf8("caf\xC3\xA9 line")}));
+    EXPECT_EQ(opened, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(cancelPlain);
+    EXPECT_EQ(answer.button, MsgResult::Yes);
+    EXPECT_EQ(answer.checked, (std::vector<bool>{true, false}));
+}
+
+// Return presses Yes, wherever the focus is among the boxes; Esc is Cancel.
+TEST(Checklist, ReturnIsYesAndEscIsCancel) {
+    QtDialogs dialogs;
+    WhenModal([](QWidget* w) {
+        Press(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialogs.ShowChecklist(TwoLines()).button, MsgResult::Yes);
+    WhenModal([](QWidget* w) { Press(w, Qt::Key_Escape); });
+    const ChecklistAnswer cancelled = dialogs.ShowChecklist(TwoLines());
+    EXPECT_EQ(cancelled.button, MsgResult::Cancel);
+    EXPECT_EQ(cancelled.checked, (std::vector<bool>{true, true}));
 }
 
 TEST(MessageBox, ACaptionAndPlainButtonsServeTheirOwnBoxOnly) {
