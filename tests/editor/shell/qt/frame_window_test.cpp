@@ -228,6 +228,15 @@ TEST_F(FrameTest, ActiveEditorsMenusStandBeforeWindowAndHelp) {
     EXPECT_EQ(MenuBarTitles(f), (QStringList{"&File", "&Window", "&Tools", "&Help"}));
 }
 
+// The Window menu's items as it opens.
+QStringList WindowMenuItems(FrameWindow& f) {
+    emit Probe(f).windowMenu()->aboutToShow();
+    QStringList items;
+    for (QAction* act : Probe(f).windowMenu()->actions())
+        if (!act->isSeparator()) items << act->text();
+    return items;
+}
+
 TEST_F(FrameTest, WindowMenuListsTheEditors) {
     const fs::path a = Write("a.txt", "a"), b = Write("b.txt", "b");
     FrameWindow& f = MakeFrame();
@@ -235,34 +244,15 @@ TEST_F(FrameTest, WindowMenuListsTheEditors) {
     f.OpenNamedFile(a.string());
     f.OpenNamedFile(b.string());
     QApplication::processEvents();
-    emit Probe(f).windowMenu()->aboutToShow();
-    QStringList items;
-    for (QAction* act : Probe(f).windowMenu()->actions())
-        if (!act->isSeparator()) items << act->text();
-    EXPECT_EQ(items, (QStringList{"&Tile", "&Cascade", "&Arrange Icons", "&1 a.txt", "&2 b.txt"}));
-}
-
-// A modified text's entry carries "*" after its name until it is saved.
-TEST_F(FrameTest, WindowMenuMarksAModifiedText) {
-    const fs::path a = Write("a.txt", "a"), b = Write("b.txt", "b");
-    FrameWindow& f = MakeFrame();
-    f.show();
-    f.OpenNamedFile(a.string());
-    f.OpenNamedFile(b.string());
-    QApplication::processEvents();
-    const auto items = [&f] {
-        emit Probe(f).windowMenu()->aboutToShow();
-        QStringList shown;
-        for (QAction* act : Probe(f).windowMenu()->actions())
-            if (!act->isSeparator()) shown << act->text();
-        return shown.mid(3);
-    };
+    EXPECT_EQ(WindowMenuItems(f),
+              (QStringList{"&Tile", "&Cascade", "&Arrange Icons", "&1 a.txt", "&2 b.txt"}));
+    // A modified text's entry carries "*" after its name until it is saved.
     EditorWindow* editor = f.ActiveEditor();
     ASSERT_NE(editor, nullptr);
     test::TypeKeys(editor->textControl, QStringLiteral("x"));
-    EXPECT_EQ(items(), (QStringList{"&1 a.txt", "&2 b.txt*"}));
+    EXPECT_EQ(WindowMenuItems(f).mid(3), (QStringList{"&1 a.txt", "&2 b.txt*"}));
     editor->Save();
-    EXPECT_EQ(items(), (QStringList{"&1 a.txt", "&2 b.txt"}));
+    EXPECT_EQ(WindowMenuItems(f).mid(3), (QStringList{"&1 a.txt", "&2 b.txt"}));
 }
 
 TEST_F(FrameTest, FirstActivationLoadsSettingsThenOpensEveryParameter) {
