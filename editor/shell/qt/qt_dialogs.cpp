@@ -274,7 +274,7 @@ ChecklistWindow::ChecklistWindow(const ChecklistRequest& request, QWidget* paren
     if (!boxes_.empty()) boxes_.front()->setFocus();
 
     adjustSize();
-    CentreOnScreen(this);
+    PlaceOnFrameScreen(this, FirstPlace::ScreenCentre);
 }
 
 ChecklistAnswer ChecklistWindow::Answer() const {
