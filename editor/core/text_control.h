@@ -86,6 +86,9 @@ public:
     // end of the text typed last, with no other edit, caret move, undo or undo step
     // between and no undo step open, joins its undo step: a run of typing undoes at once.
     virtual void TypeText(const std::string& s) = 0;
+    // Typed text in place of the caret's following bytes up to `end` (overwrite mode), the
+    // caret after it; it joins a run of typing as TypeText does.
+    virtual void TypeOver(const std::string& s, int end) = 0;
     // Replaces [from, to) (within the text) with s, the caret after it, without moving the
     // view; false (and refused) when the text would pass the size limit.
     virtual bool ReplaceRange(int from, int to, const std::string& s) = 0;

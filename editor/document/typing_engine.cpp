@@ -68,15 +68,20 @@ void TypingEngine::KeyPress(int& ch) {
     if (settings_.WrdWrapOn && ch >= kSpace) WordWrap(ch, step);
     if (ch == kTab && settings_.Tabs >= 0) Tab(ch);
     ControlInsert(ch);
-    if (session_.OverwriteMode && ch >= kSpace && tabSpaceDepth_ == 0) Overwrite(step);
+    const bool overwrites = session_.OverwriteMode && ch >= kSpace && tabSpaceDepth_ == 0;
 
     // When this character edited the text, it goes in here, inside the same undo step,
     // just as the control would have put it in.
     if (step.IsOpen()) {
+        if (overwrites) Overwrite();
         if (ch >= kSpace)
             control_.ReplaceSelection(std::string(1, static_cast<char>(ch)));
         else if (ch == kReturn)
             control_.ReplaceSelection(kLineEnd);
+        ch = 0;
+    } else if (overwrites) {
+        // Typed over the next character, it goes on the run of typing as inserted ones do.
+        control_.TypeOver(std::string(1, static_cast<char>(ch)), OverwrittenEnd());
         ch = 0;
     }
 }
@@ -90,15 +95,22 @@ bool TypingEngine::KeyPressCharacter(char32_t ch) {
         return true;
     }
     control_.SetSelection(-1, -1);
-    UndoStep step(control_, true);
+    UndoStep step(control_);
     // The wrap and overwrite steps see a printable character that is not a space; a wrap
     // that refuses the line leaves another character in its place.
     constexpr int kStandIn = 'x';
     int standIn = kStandIn;
     if (settings_.WrdWrapOn) WordWrap(standIn, step);
     if (standIn != kStandIn) return true;
-    if (session_.OverwriteMode && tabSpaceDepth_ == 0) Overwrite(step);
-    control_.ReplaceSelection(bytes);
+    const bool overwrites = session_.OverwriteMode && tabSpaceDepth_ == 0;
+    if (step.IsOpen()) {
+        // After a wrap's edits, in the wrap's undo step.
+        if (overwrites) Overwrite();
+        control_.ReplaceSelection(bytes);
+    } else {
+        // Else on the run of typing, as an ASCII character goes.
+        control_.TypeOver(bytes, overwrites ? OverwrittenEnd() : control_.GetSelStart());
+    }
     return true;
 }
 
@@ -345,12 +357,16 @@ void TypingEngine::ControlInsert(int& ch) {
     }
 }
 
-void TypingEngine::Overwrite(UndoStep& step) {
+int TypingEngine::OverwrittenEnd() const {
     const Caret at = TakeCaret();
-    if (at.pos - at.lineStart >= at.length) return; // at the line's end it simply adds
-    step.Open();
-    control_.SetSelLength(1);
-    control_.ClearSelection();
+    if (at.pos - at.lineStart >= at.length) return at.pos; // at the line's end it simply adds
+    return control_.CharacterStep(at.pos, true);
+}
+
+void TypingEngine::Overwrite() {
+    const int pos = control_.GetSelStart();
+    const int end = OverwrittenEnd();
+    if (end > pos) control_.ReplaceRange(pos, end, {});
 }
 
 } // namespace quillbox

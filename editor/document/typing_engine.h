@@ -77,7 +77,11 @@ private:
     void BackTab(const Caret& at);
     void TabInsert(const Caret& at, int length, int n);
     void ControlInsert(int& ch);
-    void Overwrite(UndoStep& step);
+    // Overwrite mode: where the character the caret stands before ends (the caret itself
+    // at the line's end, where typing adds); and that character removed, inside a step a
+    // wrap opened.
+    int OverwrittenEnd() const;
+    void Overwrite();
     void Emergency(const char* text);
 
     KeyChain& keys_;

@@ -438,14 +438,22 @@ void QsciTextControl::ReplaceSelection(const std::string& s) {
 
 void QsciTextControl::TypeText(const std::string& s) {
     const int start = GetSelStart();
-    const int length = GetSelLength();
-    if (!runOpen_ || runEnd_ != start || length != 0) EndTypingRun();
+    TypeRange(start, start + GetSelLength(), s);
+}
+
+void QsciTextControl::TypeOver(const std::string& s, int end) {
+    const int start = GetSelStart();
+    TypeRange(start, std::clamp(end, start + GetSelLength(), GetTextLength()), s);
+}
+
+void QsciTextControl::TypeRange(int start, int end, const std::string& s) {
+    if (!runOpen_ || runEnd_ != start || GetSelLength() != 0) EndTypingRun();
     if (undoDepth_ == 0 && !runOpen_) {
         Send(SCI_BEGINUNDOACTION);
         runOpen_ = true;
     }
     typing_ = true;
-    const bool done = ReplaceRange(start, start + length, s);
+    const bool done = ReplaceRange(start, end, s);
     typing_ = false;
     if (runOpen_ && done)
         runEnd_ = start + static_cast<int>(s.size());

@@ -79,6 +79,7 @@ public:
     void SelectAll() override;
     void ReplaceSelection(const std::string& s) override;
     void TypeText(const std::string& s) override;
+    void TypeOver(const std::string& s, int end) override;
     bool ReplaceRange(int from, int to, const std::string& s) override;
     std::string GetSelText() const override;
     void ClearSelection() override;
@@ -162,6 +163,8 @@ private:
     // modification events on, each reported as an edit notice.
     void WithEditNotices(const std::function<void()>& edit);
     void ReplayStep(unsigned message); // SCI_UNDO or SCI_REDO
+    // Typed text in place of [start, end), joining the run when the selection is empty.
+    void TypeRange(int start, int end, const std::string& s);
     // Closes the undo step a run of typing holds open, if one does.
     void EndTypingRun();
     void OnModified(int position, int type, const char* text, int length, int, int, int, int, int,

@@ -23,7 +23,17 @@ void PrintTo(const TypedCase& c, std::ostream* os) {
     *os << Brief(c.before) << " -> " << Brief(c.after);
 }
 
-class TypedBeyondAscii : public EngineFixture, public ::testing::WithParamInterface<TypedCase> {
+class BeyondAsciiFixture : public EngineFixture {
+protected:
+    // Each character as a key the keyboard gives with no US key of its own.
+    void TypeAll(const std::u32string& typed) {
+        for (char32_t ch : typed)
+            chain.Key(0, 0, static_cast<int>(ch));
+    }
+};
+
+class TypedBeyondAscii : public BeyondAsciiFixture,
+                         public ::testing::WithParamInterface<TypedCase> {
 protected:
     void Prepare(const TypedCase& c) {
         Load(c.before);
@@ -31,11 +41,6 @@ protected:
         control.kind = c.kind;
         settings.WrdWrapOn = c.wrap;
         session.OverwriteMode = c.overwrite;
-    }
-    // Each character as a key the keyboard gives with no US key of its own.
-    void TypeAll(const std::u32string& typed) {
-        for (char32_t ch : typed)
-            chain.Key(0, 0, static_cast<int>(ch));
     }
 };
 
@@ -94,6 +99,54 @@ INSTANTIATE_TEST_SUITE_P(
                   Rep('a', 67) + "\r\nword\xC3\xBC|", 0},
         TypedCase{"WrapMovesTheLastWordDownInAPage", kHtml, false, true, false, kLine72 + "|",
                   U"\u00FC", Rep('a', 67) + "\r\nword&uuml;|", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Characters above ASCII join a run of typing as ASCII ones do, inserted or typed over.
+struct RunCase {
+    const char* name;
+    DocumentKind kind;
+    bool overwrite;
+    std::string before; // "|" marks the caret
+    std::u32string typed;
+    std::string typedText; // the text after typing, before the undo
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << Brief(c.before) << " -> " << Brief(c.typedText);
+}
+
+class BeyondAsciiRun : public BeyondAsciiFixture, public ::testing::WithParamInterface<RunCase> {
+protected:
+    void Prepare(const RunCase& c) {
+        Load(c.before);
+        control.kind = c.kind;
+        session.OverwriteMode = c.overwrite;
+    }
+};
+
+TEST_P(BeyondAsciiRun, UndoesAsOneStepAndRedoes) {
+    const RunCase& c = GetParam();
+    Prepare(c);
+    const std::string before = control.GetTextBuffer();
+    TypeAll(c.typed);
+    EXPECT_EQ(control.GetTextBuffer(), c.typedText);
+    control.UndoLast();
+    EXPECT_EQ(control.GetTextBuffer(), before);
+    EXPECT_FALSE(control.CanUndo());
+    control.RedoLast();
+    EXPECT_EQ(control.GetTextBuffer(), c.typedText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BeyondAsciiRun,
+    ::testing::Values(
+        RunCase{"CafesInText", kOther, false, "|", U"caf\u00E9s", "caf\xC3\xA9s"},
+        RunCase{"StartsBeyondAscii", kOther, false, "|", U"\u00FCber", "\xC3\xBC"
+                                                                        "ber"},
+        RunCase{"CafesInAPage", kHtml, false, "|", U"caf\u00E9s", "caf&eacute;s"},
+        RunCase{"OverwriteAscii", kOther, true, "|abcdef", U"xyz", "xyzdef"},
+        RunCase{"OverwriteMixed", kOther, true, "|abcdef", U"caf\u00E9s", "caf\xC3\xA9sf"},
+        RunCase{"OverwritePastTheLineEnd", kOther, true, "|ab\r\ncd", U"xyz", "xyz\r\ncd"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineFixture, DangerModeTypesTheDisplaysBytesRawInAnyDocument) {

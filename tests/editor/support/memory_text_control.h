@@ -81,11 +81,10 @@ public:
         Replace(GetSelStart(), GetSelStart() + GetSelLength(), s);
     }
     void TypeText(const std::string& s) override {
-        const bool joins = runEnd_ == caret_ && GetSelLength() == 0 && undoDepth_ == 0;
-        typing_ = joins;
-        const bool done = Replace(GetSelStart(), GetSelStart() + GetSelLength(), s);
-        typing_ = false;
-        runEnd_ = done && undoDepth_ == 0 ? caret_ : -1;
+        TypeRange(GetSelStart() + GetSelLength(), s);
+    }
+    void TypeOver(const std::string& s, int end) override {
+        TypeRange(std::clamp(end, GetSelStart() + GetSelLength(), GetTextLength()), s);
     }
     bool ReplaceRange(int from, int to, const std::string& s) override {
         from = std::clamp(from, 0, GetTextLength());
@@ -253,6 +252,15 @@ private:
         int offset;
         std::string removed, added;
     };
+
+    // Typed text in place of the selection's start up to `end`.
+    void TypeRange(int end, const std::string& s) {
+        const bool joins = runEnd_ == caret_ && GetSelLength() == 0 && undoDepth_ == 0;
+        typing_ = joins;
+        const bool done = Replace(GetSelStart(), end, s);
+        typing_ = false;
+        runEnd_ = done && undoDepth_ == 0 ? caret_ : -1;
+    }
 
     bool Replace(int from, int to, const std::string& s) {
         if (!FitsAfterReplacing(to - from, s.size())) {

@@ -319,13 +319,36 @@ TEST_F(TypedDisplayTest, AnInputMethodsCommitStringGoesInAsTyped) {
         commit.setCommitString(Utf8(c.committed));
         QCoreApplication::sendEvent(&control, &commit);
         EXPECT_EQ(Shown(), c.after) << c.name;
-        // Each character is one undo step.
-        control.UndoLast();
-        EXPECT_NE(Shown(), "a|b") << c.name;
+        // The committed characters are a run of typing: one undo step.
         control.UndoLast();
         EXPECT_EQ(Shown(), "a|b") << c.name;
     }
     EXPECT_EQ(refusals, 0);
+}
+
+// A character above ASCII joins the run of typing it follows, and the one after it joins
+// too, inserted or typed over: one undo takes the word back.
+TEST_F(TypedDisplayTest, AWordWithALetterBeyondAsciiUndoesAtOnce) {
+    struct Case {
+        const char* name;
+        bool overwrite;
+        const char* typed;
+        std::string before, after;
+    } cases[] = {
+        {"inserted", false, "caf\xC3\xA9s", "|", "caf\xC3\xA9s|"},
+        {"typedOver", true, "caf\xC3\xA9s", "|abcdefg", "caf\xC3\xA9s|fg"},
+        {"asciiTypedOver", true, "xyz", "|abcdef", "xyz|def"},
+    };
+    for (const auto& c : cases) {
+        control.fileName = [] { return std::string("/t/notes.txt"); };
+        session.OverwriteMode = c.overwrite;
+        Load(c.before);
+        test::TypeKeys(&control, Utf8(c.typed));
+        EXPECT_EQ(Shown(), c.after) << c.name;
+        control.UndoLast();
+        EXPECT_EQ(control.GetTextBuffer(), testing::FromShown(c.before).text) << c.name;
+        EXPECT_FALSE(control.CanUndo()) << c.name;
+    }
 }
 
 TEST_F(TypedDisplayTest, AnOverwritingKeyTakesAWholeCharacter) {

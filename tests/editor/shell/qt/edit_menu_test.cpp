@@ -159,6 +159,24 @@ TEST_F(EditMenuTest, ARunOfTypingUndoesAtOnceAndRedoesOnEitherKey) {
     EXPECT_EQ(Shown(), "one word|");
 }
 
+TEST_F(EditMenuTest, AWordWithALetterBeyondAsciiUndoesAtOnceInsertedOrTypedOver) {
+    Load("one |");
+    Type(QString::fromUtf8("caf\xC3\xA9s"));
+    EXPECT_EQ(Shown(), "one caf\xC3\xA9s|");
+    Type("{C-z}");
+    EXPECT_EQ(Shown(), "one |");
+    Type("{C-S-z}");
+    EXPECT_EQ(Shown(), "one caf\xC3\xA9s|");
+
+    Load("|abcdefg");
+    Type("{Insert}");
+    Type(QString::fromUtf8("caf\xC3\xA9s"));
+    EXPECT_EQ(Shown(), "caf\xC3\xA9s|fg");
+    Type("{C-z}");
+    EXPECT_EQ(control->GetTextBuffer(), "abcdefg");
+    Type("{Insert}");
+}
+
 TEST_F(EditMenuTest, ACaretMoveOrACommandEndsARunOfTyping) {
     Load("|");
     Type("ab{Left}{Right}cd{C-p}ef");
