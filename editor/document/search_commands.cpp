@@ -2,7 +2,6 @@
 #include "editor/document/search_commands.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -183,9 +182,7 @@ std::optional<int> LineToGoTo(const std::string& typed, int count) {
 }
 
 int LineToGoTo(int typed, int count) {
-    int line = typed;
-    if (static_cast<std::uint16_t>(typed) > count) line = count;
-    return line < 1 || line > count ? count : line;
+    return std::clamp(typed, 1, std::max(count, 1));
 }
 
 bool GoToLine(TextControl& control, DialogService& dialogs) {

@@ -59,13 +59,13 @@ bool FindFromDialog(const SearchContext& s, const FindRequest& request);
 void ReplaceFromDialog(const SearchContext& s, const ReplaceRequest& request);
 
 // Go To Line: asks for a line number and puts the caret at that line's start. A number past
-// the line count, or negative, means the last line; an answer that is no number, or 0, gets
-// a box saying which numbers are lines, and the caret stays. True when the caret moved.
+// the line count means the last line, a negative one the first; an answer that is no
+// number, or 0, gets a box saying which numbers are lines, and the caret stays. True when
+// the caret moved.
 bool GoToLine(TextControl& control, DialogService& dialogs);
 
-// The line Go To Line goes to for the nonzero number typed, of count lines. The number is
-// taken as an unsigned 16-bit value first, and what is still no line of the text then goes
-// to the last line.
+// The line Go To Line goes to for the nonzero number typed, of count lines: below 1 the
+// first, past the count the last.
 int LineToGoTo(int typed, int count);
 
 // The line for the answer as typed; nothing for 0 or an answer that is no whole number.

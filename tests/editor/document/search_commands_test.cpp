@@ -249,10 +249,10 @@ TEST_F(SearchCommandsTest, GoToLineOnATenLineText) {
     std::string text;
     for (int i = 1; i <= 10; ++i)
         text += (i > 1 ? "\r\nline " : "line ") + std::to_string(i);
-    const GoToCase cases[] = {{"1", 1},      {"3", 3},       {" 7", 7},      {"10", 10},
-                              {"11", 10},    {"999999", 10}, {"-1", 10},     {"-99999", 10},
-                              {"65536", 10}, {"65537", 10},  {"-65535", 10}, {"$A", 10},
-                              {"$2", 2}};
+    const GoToCase cases[] = {{"1", 1},      {"3", 3},       {" 7", 7},     {"10", 10},
+                              {"11", 10},    {"999999", 10}, {"-1", 1},     {"-99999", 1},
+                              {"65536", 10}, {"65537", 10},  {"-65535", 1}, {"-65526", 1},
+                              {"$A", 10},    {"$2", 2}};
     for (const GoToCase& c : cases) {
         control.Load(text, 5);
         dialogs.AnswerPrompt(c.answer);
