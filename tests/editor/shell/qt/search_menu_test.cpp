@@ -166,6 +166,23 @@ TEST_F(SearchMenuTest, FindAndReplaceShowTheNewLineAndColumn) {
     EXPECT_EQ(lineColumn(), " 4 : 2");
 }
 
+// The box shows over the replaced text; once it is closed the panel shows where the caret
+// went, after the last replacement.
+TEST_F(SearchMenuTest, ReplaceAllShowsTheNewLineAndColumnAfterItsBox) {
+    Load("|one cat\r\ntwo cats\r\nthree");
+    const auto lineColumn = [&] { return Probe(editor).statusBar()->lineColumn->Caption(); };
+    EXPECT_EQ(lineColumn(), " 1 : 1");
+    Type("{A-F5}");
+    Replace()->findEdit->setText("cat");
+    Replace()->replaceEdit->setText("dog");
+    std::string shown;
+    dialogs.DuringNextBox([&](const ShownBox&) { shown = control->GetTextBuffer(); });
+    Replace()->replaceAllButton->click();
+    EXPECT_EQ(shown, "one dog\r\ntwo dogs\r\nthree");
+    EXPECT_EQ(Shown(), "one dog\r\ntwo dog|s\r\nthree");
+    EXPECT_EQ(lineColumn(), " 2 : 8");
+}
+
 TEST_F(SearchMenuTest, ReplaceAllAtTheLimitBeepsOnceAndKeepsWhatFits) {
     const std::string filler(kMaxDocumentSize - 3 - 8, '.');
     Load("|ab ab ab" + filler);
