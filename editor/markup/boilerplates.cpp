@@ -4,17 +4,43 @@
 #include "editor/core/dialog_service.h"
 #include "editor/core/edit_guards.h"
 #include "editor/core/settings_state.h"
+#include "editor/core/text_encoding.h"
 #include "editor/core/text_control.h"
 #include "editor/core/virtual_keys.h"
 #include "editor/input/key_chain.h"
 #include "editor/markup/markup_texts.h"
 #include "editor/markup/primitives.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace quillbox {
 namespace {
 
 bool IsBoilerplateNumber(int n) {
     return n >= 1 && n <= kBoilerplateCount;
+}
+
+// Types a document's bytes through the typing engine: ASCII byte by byte, each character of
+// the display above it whole, as a key typing it does (which the 7-bit filter lets in).
+void TypeDocumentBytes(KeyChain& keys, std::string_view bytes) {
+    const bool utf8 = keys.Control().Display() == DisplayEncoding::Utf8;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80) {
+            keys.Char(byte);
+            ++i;
+            continue;
+        }
+        char32_t ch = 0;
+        std::size_t length = 1;
+        if (utf8)
+            length = std::max<std::size_t>(Utf8SequenceAt(bytes, i, ch), 1);
+        else
+            ch = Windows1252Character(byte);
+        if (ch != 0) keys.TypeCharacter(ch);
+        i += length;
+    }
 }
 
 } // namespace
@@ -25,7 +51,7 @@ void TypeBoilerplate(KeyChain& keys, const Settings& settings, int n) {
     // while it runs. A character the document lacks is left out, with the beep.
     const std::string text = TypedBytes(keys.Control(), settings.BPlate[n - 1]);
     UndoStep step(keys.Control(), true);
-    TypeChars(keys, text);
+    TypeDocumentBytes(keys, text);
 }
 
 std::string BoilerplatePrompt(int n) {

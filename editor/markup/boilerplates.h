@@ -17,8 +17,9 @@ class TextControl;
 // The list shows this many characters of a text, then "...".
 inline constexpr std::size_t kBoilerplateListWidth = 30;
 
-// Types boilerplate n (1..8) through the typing engine, as one undo step, in the bytes of
-// the control's display encoding: a character it lacks is left out, with a beep.
+// Types boilerplate n (1..8) through the typing engine, as one undo step, converted once
+// into the document's bytes (core/typed_text.h): a character the display lacks is left
+// out, with a beep; one above ASCII goes in whole, as a key typing it does.
 void TypeBoilerplate(KeyChain& keys, const Settings& settings, int n);
 
 // Asks for boilerplate n's new text, preset to the current one; OK stores the answer

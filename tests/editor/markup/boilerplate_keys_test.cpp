@@ -51,5 +51,41 @@ TEST_F(BoilerplateKeysTest, TypedBoilerplateUndoesAsOneStep) {
     EXPECT_EQ(control.GetTextBuffer(), "x");
 }
 
+// Outside Danger mode a plain document takes a boilerplate's letters beyond ASCII as its
+// display's bytes, through wrap and overwrite as typed letters go; a letter the display
+// lacks is left out with one beep.
+TEST_F(BoilerplateKeysTest, APlainDocumentTakesLettersBeyondAsciiAsItsDisplaysBytes) {
+    struct Case {
+        const char* name;
+        bool windows1252, overwrite;
+        std::string before, after;
+        int refusals;
+    } cases[] = {
+        {"utf8", false, false, "x|y", "xcaf\xC3\xA9 \xE2\x82\xAC\xC5\x82|y", 0},
+        {"windows1252", true, false, "x|y", "xcaf\xE9 \x80|y", 1},
+        {"overwrite", false, true, "|abcdefghij", "caf\xC3\xA9 \xE2\x82\xAC\xC5\x82|hij", 0},
+    };
+    for (const Case& c : cases) {
+        settings.BPlate[0] = "caf\xC3\xA9 \xE2\x82\xAC\xC5\x82";
+        session.OverwriteMode = c.overwrite;
+        Load(c.before);
+        control.display = c.windows1252 ? DisplayEncoding::Windows1252 : DisplayEncoding::Utf8;
+        control.refusals = 0;
+        Type("{C-1}");
+        EXPECT_EQ(Shown(), c.after) << c.name;
+        EXPECT_EQ(control.refusals, c.refusals) << c.name;
+        control.UndoLast();
+        EXPECT_EQ(control.GetTextBuffer(), testing::FromShown(c.before).text) << c.name;
+    }
+}
+
+TEST_F(BoilerplateKeysTest, ABoilerplateWrapsAtItsLettersBeyondAscii) {
+    settings.WrdWrapOn = true;
+    settings.BPlate[0] = "\xC3\xA9t\xC3\xA9";
+    Load(kLine72 + "|");
+    Type("{C-1}");
+    EXPECT_EQ(Shown(), Rep('a', 67) + "\r\nword\xC3\xA9t\xC3\xA9|");
+}
+
 } // namespace
 } // namespace quillbox::testing
