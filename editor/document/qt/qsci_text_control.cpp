@@ -438,16 +438,18 @@ void QsciTextControl::ReplaceSelection(const std::string& s) {
 
 void QsciTextControl::TypeText(const std::string& s) {
     const int start = GetSelStart();
-    TypeRange(start, start + GetSelLength(), s);
+    const int length = GetSelLength();
+    TypeRange(start, length, start + length, s);
 }
 
 void QsciTextControl::TypeOver(const std::string& s, int end) {
     const int start = GetSelStart();
-    TypeRange(start, std::clamp(end, start + GetSelLength(), GetTextLength()), s);
+    const int length = GetSelLength();
+    TypeRange(start, length, std::clamp(end, start + length, GetTextLength()), s);
 }
 
-void QsciTextControl::TypeRange(int start, int end, const std::string& s) {
-    if (!runOpen_ || runEnd_ != start || GetSelLength() != 0) EndTypingRun();
+void QsciTextControl::TypeRange(int start, int length, int end, const std::string& s) {
+    if (!runOpen_ || runEnd_ != start || length != 0) EndTypingRun();
     if (undoDepth_ == 0 && !runOpen_) {
         Send(SCI_BEGINUNDOACTION);
         runOpen_ = true;

@@ -163,8 +163,9 @@ private:
     // modification events on, each reported as an edit notice.
     void WithEditNotices(const std::function<void()>& edit);
     void ReplayStep(unsigned message); // SCI_UNDO or SCI_REDO
-    // Typed text in place of [start, end), joining the run when the selection is empty.
-    void TypeRange(int start, int end, const std::string& s);
+    // Typed text in place of [start, end), joining the run when the selection (of `length`
+    // from start) is empty.
+    void TypeRange(int start, int length, int end, const std::string& s);
     // Closes the undo step a run of typing holds open, if one does.
     void EndTypingRun();
     void OnModified(int position, int type, const char* text, int length, int, int, int, int, int,
