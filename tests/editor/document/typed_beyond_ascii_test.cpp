@@ -141,8 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, BeyondAsciiRun,
     ::testing::Values(
         RunCase{"CafesInText", kOther, false, "|", U"caf\u00E9s", "caf\xC3\xA9s"},
-        RunCase{"StartsBeyondAscii", kOther, false, "|", U"\u00FCber", "\xC3\xBC"
-                                                                        "ber"},
+        RunCase{"StartsBeyondAscii", kOther, false, "|", U"\u00FCber",
+                "\xC3\xBC"
+                "ber"},
         RunCase{"CafesInAPage", kHtml, false, "|", U"caf\u00E9s", "caf&eacute;s"},
         RunCase{"OverwriteAscii", kOther, true, "|abcdef", U"xyz", "xyzdef"},
         RunCase{"OverwriteMixed", kOther, true, "|abcdef", U"caf\u00E9s", "caf\xC3\xA9sf"},

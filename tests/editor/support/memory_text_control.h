@@ -80,9 +80,7 @@ public:
     void ReplaceSelection(const std::string& s) override {
         Replace(GetSelStart(), GetSelStart() + GetSelLength(), s);
     }
-    void TypeText(const std::string& s) override {
-        TypeRange(GetSelStart() + GetSelLength(), s);
-    }
+    void TypeText(const std::string& s) override { TypeRange(GetSelStart() + GetSelLength(), s); }
     void TypeOver(const std::string& s, int end) override {
         TypeRange(std::clamp(end, GetSelStart() + GetSelLength(), GetTextLength()), s);
     }
