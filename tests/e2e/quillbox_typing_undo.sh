@@ -14,13 +14,8 @@ begin_x_run
 copy_quillbox "$quillbox"
 start_xvfb
 
-# The letter typed here gets a key of its own (F13), so that xdotool need not bind it for a
-# moment while it types, which a busy program may read too late.
-xkbcomp "$DISPLAY" -xkb "$work/keymap.xkb" 2> /dev/null
-sed -i -e 's/key <FK13> {.*/key <FK13> { [ eacute ] };/' "$work/keymap.xkb"
-xkbcomp "$work/keymap.xkb" "$DISPLAY" 2> /dev/null || fail "keymap not loaded"
-xkbcomp "$DISPLAY" -xkb "$work/kept.xkb" 2> /dev/null
-grep -q "<FK13> {.*eacute" "$work/kept.xkb" || fail "keymap not kept"
+# The letter typed here gets a key of its own.
+bind_function_keys eacute
 
 wait_for() { # CONDITION MESSAGE: waits up to 10 s for the shell condition
     for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done

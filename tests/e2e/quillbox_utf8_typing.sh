@@ -13,15 +13,8 @@ begin_x_run
 copy_quillbox "$quillbox"
 start_xvfb
 
-# The characters typed here get keys of their own (F13 to F15), so that xdotool need not
-# bind each one for a moment while it types, which a busy program may read too late.
-xkbcomp "$DISPLAY" -xkb "$work/keymap.xkb" 2> /dev/null
-sed -i -e 's/key <FK13> {.*/key <FK13> { [ EuroSign ] };/' \
-    -e 's/key <FK14> {.*/key <FK14> { [ udiaeresis ] };/' \
-    -e 's/key <FK15> {.*/key <FK15> { [ lstroke ] };/' "$work/keymap.xkb"
-xkbcomp "$work/keymap.xkb" "$DISPLAY" 2> /dev/null || fail "keymap not loaded"
-xkbcomp "$DISPLAY" -xkb "$work/kept.xkb" 2> /dev/null
-grep -q "<FK13> {.*EuroSign" "$work/kept.xkb" || fail "keymap not kept"
+# The characters typed here get keys of their own.
+bind_function_keys EuroSign udiaeresis lstroke
 
 # Waits (bounded) until the program shows N windows.
 windows_shown() {

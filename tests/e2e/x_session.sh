@@ -24,6 +24,10 @@
 #   answer_prompt TEXT   replaces the text of the prompt that is up with TEXT, then OK
 #   refocus              gives the focus back to the program's window after a prompt
 #   type_text TEXT       types TEXT into the focused window
+#   bind_function_keys KEYSYM...
+#                        puts the keysyms on F13, F14, ... of the server's keymap, so that
+#                        xdotool types those characters without binding each one for a
+#                        moment while it types, which a busy program may read too late
 #   next_line            the caret to a new line after what ends the line below it (a
 #                        closing tag or brace that a command put there)
 # The tools of the run (xdotool types UTF-8 text) and the programs under test speak UTF-8
@@ -175,6 +179,18 @@ refocus() {
 
 type_text() {
     xdotool type --delay 10 "$1"
+}
+
+bind_function_keys() {
+    local key=13 keysym
+    xkbcomp "$DISPLAY" -xkb "$work/keymap.xkb" 2> /dev/null
+    for keysym in "$@"; do
+        sed -i "s/key <FK$key> {.*/key <FK$key> { [ $keysym ] };/" "$work/keymap.xkb"
+        key=$((key + 1))
+    done
+    xkbcomp "$work/keymap.xkb" "$DISPLAY" 2> /dev/null || fail "keymap not loaded"
+    xkbcomp "$DISPLAY" -xkb "$work/kept.xkb" 2> /dev/null
+    grep -q "<FK$((key - 1))> {.*$keysym" "$work/kept.xkb" || fail "keymap not kept"
 }
 
 next_line() {
