@@ -86,8 +86,8 @@ focus_titled "Closing Modified File"
 xdotool key Return
 focus_titled "Save File to Disk"
 xdotool key Escape
-# The dialog gone, the frame still shows the text's window.
-window_titled "Quillbox - [Untitled]" > /dev/null
+# The dialog gone, the frame still shows the text's window, modified.
+window_titled "Quillbox - [Untitled*]" > /dev/null
 shown_names() {
     xdotool search --onlyvisible --pid "$app_pid" --name . getwindowname %@ 2> /dev/null || true
 }
