@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct Settings {
     int Tabs = 8;
     int LineEndColumn = 72;
     bool WrdWrapOn = false;
+
+    // Spelling: whether it is checked as one types (none stored: on when a dictionary is
+    // installed), and the dictionary picked ("": the one LANG names).
+    std::optional<bool> CheckSpelling;
+    std::string SpellDictionary;
 
     // Search and tool texts.
     std::string FindAgain;

@@ -146,6 +146,11 @@ std::optional<std::string> LoadSettings(const std::string& path, Settings& setti
         ReadNumber(file, key::kLocation, key::kFileDialogHeight, defaults.FileDialogHeight);
 
     settings.WrdWrapOn = ReadNumber(file, key::kQuillbox, key::kWrdWrapOn, 0) != 0;
+    if (const std::string check = file.ReadString(key::kQuillbox, key::kCheckSpelling, "");
+        !check.empty())
+        settings.CheckSpelling = check != "0";
+    settings.SpellDictionary =
+        ShortString(file.ReadString(key::kQuillbox, key::kSpellDictionary, ""));
 
     for (const TextField& f : kTextFields) {
         std::string stored = file.ReadString(key::kQuillbox, f.key, "");
@@ -201,6 +206,10 @@ void SaveSettings(const std::string& path, const Settings& settings, const Setti
     WriteInt(file, key::kQuillbox, key::kTabs, settings.Tabs);
     WriteInt(file, key::kQuillbox, key::kLineEndColumn, settings.LineEndColumn);
     file.WriteString(key::kQuillbox, key::kWrdWrapOn, settings.WrdWrapOn ? "1" : "0");
+    if (settings.CheckSpelling)
+        file.WriteString(key::kQuillbox, key::kCheckSpelling, *settings.CheckSpelling ? "1" : "0");
+    if (!settings.SpellDictionary.empty())
+        file.WriteString(key::kQuillbox, key::kSpellDictionary, settings.SpellDictionary);
     for (const TextField& f : kTextFields)
         file.WriteString(key::kQuillbox, f.key, settings.*f.field);
     for (int i = 0; i < static_cast<int>(settings.BPlate.size()); ++i)

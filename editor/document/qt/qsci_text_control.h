@@ -98,6 +98,7 @@ public:
     int GetTextLength() const override;
     std::string GetTextBuffer() const override;
     void SetTextBuffer(const std::string& text) override;
+    std::string GetTextRange(int from, int to) const override { return Range(from, to); }
 
     bool FitsAfterReplacing(int removed, std::size_t inserted) const override;
     void Refuse() override;
