@@ -30,11 +30,9 @@ void Spelling::Pick(const std::string& dictionary) {
 SpellChecker* Spelling::Checker() {
     const std::string dictionary = Dictionary();
     if (dictionary.empty()) return nullptr;
-    if (!checker_ || opened_ != dictionary) {
-        checker_ = open_(dictionary);
-        opened_ = dictionary;
-    }
-    return checker_.get();
+    std::unique_ptr<SpellChecker>& checker = checkers_[dictionary];
+    if (!checker) checker = open_(dictionary);
+    return checker.get();
 }
 
 void Spelling::Add(const std::string& word) {

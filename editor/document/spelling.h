@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,8 @@ public:
     // The dictionary in use ("" with none installed), and another one picked.
     std::string Dictionary() const;
     void Pick(const std::string& dictionary);
-    // The checker of the dictionary in use, opened when first asked for; null with none.
+    // The checker of the dictionary in use, opened when first asked for; null with none. Each
+    // checker opened lasts the run, so marks made with one never outlive it.
     SpellChecker* Checker();
     void Add(const std::string& word);
     void Ignore(const std::string& word);
@@ -41,8 +43,7 @@ private:
     std::vector<std::string> installed_;
     std::string lang_;
     Opener open_;
-    std::string opened_; // the dictionary checker_ is of
-    std::unique_ptr<SpellChecker> checker_;
+    std::map<std::string, std::unique_ptr<SpellChecker>> checkers_; // by dictionary
     int revision_ = 0;
 };
 

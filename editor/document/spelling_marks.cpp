@@ -51,6 +51,10 @@ bool SpellingMarks::Outdated() const {
 }
 
 void SpellingMarks::TextEdited(const EditNotice& edit) {
+    if (Outdated()) {
+        CheckAll(); // a load that chose another display
+        return;
+    }
     const int lines = control_.GetLineCount();
     const int first =
         std::clamp(control_.LineFromChar(edit.offset), 0, static_cast<int>(lineStates_.size()) - 1);

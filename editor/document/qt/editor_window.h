@@ -33,6 +33,7 @@ class KeyChain;
 class QsciTextControl;
 class RecoveryHook;
 class SearchDialog;
+class SpellingView;
 class StatusBar;
 
 class EditorWindow : public QMdiSubWindow, private DocumentView {
@@ -226,6 +227,8 @@ private:
     void ShowTitle();
     // Keeps the unsaved text; it goes before the text control does.
     std::unique_ptr<RecoveryHook> recovery_;
+    // The squiggles, the Format menu's spelling items and the pop-up's suggestions.
+    std::unique_ptr<SpellingView> spelling_;
 };
 
 } // namespace quillbox

@@ -122,6 +122,13 @@ public:
     void BeginUndoAction() override;
     void EndUndoAction() override;
 
+    // The squiggle under misspelt words (qsci_text_control_marks.cpp): an indicator, which
+    // leaves the styles and the drawing of the text as they are.
+    void MarkMisspelt(int from, int to, bool marked);
+    bool MarkedMisspelt(int offset) const;
+    // The offset of the character at a point of the viewport; -1 when no text is there.
+    int OffsetAt(const QPoint& point) const;
+
 protected:
     // Key events, into the key chain.
     bool event(QEvent* e) override;
@@ -171,6 +178,8 @@ private:
     void EndTypingRun();
     void OnModified(int position, int type, const char* text, int length, int, int, int, int, int,
                     int);
+
+    void SetUpMisspeltMarks();
 
     void StyleLongLines(int upTo);
     void CopyTextStyleToOtherWords();

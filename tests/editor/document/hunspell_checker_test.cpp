@@ -117,7 +117,9 @@ TEST(Spelling, IsOnByDefaultOnlyWithADictionary) {
     spelling.Pick("en_US");
     EXPECT_EQ(settings.SpellDictionary, "en_US");
     EXPECT_GT(spelling.Revision(), revision);
-    spelling.Checker();
+    EXPECT_NE(spelling.Checker(), first);
+    spelling.Pick("de_DE");
+    EXPECT_EQ(spelling.Checker(), first) << "kept for the run";
     EXPECT_EQ(opened, 2);
 }
 

@@ -128,7 +128,8 @@ TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
     EXPECT_EQ(items(menus[2]), (QStringList{"&Find...|Shift+F5", "Find &Again|F5",
                                             "&Replace...|Alt+F5", "&GoTo Line |Ctrl+F5"}));
     EXPECT_EQ(items(menus[3]),
-              (QStringList{"&WordWrap|", "&Set WordWrap...|Shift+F9", "-", "&Font...|"}));
+              (QStringList{"&WordWrap|", "&Set WordWrap...|Shift+F9", "-", "&Font...|", "-",
+                           "Check &Spelling|", "Spelling &Dictionary|"}));
     EXPECT_EQ(items(Probe(form).popUpMenu()),
               (QStringList{"Undo|", "Redo|", "-", "Cut|", "Copy|", "Copy All|", "Paste|", "-",
                            "Print|", "-", "Find|"}));
