@@ -5,20 +5,24 @@
 // one byte that is no UTF-8, which the control holds as UTF-8 and counts through). Nothing in
 // the engine may depend on the document's size, so both sizes should cost the same.
 // With word wrap off, the cost of a key typed into one long line, laid out and painted on
-// a shown control each time, as on the screen.
+// a shown control each time, as on the screen. With the spelling check on, the 32 KB cases
+// again.
 #include "bench/quiet_dialogs.h"
 #include "editor/core/input_queue.h"
 #include "editor/core/key_handlers.h"
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/document/clean_spaces.h"
+#include "editor/document/hunspell_checker.h"
 #include "editor/document/qt/qsci_text_control.h"
+#include "editor/document/spelling_marks.h"
 #include "editor/document/typing_engine.h"
 #include "editor/input/key_chain.h"
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -95,7 +99,17 @@ struct Typist {
     Keys keys{control, session, engine};
 };
 
-void BM_TypedCharacter(benchmark::State& bench) {
+// The control's squiggles of misspelt words, checked with the system's en_US dictionary.
+struct Spelt : SpellingMarkSink {
+    explicit Spelt(QsciTextControl& control) : control(control) {}
+    void ClearMarks(int from, int to) override { control.MarkMisspelt(from, to, false); }
+    void Mark(int from, int to) override { control.MarkMisspelt(from, to, true); }
+    QsciTextControl& control;
+    HunspellChecker checker{kSystemDictionaryFolder, "en_US", "/nonexistent/quillbox/words"};
+    SpellingMarks marks{control, checker, *this};
+};
+
+void TypeCharacters(benchmark::State& bench, bool spelling) {
     std::string document = WrappedDocument(static_cast<std::size_t>(bench.range(0)));
     const Where where = static_cast<Where>(bench.range(1));
     if (bench.range(2) == kWindows1252) document[0] = '\xFC';
@@ -115,6 +129,8 @@ void BM_TypedCharacter(benchmark::State& bench) {
         }
     };
     reload();
+    std::unique_ptr<Spelt> spelt;
+    if (spelling) spelt = std::make_unique<Spelt>(control);
     constexpr int kCharsPerLoad = 400; // keeps the document near its size
     std::size_t next = 0;
     int typed = 0;
@@ -133,9 +149,23 @@ void BM_TypedCharacter(benchmark::State& bench) {
     bench.counters["doc_bytes"] = static_cast<double>(document.size());
 }
 
+void BM_TypedCharacter(benchmark::State& bench) {
+    TypeCharacters(bench, false);
+}
+
 BENCHMARK(BM_TypedCharacter)
     ->ArgNames({"bytes", "middle", "cp1252"})
     ->ArgsProduct({{1024, 31500}, {kAtEnd, kInMiddle}, {kUtf8, kWindows1252}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The same with the spelling check on.
+void BM_TypedCharacterSpelt(benchmark::State& bench) {
+    TypeCharacters(bench, true);
+}
+
+BENCHMARK(BM_TypedCharacterSpelt)
+    ->ArgNames({"bytes", "middle", "cp1252"})
+    ->ArgsProduct({{31500}, {kAtEnd, kInMiddle}, {kUtf8, kWindows1252}})
     ->Unit(benchmark::kMicrosecond);
 
 // Word wrap off: a paragraph typed grows one line of thousands of bytes, and each key lays
