@@ -31,24 +31,6 @@ bool IsApostrophe(char32_t c) {
     return c == '\'' || c == 0x2019;
 }
 
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // The character at s[i] as the display reads it, and its length in bytes; a byte that is no
 // UTF-8 under UTF-8 reads as the replacement character.
 std::size_t CharacterAt(std::string_view s, std::size_t i, DisplayEncoding display, char32_t& ch) {
@@ -84,10 +66,10 @@ public:
                 text_.clear();
                 plain_ = digit_ = false;
             } else if (apostrophe_ != 0) {
-                AppendUtf8(text_, apostrophe_);
+                text_ += Utf8Bytes(apostrophe_);
             }
             apostrophe_ = 0;
-            AppendUtf8(text_, ch);
+            text_ += Utf8Bytes(ch);
             end_ = end;
             plain_ = plain_ || (plain && letter);
             digit_ = digit_ || !letter;
