@@ -27,6 +27,8 @@ inline constexpr const char* kDirectoryPagerItem = "&Directory Pager";
 inline constexpr const char* kDirectoryPagerShortcut = "Ctrl+F12";
 inline constexpr const char* kClockItem = "Cloc&k";
 inline constexpr const char* kClockShortcut = "Shift+F11";
+inline constexpr const char* kHtmlPreviewItem = "HTML &Preview";
+inline constexpr const char* kHtmlPreviewShortcut = "Ctrl+F7";
 
 // The Tool Box dialog.
 inline constexpr const char* kToolBoxCaption = "Tool Box";

@@ -88,6 +88,8 @@ public:
 
     // "&ToolBox...": the Tool Box, modally.
     void ShowToolBox();
+    // "HTML &Preview": the active editor's preview window, made the first time.
+    void ShowHtmlPreview();
 
     // FrameCommands.
     void NewChild() override;
@@ -148,6 +150,7 @@ private:
     QAction* wordCounterAction = nullptr;
     QAction* directoryPagerAction = nullptr;
     QAction* clockAction = nullptr;
+    QAction* htmlPreviewAction = nullptr;
 
     void HookApplication();
     void BuildMenus();
