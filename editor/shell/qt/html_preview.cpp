@@ -69,6 +69,13 @@ HtmlPreviewWindow::HtmlPreviewWindow(QsciTextControl& control, PreviewSite site,
 
     Render();
     caretLine_ = control.LineFromChar(control.GetSelStart());
+}
+
+void HtmlPreviewWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) return;
+    // The caret's line is found in the view the window first shows with.
+    shown_ = true;
     ShowCaretLine(caretLine_);
 }
 

@@ -69,6 +69,9 @@ public:
     // A link of the page, clicked.
     void OpenLink(const QUrl& link);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void TextEdited(const EditNotice& edit) override;
     void OnCaretMoved(int line);
@@ -85,6 +88,7 @@ private:
     std::vector<int> markPositions_; // of each marked line in the drawn page
     int caretLine_ = -1;
     std::optional<int> pendingCaretLine_; // shown once the waiting drawing is done
+    bool shown_ = false;
 };
 
 } // namespace quillbox

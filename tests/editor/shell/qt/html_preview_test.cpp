@@ -202,6 +202,21 @@ TEST_F(HtmlPreviewTest, AFarCaretMoveBringsItsLineIntoView) {
     EXPECT_EQ(bar->value(), after - 50);
 }
 
+TEST_F(HtmlPreviewTest, APreviewOpensAtTheCaretsLine) {
+    testsupport::WriteFile(temp / "deep.htm", Paragraphs(300));
+    frame->OpenNamedFile(temp / "deep.htm");
+    editor = frame->ActiveEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->textControl->SetSelStart(editor->textControl->LineIndex(251)); // "para 250"
+    Probe(*frame).htmlPreviewAction()->trigger();
+    test::DrainEvents();
+    HtmlPreviewWindow* preview = PreviewOf(editor);
+    ASSERT_NE(preview, nullptr);
+    const QTextCursor found = preview->browser->document()->find(QStringLiteral("para 250"));
+    ASSERT_FALSE(found.isNull());
+    EXPECT_TRUE(preview->browser->viewport()->rect().contains(preview->browser->cursorRect(found)));
+}
+
 TEST_F(HtmlPreviewTest, TheCaretsLineAfterAnEditIsFoundInTheNewDrawing) {
     HtmlPreviewWindow* preview = Preview("edit.htm", Paragraphs(300));
     ASSERT_NE(preview, nullptr);
