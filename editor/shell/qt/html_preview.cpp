@@ -91,8 +91,7 @@ std::string HtmlPreviewWindow::Folder() const {
 void HtmlPreviewWindow::Render() {
     renderTimer_->stop();
     if (!control_) return;
-    setWindowTitle(CaptionText(preview_text::kPreviewCaption) +
-                   QString::fromStdString(site_.caption()));
+    ShowTitle();
     const MarkedPage page = MarkLines(control_->GetTextBuffer());
     browser->SetFolder(Folder());
     QScrollBar* vertical = browser->verticalScrollBar();
@@ -109,6 +108,16 @@ void HtmlPreviewWindow::Render() {
         pendingCaretLine_.reset();
         ShowCaretLine(line);
     }
+}
+
+void HtmlPreviewWindow::ShowTitle() {
+    setWindowTitle(CaptionText(preview_text::kPreviewCaption) +
+                   QString::fromStdString(site_.caption()));
+}
+
+void HtmlPreviewWindow::ModifiedChanged(bool) {
+    // A save may give the document another name, which it takes after this notice.
+    QTimer::singleShot(0, this, [this] { ShowTitle(); });
 }
 
 bool HtmlPreviewWindow::RenderPending() const {

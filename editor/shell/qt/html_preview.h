@@ -74,6 +74,8 @@ protected:
 
 private:
     void TextEdited(const EditNotice& edit) override;
+    void ModifiedChanged(bool modified) override;
+    void ShowTitle();
     void OnCaretMoved(int line);
     // Scrolls the place of the caret's line into view when it is out of it.
     void ShowCaretLine(int line);

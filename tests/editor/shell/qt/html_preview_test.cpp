@@ -7,6 +7,7 @@
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/shell/qt/frame_window.h"
 #include "editor/shell/qt/html_preview.h"
+#include "tests/editor/support/editor_window_probe.h"
 #include "tests/editor/support/frame_window_probe.h"
 #include "tests/editor/support/quiet_input.h"
 #include "tests/editor/support/recording_starter.h"
@@ -97,7 +98,8 @@ TEST_F(HtmlPreviewTest, OneWindowPerEditorTitledWithItsCaption) {
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->windowTitle(), "HTML Preview - a.htm");
     EXPECT_EQ(Shown(first), "first");
-    Probe(*frame).htmlPreviewAction()->trigger();
+    // Ctrl+F7 in the editor brings the same window back.
+    test::TypeKeys(editor->textControl, "{C-F7}");
     EXPECT_EQ(editor->findChildren<HtmlPreviewWindow*>().size(), 1);
     EditorWindow* a = editor;
     HtmlPreviewWindow* second = Preview("b.htm", "<p>second</p>");
@@ -228,6 +230,30 @@ TEST_F(HtmlPreviewTest, TheCaretsLineAfterAnEditIsFoundInTheNewDrawing) {
     const QTextCursor found = preview->browser->document()->find(QStringLiteral("the end"));
     ASSERT_FALSE(found.isNull());
     EXPECT_TRUE(preview->browser->viewport()->rect().contains(preview->browser->cursorRect(found)));
+}
+
+TEST_F(HtmlPreviewTest, CtrlF7OpensTheActiveEditorsPreviewAndLeavesTheKeyboardThere) {
+    testsupport::WriteFile(temp / "key.htm", "<p>by key</p>");
+    frame->OpenNamedFile(temp / "key.htm");
+    editor = frame->ActiveEditor();
+    ASSERT_NE(editor, nullptr);
+    test::TypeKeys(editor->textControl, "{C-F7}x");
+    HtmlPreviewWindow* preview = PreviewOf(editor);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(Shown(preview), "by key");
+    EXPECT_EQ(editor->textControl->GetTextBuffer(), "x<p>by key</p>");
+}
+
+TEST_F(HtmlPreviewTest, ASavedTitleFollowsTheNewName) {
+    HtmlPreviewWindow* preview = Preview("old.htm", "<p>x</p>");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->windowTitle(), "HTML Preview - old.htm");
+    const std::string renamed = temp / "new.htm";
+    Probe(editor).SetSaveDialog([renamed](const std::string&, int) { return renamed; });
+    editor->textControl->ReplaceSelection("y");
+    editor->SaveAs();
+    test::DrainEvents();
+    EXPECT_EQ(preview->windowTitle(), "HTML Preview - new.htm");
 }
 
 TEST_F(HtmlPreviewTest, TheLineMarksChangeNothingDrawn) {
