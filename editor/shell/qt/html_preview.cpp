@@ -29,18 +29,27 @@ PreviewBrowser::PreviewBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenExternalLinks(false);
 }
 
+// What is not read is an empty style sheet or a blank image of one pixel, never nothing
+// and never an empty image: Qt would then read the name itself, from the current folder,
+// and wait on a pipe named so.
 QVariant PreviewBrowser::loadResource(int type, const QUrl& name) {
-    if (type != QTextDocument::ImageResource && type != QTextDocument::StyleSheetResource)
-        return {};
+    const bool sheet = type == QTextDocument::StyleSheetResource;
+    const QVariant none = sheet ? QVariant(QString()) : QVariant(BlankImage());
+    if (type != QTextDocument::ImageResource && !sheet) return none;
     const auto path = LocalResourcePath(name.toString(QUrl::FullyEncoded).toStdString(), folder_);
-    if (!path) return {};
+    if (!path) return none;
     const auto bytes = ReadPreviewResource(*path);
-    if (!bytes) return {};
-    if (type == QTextDocument::StyleSheetResource) return QString::fromUtf8(*bytes);
+    if (!bytes) return none;
+    if (sheet) return QString::fromUtf8(*bytes);
     QImage image;
     image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size()));
-    if (image.isNull()) return {};
-    return image;
+    return image.isNull() ? none : image;
+}
+
+QImage PreviewBrowser::BlankImage() {
+    QImage blank(1, 1, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
 }
 
 HtmlPreviewWindow::HtmlPreviewWindow(QsciTextControl& control, PreviewSite site, QWidget* parent)

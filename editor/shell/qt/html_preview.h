@@ -11,6 +11,7 @@
 #include "editor/core/program_starter.h"
 #include "editor/core/text_control.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QWidget>
@@ -36,6 +37,8 @@ public:
     explicit PreviewBrowser(QWidget* parent = nullptr);
     void SetFolder(std::string folder) { folder_ = std::move(folder); }
     QVariant loadResource(int type, const QUrl& name) override;
+    // What stands for an image that is not read: one transparent pixel.
+    static QImage BlankImage();
 
 private:
     std::string folder_;

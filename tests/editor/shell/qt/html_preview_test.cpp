@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QPointer>
 #include <QScrollBar>
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace quillbox {
 namespace {
@@ -131,9 +133,33 @@ TEST_F(HtmlPreviewTest, RemoteImagesGiveNothingAndTheTextShowsAtOnce) {
     HtmlPreviewWindow* preview = Preview("remote.htm", page);
     ASSERT_NE(preview, nullptr);
     EXPECT_NE(Shown(preview).find("after"), std::string::npos);
-    EXPECT_FALSE(preview->browser->document()
-                     ->resource(QTextDocument::ImageResource, QUrl("http://192.0.2.1/0.png"))
-                     .isValid());
+    const QVariant remote = preview->browser->document()->resource(QTextDocument::ImageResource,
+                                                                   QUrl("http://192.0.2.1/0.png"));
+    EXPECT_EQ(remote.value<QImage>(), PreviewBrowser::BlankImage());
+}
+
+// Only the page's folder is read: no image comes from the current folder in its place, and
+// a pipe named like an image or a style sheet, there or in the page's folder, is never
+// opened.
+TEST_F(HtmlPreviewTest, ImagesComeFromThePagesFolderAlone) {
+    testsupport::TempDir elsewhere;
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(QString::fromStdString(elsewhere / "red.png")));
+    ASSERT_EQ(::mkfifo((elsewhere / "pipe.png").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((elsewhere / "pipe.css").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((temp / "here.png").c_str(), 0600), 0);
+    const QString kept = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(elsewhere.Path())));
+    HtmlPreviewWindow* preview =
+        Preview("alone.htm", "<link rel=\"stylesheet\" href=\"pipe.css\"><p>x</p>"
+                             "<img src=\"red.png\"><img src=\"pipe.png\"><img src=\"here.png\">");
+    QDir::setCurrent(kept);
+    ASSERT_NE(preview, nullptr);
+    const QImage drawn = preview->browser->viewport()->grab().toImage();
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            ASSERT_NE(drawn.pixelColor(x, y), QColor(Qt::red)) << x << "," << y;
 }
 
 TEST_F(HtmlPreviewTest, LinksGoToTheStarterAndLocalPagesToAnEditor) {
