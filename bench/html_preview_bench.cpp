@@ -33,12 +33,12 @@ public:
 
 // A hand-written page of about 32 KB: headings, paragraphs with inline markup and links,
 // lists, a table, references, and images that are missing or remote.
-std::string Page32K() {
+std::string Page(std::size_t size) {
     std::string page =
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\r\n<html><head>\r\n"
         "<title>A page</title>\r\n<style>p { margin: 4px } .n { color: navy }</style>\r\n"
         "</head><body>\r\n";
-    for (int section = 0; page.size() < 32000; ++section) {
+    for (int section = 0; page.size() < size; ++section) {
         const std::string n = std::to_string(section);
         page += "<h2><a name=\"s" + n + "\">Section " + n + "</a></h2>\r\n";
         page += "<p>Some <b>bold</b> and <i>italic</i> words with a <a href=\"page" + n +
@@ -54,6 +54,10 @@ std::string Page32K() {
         page += "<p><img src=\"http://example.org/" + n + ".gif\"> remote image</p>\r\n";
     }
     return page + "</body></html>\r\n";
+}
+
+std::string Page32K() {
+    return Page(32000);
 }
 
 void BM_MarkLines32KB(benchmark::State& state) {
@@ -100,5 +104,26 @@ void BM_PreviewRenderAndPaint32KB(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PreviewRenderAndPaint32KB)->Unit(benchmark::kMillisecond);
+
+// A typed letter at a page's end, with the preview open (1) and without (0): the open
+// preview adds only the restart of its timer to the edit.
+void BM_TypedLetter(benchmark::State& state) {
+    Previewed p;
+    if (state.range(0) == 0) p.preview->close();
+    QApplication::processEvents();
+    // Half the page, so that thousands of letters fit before it is loaded again.
+    p.control.LoadText(Page(16000));
+    p.control.SetSelStart(p.control.GetTextLength());
+    for (auto _ : state) {
+        p.control.TypeText("x");
+        if (p.control.GetTextLength() > 32000) {
+            state.PauseTiming();
+            p.control.LoadText(Page(16000));
+            p.control.SetSelStart(p.control.GetTextLength());
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_TypedLetter)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
