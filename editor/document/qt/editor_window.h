@@ -141,6 +141,9 @@ private:
     void OnInsertModeClicked();
     // Format menu: the Word Wrap Column dialog (also the word-wrap panel's click), the font.
     void AskWrapColumn();
+    // Format menu: Re-wrap Paragraph at the wrap column (the beep when it would pass the
+    // size limit).
+    void RewrapParagraph();
     void ChooseFont();
     void Undo();
     void Redo();

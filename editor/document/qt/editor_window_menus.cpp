@@ -84,6 +84,7 @@ void EditorWindow::BuildMenus() {
     wordWrapAction = item(formatMenu_, kWordWrapItem, nullptr, [this] { ToggleWordWrap(); });
     wordWrapAction->setCheckable(true);
     item(formatMenu_, kSetWordWrapItem, kSetWordWrapShortcut, [this] { AskWrapColumn(); });
+    item(formatMenu_, kRewrapItem, kRewrapShortcut, [this] { RewrapParagraph(); });
     formatMenu_->addSeparator();
     item(formatMenu_, kFontItem, nullptr, [this] { ChooseFont(); });
 }
