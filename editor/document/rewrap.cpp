@@ -51,14 +51,11 @@ int LineOf(const std::vector<Line>& lines, int offset) {
     return static_cast<int>(after - lines.begin()) - 1;
 }
 
-bool IsIndent(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// The offset after the line's leading spaces and tabs.
+// The offset after the line's leading spaces. A tab is a letter here, as it is to the
+// typing engine, which breaks lines only at spaces.
 int IndentEnd(std::string_view text, const Line& line) {
     int p = line.start;
-    while (p < line.end && IsIndent(text[static_cast<std::size_t>(p)]))
+    while (p < line.end && text[static_cast<std::size_t>(p)] == ' ')
         ++p;
     return p;
 }

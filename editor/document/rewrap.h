@@ -18,11 +18,11 @@
 
 namespace quillbox {
 
-// How a paragraph is found and wrapped. Paragraphs lie between blank lines (spaces and tabs
-// only). In a page a line starting with a block tag (P, H1-H6, UL, OL, LI, DL, DT, DD, PRE,
-// TABLE, TR, TD, TH, DIV, BLOCKQUOTE, CENTER, HR, ADDRESS, opening or closing) begins one,
-// and a line inside PRE (or holding a PRE tag) belongs to none. In RTF a line holding the
-// control word \par ends one.
+// How a paragraph is found and wrapped. Paragraphs lie between blank lines (spaces only;
+// a tab is a letter, as to the typing engine). In a page a line starting with a block tag (P,
+// H1-H6, UL, OL, LI, DL, DT, DD, PRE, TABLE, TR, TD, TH, DIV, BLOCKQUOTE, CENTER, HR, ADDRESS,
+// opening or closing) begins one, and a line inside PRE (or holding a PRE tag) belongs to none. In
+// RTF a line holding the control word \par ends one.
 struct RewrapRules {
     int column = 72; // the last column a line may fill
     bool dirtySpaces = false;
