@@ -5,7 +5,7 @@
 #
 # Usage: scripts/fuzz.sh TARGET [SECONDS] [libFuzzer options...]
 #   TARGET   profile_file, document_load, text_encoding, line_reader, mask_and_entry,
-#            help_file, text_counts, parameter_split, find_in_text or page_marks
+#            help_file, text_counts, parameter_split, find_in_text, page_marks or rewrap_text
 #            (tests/fuzz/)
 #   SECONDS  how long to run, 60 by default
 #
