@@ -5,14 +5,6 @@
 
 namespace quillbox {
 
-HelpSourceLists::HelpSourceLists(TextControl& control) : control_(control) {
-    control_.AddEditListener(this);
-}
-
-HelpSourceLists::~HelpSourceLists() {
-    control_.RemoveEditListener(this);
-}
-
 void HelpSourceLists::Check() {
     check_ = CheckHelpSource(control_.GetTextBuffer());
 }
@@ -31,6 +23,7 @@ void HelpSourceLists::TextEdited(const EditNotice& edit) {
         f.line = ShiftedLine(f.line, editLine, edit.linesRemoved, edit.linesAdded);
     for (HelpSourceTopic& t : check_.topics)
         t.line = ShiftedLine(t.line, editLine, edit.linesRemoved, edit.linesAdded);
+    if (onShift) onShift();
 }
 
 int ShiftedLine(int line, int editLine, int removed, int added) {

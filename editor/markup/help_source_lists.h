@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help-source check of one text control's text as its window lists it: the findings,
 // the topics and the summary, each entry at a line and column that follow the edits made
-// since the check (a line added above an entry moves it down), until the next check.
+// since the check (a line added above an entry moves it down), until the next check. Its
+// owner adds it to the control's edit listeners and removes it while the control lives.
 #pragma once
 
 #include "editor/core/text_control.h"
 #include "editor/markup/help_source_check.h"
 
+#include <functional>
 #include <string>
 
 namespace quillbox {
 
-class HelpSourceLists : private EditListener {
+class HelpSourceLists : public EditListener {
 public:
-    explicit HelpSourceLists(TextControl& control);
-    ~HelpSourceLists() override;
-    HelpSourceLists(const HelpSourceLists&) = delete;
-    HelpSourceLists& operator=(const HelpSourceLists&) = delete;
+    explicit HelpSourceLists(TextControl& control) : control_(control) {}
 
     // Checks the control's text now.
     void Check();
@@ -28,9 +27,11 @@ public:
     // past the last is the last, a column past the line's end is its end.
     void PutCaretAt(int line, int column);
 
-private:
     void TextEdited(const EditNotice& edit) override;
+    // Run after an edit has moved entries.
+    std::function<void()> onShift;
 
+private:
     TextControl& control_;
     HelpSourceCheck check_;
 };

@@ -21,6 +21,7 @@ constexpr const char* kSource = "{\\rtf1\r\n"
 TEST(HelpSourceListsTest, FollowTheLineEndsOfLaterEditsUntilTheNextCheck) {
     MemoryTextControl control(kSource);
     HelpSourceLists lists(control);
+    control.AddEditListener(&lists);
     lists.Check();
     ASSERT_EQ(lists.Result().findings.size(), 1u);
     EXPECT_EQ(lists.Result().findings[0].line, 5);
@@ -43,6 +44,7 @@ TEST(HelpSourceListsTest, FollowTheLineEndsOfLaterEditsUntilTheNextCheck) {
     lists.Check();
     EXPECT_EQ(lists.Result().findings[0].line, 5);
     EXPECT_EQ(lists.Result().findings[0].column, 18); // after the "z" typed at its start
+    control.RemoveEditListener(&lists);
 }
 
 TEST(HelpSourceListsTest, LinesInsideRemovedOnesGoToTheEditsLine) {
