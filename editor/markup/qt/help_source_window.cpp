@@ -59,6 +59,7 @@ void HelpSourceWindow::Check() {
     show();
     raise();
     activateWindow();
+    tabs->currentWidget()->setFocus(); // Enter picks the current entry at once
 }
 
 void HelpSourceWindow::Fill() {
