@@ -51,11 +51,11 @@ struct Mark {
 };
 
 // An open brace: where it stands, in which topic (none: before the first text, where the
-// document's own group opens), and whether it was already reported.
+// document's own group opens), and whether it was still open at that topic's \page.
 struct OpenBrace {
     Place at;
     std::optional<std::size_t> topic;
-    bool reported = false;
+    bool spansPage = false;
 };
 
 // The groups whose text is no topic's: the document's tables, pictures and the like.
@@ -109,16 +109,7 @@ public:
         }
         if (footnoteDepth_ != 0) EndFootnote();
         EndTopic();
-        // Each reported brace closed later took a "}" of an outer group: those outer ones
-        // are not reported again.
-        for (const OpenBrace& open : opens_) {
-            if (open.reported) continue;
-            if (excused_ > 0) {
-                --excused_;
-                continue;
-            }
-            Add(open.at, text::kUnclosedBrace);
-        }
+        ReportUnclosed();
         Resolve();
         std::stable_sort(out_.findings.begin(), out_.findings.end(),
                          [](const HelpSourceFinding& a, const HelpSourceFinding& b) {
@@ -143,7 +134,6 @@ private:
                 break;
             }
             if (footnoteDepth_ == stack_.size()) EndFootnote();
-            if (opens_.back().reported) ++excused_;
             stack_.pop_back();
             opens_.pop_back();
             break;
@@ -335,17 +325,31 @@ private:
         superMark_.reset();
     }
 
-    // A group opened in this topic and still open at its \page lacks its "}": reported
-    // here, and the text after it read as if it were closed.
+    // A group opened in this topic and still open at its \page most likely lacks its "}":
+    // the text after it is read as if it were closed, and should braces be missing at the
+    // end, such groups are named first.
     void CloseTopicGroups() {
         for (std::size_t i = 0; i < opens_.size(); ++i) {
             OpenBrace& open = opens_[i];
-            if (open.reported || open.topic != topics_.size()) continue;
-            open.reported = true;
-            Add(open.at, text::kUnclosedBrace);
+            if (open.spansPage || open.topic != topics_.size()) continue;
+            open.spansPage = true;
+            spanning_.push_back(open.at);
             // stack_[i] holds the state outside the group opened by opens_[i].
             for (std::size_t g = i + 1; g < stack_.size(); ++g)
                 stack_[g] = stack_[i];
+        }
+    }
+
+    // As many braces as are left open at the end: the groups that ran over a \page first,
+    // then the innermost of those still open.
+    void ReportUnclosed() {
+        std::size_t missing = opens_.size();
+        for (std::size_t i = 0; i < spanning_.size() && missing > 0; ++i, --missing)
+            Add(spanning_[i], text::kUnclosedBrace);
+        for (auto open = opens_.rbegin(); open != opens_.rend() && missing > 0; ++open) {
+            if (open->spansPage) continue;
+            Add(open->at, text::kUnclosedBrace);
+            --missing;
         }
     }
 
@@ -409,7 +413,7 @@ private:
     HelpSourceCheck out_;
     std::vector<State> stack_;
     std::vector<OpenBrace> opens_; // opens_[i] opened the group of stack_[i + 1]
-    int excused_ = 0;
+    std::vector<Place> spanning_;  // braces of groups that ran over their topic's \page
     bool groupStart_ = false;
     std::size_t footnoteDepth_ = 0; // the footnote group's depth, 0 outside one
     Footnote footnote_;

@@ -54,6 +54,14 @@ std::string WithLine(std::size_t n, const std::string& line) {
     return Joined(lines);
 }
 
+// The sound source with the topic from line `first` to its \page on line `page` in a group.
+std::string Wrapped(std::size_t first, std::size_t page) {
+    std::vector<std::string> lines = kSound;
+    lines.at(first - 1) = "{" + lines.at(first - 1);
+    lines.at(page - 1) += "}";
+    return Joined(lines);
+}
+
 struct Expected {
     int line;
     int column;
@@ -113,6 +121,7 @@ const std::vector<FaultCase> kFaults = {
     {"brace left open",
      WithLine(12, "The keys; back to {\\uldb the start{\\v %contents}."),
      {{12, 19, text::kUnclosedBrace}}},
+    {"topic in a group of its own, its page inside", Wrapped(9, 13), {}},
     {"brace that closes nothing", WithLine(17, "}}"), {{17, 2, text::kUnopenedBrace}}},
 };
 
