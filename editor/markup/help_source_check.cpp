@@ -194,7 +194,7 @@ private:
         const char c = t.text.front();
         if (groupStart && c == '*') {
             s.skip = true;
-        } else if (c == '\'') {
+        } else if (c == '\'' && t.hasNumber) {
             Chars(std::string(1, static_cast<char>(t.number)), at);
         } else if (c == '\\' || c == '{' || c == '}') {
             Chars(t.text, at);

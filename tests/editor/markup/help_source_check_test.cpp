@@ -179,6 +179,8 @@ TEST(HelpSourceCheckTest, EmptyTextHasNoTopics) {
     const HelpSourceCheck check = CheckHelpSource("");
     EXPECT_TRUE(check.findings.empty());
     EXPECT_TRUE(check.topics.empty());
+    // A "\'" without its two hex digits stands for no character.
+    EXPECT_TRUE(CheckHelpSource("{\\rtf1 \\'}").topics.empty());
     EXPECT_EQ(HelpSourceSummary(check), "Topics: 0   Jumps: 0   Keywords: 0");
 }
 
