@@ -3,6 +3,7 @@
 
 #include "editor/core/qt/on_screen.h"
 #include "editor/core/qt/qt_text.h"
+#include "editor/core/text_encoding.h"
 #include "editor/document/qt/display_encoding.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/markup/help_source_texts.h"
@@ -21,6 +22,12 @@ constexpr int kHeight = 360;
 
 QString LinePlace(int line, int column) {
     return QString::number(line) + u':' + QString::number(column) + QStringLiteral("  ");
+}
+
+// A title or name as its own bytes call for: those of a "\'hh" are Windows-1252 whatever
+// the document is shown in, while letters typed into a UTF-8 document are UTF-8.
+QString Shown(const std::string& bytes) {
+    return InDisplayEncoding(bytes, DisplayEncodingOf(bytes));
 }
 
 } // namespace
@@ -87,19 +94,18 @@ void HelpSourceWindow::Fill() {
 // The entries' texts with their lines as they stand now.
 void HelpSourceWindow::Relabel() {
     const HelpSourceCheck& check = lists_.Result();
-    const DisplayEncoding shown = control_ ? control_->Display() : DisplayEncoding::Utf8;
     for (int row = 0; row < findingsList->count(); ++row) {
         QListWidgetItem* item = findingsList->item(row);
         const int i = item->data(Qt::UserRole).toInt();
         if (i == kNoEntry) continue;
         const HelpSourceFinding& f = check.findings[static_cast<std::size_t>(i)];
-        item->setText(LinePlace(f.line, f.column) + InDisplayEncoding(f.text, shown));
+        item->setText(LinePlace(f.line, f.column) + Shown(f.text));
     }
     for (int row = 0; row < topicsList->count(); ++row) {
         QListWidgetItem* item = topicsList->item(row);
         const HelpSourceTopic& t = check.topics[static_cast<std::size_t>(row)];
-        item->setText(LinePlace(t.line, t.column) + InDisplayEncoding(t.title, shown) +
-                      QStringLiteral("  (") + InDisplayEncoding(t.context, shown) + u')');
+        item->setText(LinePlace(t.line, t.column) + Shown(t.title) + QStringLiteral("  (") +
+                      Shown(t.context) + u')');
     }
 }
 

@@ -15,9 +15,10 @@
 namespace quillbox::testing {
 namespace {
 
-// Two topics; the second's jump on line 5 leads to a topic no one defines.
+// Two topics, titled with a "\'e9" and with a UTF-8 letter; the second's jump on line 5
+// leads to a topic no one defines.
 constexpr const char* kSource = "{\\rtf1\r\n"
-                                "#{\\footnote a}${\\footnote Start}\r\n"
+                                "#{\\footnote a}${\\footnote Start\\'e9}\r\n"
                                 "{\\uldb to b}{\\v b}\\page\r\n"
                                 "#{\\footnote b}${\\footnote Caf\xc3\xa9}K{\\footnote b}\r\n"
                                 "{\\uldb to c}{\\v c}\\page\r\n"
@@ -59,8 +60,8 @@ TEST_F(HelpSourceWindowTest, ListsTheFindingsTopicsAndSummary) {
     EXPECT_EQ(w->tabs->tabText(1), "&Topics");
     EXPECT_EQ(Texts(w->findingsList),
               QStringList{"5:17  jump to \"c\": no topic has this context string"});
-    EXPECT_EQ(Texts(w->topicsList),
-              (QStringList{"2:1  Start  (a)", QString::fromUtf8("4:1  Caf\xc3\xa9  (b)")}));
+    EXPECT_EQ(Texts(w->topicsList), (QStringList{QString::fromUtf8("2:1  Start\xc3\xa9  (a)"),
+                                                 QString::fromUtf8("4:1  Caf\xc3\xa9  (b)")}));
     EXPECT_EQ(w->summary->text(), "Topics: 2   Jumps: 2   Keywords: 1");
 }
 
@@ -90,7 +91,7 @@ TEST_F(HelpSourceWindowTest, EntriesFollowAnEditAboveThemUntilTheNextCheck) {
     control->ReplaceSelection("\r\n\r\n");
     EXPECT_EQ(Texts(w->findingsList),
               QStringList{"7:17  jump to \"c\": no topic has this context string"});
-    EXPECT_EQ(w->topicsList->item(0)->text(), "4:1  Start  (a)");
+    EXPECT_EQ(w->topicsList->item(0)->text(), QString::fromUtf8("4:1  Start\xc3\xa9  (a)"));
     w->findingsList->setCurrentRow(0);
     QTest::keyClick(w->findingsList, Qt::Key_Return);
     EXPECT_EQ(Caret(), std::make_pair(7, 17));
