@@ -112,7 +112,7 @@ public:
         ReportUnclosed();
         Resolve();
         std::stable_sort(out_.findings.begin(), out_.findings.end(),
-                         [](const HelpSourceFinding& a, const HelpSourceFinding& b) {
+                         [](const Finding& a, const Finding& b) {
                              return a.line != b.line ? a.line < b.line : a.column < b.column;
                          });
         return std::move(out_);

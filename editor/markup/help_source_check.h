@@ -7,18 +7,13 @@
 // a window ("@", ">") or a macro ("!" first) is not checked.
 #pragma once
 
+#include "editor/document/findings.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quillbox {
-
-// One fault, at the 1-based line and byte column where it shows.
-struct HelpSourceFinding {
-    int line = 1;
-    int column = 1;
-    std::string text;
-};
 
 // A topic as the topics list shows it: its title and first context string (either may be
 // empty) and where it starts (its first text or footnote mark).
@@ -30,10 +25,10 @@ struct HelpSourceTopic {
 };
 
 struct HelpSourceCheck {
-    std::vector<HelpSourceFinding> findings; // in line and column order
-    std::vector<HelpSourceTopic> topics;     // in text order
-    int jumps = 0;                           // jumps and pop-ups with a target
-    int keywords = 0;                        // keywords that are not empty
+    std::vector<Finding> findings;       // faults, in line and column order
+    std::vector<HelpSourceTopic> topics; // in text order
+    int jumps = 0;                       // jumps and pop-ups with a target
+    int keywords = 0;                    // keywords that are not empty
 };
 
 HelpSourceCheck CheckHelpSource(std::string_view text);

@@ -9,7 +9,6 @@ inline constexpr const char* kCheckShortcut = "Ctrl+Shift+F7";
 inline constexpr const char* kWindowTitle = "Help Source Check";
 inline constexpr const char* kFindingsTab = "&Findings";
 inline constexpr const char* kTopicsTab = "&Topics";
-inline constexpr const char* kNoFindings = "No faults found.";
 
 // Findings; a quoted name goes between the two halves of the split ones.
 inline constexpr const char* kJumpTo = "jump to \"";

@@ -80,12 +80,17 @@ QList<QAction*> MarkupMenus::AddItems(QMenu* menu, const std::vector<MarkupItem>
 }
 
 void MarkupMenus::CheckHelpSource() {
-    if (!helpSourceWindow_)
+    if (!helpSourceWindow_) {
         helpSourceWindow_ = new HelpSourceWindow(*editor_.textControl, &editor_, [this] {
             if (QMdiArea* area = editor_.mdiArea()) area->setActiveSubWindow(&editor_);
             editor_.activateWindow();
             editor_.textControl->setFocus();
         });
+        // The window must end before the text control: the editor deletes its menus while
+        // the control still lives, and its child windows only after the control.
+        HelpSourceWindow* window = helpSourceWindow_;
+        connect(rtfMenu, &QObject::destroyed, window, [window] { delete window; });
+    }
     helpSourceWindow_->Check();
 }
 

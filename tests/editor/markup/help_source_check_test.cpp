@@ -134,7 +134,7 @@ class HelpSourceFaultTest : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(HelpSourceFaultTest, ListsExactlyItsFindings) {
     const HelpSourceCheck check = CheckHelpSource(GetParam().source);
     std::vector<Expected> found;
-    for (const HelpSourceFinding& f : check.findings)
+    for (const Finding& f : check.findings)
         found.push_back({f.line, f.column, f.text});
     EXPECT_EQ(found, GetParam().findings);
 }

@@ -2,6 +2,7 @@
 // The help-source check from the RTF menu on a real editor window offscreen: its window's
 // findings, topics and summary, Enter and a double-click putting the caret at an entry,
 // the entries following an edit above them, and the window going with its editor.
+#include "editor/document/qt/findings_window.h"
 #include "editor/markup/help_source_texts.h"
 #include "editor/markup/qt/help_source_window.h"
 #include "tests/editor/shell/qt/markup_fixture.h"
@@ -102,14 +103,14 @@ TEST_F(HelpSourceWindowTest, ASoundSourceSaysSoAndTheWindowIsReused) {
     control->LoadText("{\\rtf1 #{\\footnote a}${\\footnote A}Text.\\page}");
     HelpSourceWindow* w = Check();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Texts(w->findingsList), QStringList{"No faults found."});
+    EXPECT_EQ(Texts(w->findingsList), QStringList{"No errors or warnings."});
     control->SetSelStart(3);
     QTest::keyClick(w->findingsList, Qt::Key_Return); // leads nowhere
     EXPECT_EQ(control->GetSelStart(), 3);
     control->LoadText(kSource);
     EXPECT_EQ(Check(), w);
     EXPECT_EQ(w->findingsList->count(), 1);
-    EXPECT_NE(w->findingsList->item(0)->text(), "No faults found.");
+    EXPECT_NE(w->findingsList->item(0)->text(), "No errors or warnings.");
 }
 
 TEST_F(HelpSourceWindowTest, GoesWithItsEditorWindow) {
