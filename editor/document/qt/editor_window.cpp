@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/qt/editor_window.h"
+#include "editor/document/qt/findings_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -133,6 +134,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
 }
 
 EditorWindow::~EditorWindow() {
+    qDeleteAll(findingsWindows_);
     textControl->SetKeyChain(nullptr);
     delete fileMenu_;
     delete editMenu_;

@@ -18,6 +18,7 @@
 #include "editor/core/virtual_keys.h"
 #include "editor/document/document.h"
 #include "editor/document/editor_context.h"
+#include "editor/document/findings.h"
 #include "editor/document/search_commands.h"
 
 class QAction;
@@ -29,6 +30,7 @@ namespace testing {
 class EditorWindowProbe;
 }
 
+class FindingsWindow;
 class KeyChain;
 class QsciTextControl;
 class RecoveryHook;
@@ -117,6 +119,12 @@ public:
     void FindAgain();
     void ReplaceFromDialog(ReplaceButton button);
     void GoToLine();
+
+    // A check's findings, in the window's list of that kind (made at its first use; it
+    // lasts as long as the editor does) under title; a jump from it brings this editor
+    // up with the caret at the finding.
+    void ShowFindings(const std::string& kind, const std::string& title,
+                      std::vector<Finding> findings);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -229,6 +237,9 @@ private:
     void ShowTitle();
     // Keeps the unsaved text; it goes before the text control does.
     std::unique_ptr<RecoveryHook> recovery_;
+    // The findings windows, by kind; they listen to the text control, so they go first.
+    std::vector<FindingsWindow*> findingsWindows_;
+    void JumpToFinding(int offset);
 };
 
 } // namespace quillbox

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's Tools menu: its items in menu order around the hidden window keys, each
 // running one of the tools, the Tool Box shown modally, and the active editor's HTML
-// preview.
+// preview and Check HTML.
 #include "editor/core/error_reporter.h"
 #include "editor/core/qt/on_screen.h"
 #include "editor/document/qt/editor_window.h"
+#include "editor/document/qt/qsci_text_control.h"
+#include "editor/markup/html_check.h"
 #include "editor/shell/qt/frame_window.h"
 #include "editor/shell/qt/html_preview.h"
 #include "editor/shell/qt/tool_box_dialog.h"
@@ -15,6 +17,18 @@
 #include <QMenu>
 
 namespace quillbox {
+
+namespace {
+
+// Check HTML: tidy over the editor's bytes as it displays them, the findings in the
+// editor's list of them; the text stays as it is.
+void CheckHtmlIn(EditorWindow& editor) {
+    const QsciTextControl& control = *editor.textControl;
+    editor.ShowFindings("HtmlFindings", tool_text::kCheckHtmlTitle + editor.Caption(),
+                        CheckHtml(control.GetTextBuffer(), control.Display()));
+}
+
+} // namespace
 
 void FrameWindow::BuildToolsMenu() {
     using namespace tool_text;
@@ -41,6 +55,9 @@ void FrameWindow::BuildToolsMenu() {
     clockAction = MenuItem(tools_, kClockItem, kClockShortcut, [&tools] { tools.ShowClock(); });
     htmlPreviewAction =
         MenuItem(tools_, kHtmlPreviewItem, kHtmlPreviewShortcut, [this] { ShowHtmlPreview(); });
+    checkHtmlAction = MenuItem(tools_, kCheckHtmlItem, kCheckHtmlShortcut, [this] {
+        if (EditorWindow* editor = ActiveEditor()) CheckHtmlIn(*editor);
+    });
 
     toolBox_ = new ToolBoxDialog(
         frame_.CurrentSettings().ToolBox,

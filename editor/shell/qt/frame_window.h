@@ -151,6 +151,7 @@ private:
     QAction* directoryPagerAction = nullptr;
     QAction* clockAction = nullptr;
     QAction* htmlPreviewAction = nullptr;
+    QAction* checkHtmlAction = nullptr;
 
     void HookApplication();
     void BuildMenus();

@@ -32,6 +32,7 @@ public:
     auto* directoryPagerAction() const { return w_.directoryPagerAction; }
     auto* clockAction() const { return w_.clockAction; }
     auto* htmlPreviewAction() const { return w_.htmlPreviewAction; }
+    auto* checkHtmlAction() const { return w_.checkHtmlAction; }
 
 private:
     FrameWindow& w_;
