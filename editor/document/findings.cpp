@@ -22,6 +22,7 @@ Findings::~Findings() {
 void Findings::Set(std::vector<Finding> findings) {
     findings_ = std::move(findings);
     offsets_.clear();
+    moved_.clear();
     const int end = control_.GetTextLength();
     for (std::size_t i = 0; i < findings_.size(); ++i) {
         const int start = control_.LineIndex(std::max(findings_[i].line, 1) - 1);
@@ -44,19 +45,30 @@ Finding& Findings::Place(std::size_t i) {
     return f;
 }
 
+// A finding on a line wholly after the edit's lines keeps its column and moves by the
+// lines the edit added or removed; one on the edit's lines is placed from its offset again.
 void Findings::TextEdited(const EditNotice& edit) {
-    bool changed = false;
+    if (offsets_.empty()) return;
+    const int editLine = control_.LineFromChar(edit.offset); // the same before and after
+    const int lineShift = edit.linesAdded - edit.linesRemoved;
+    moved_.clear();
     for (std::size_t i = 0; i < offsets_.size(); ++i) {
         int& offset = offsets_[i];
         if (offset < edit.offset) continue;
-        if (offset >= edit.offset + edit.removed)
+        if (offset >= edit.offset + edit.removed) {
             offset += edit.added - edit.removed;
-        else
+            if (findings_[i].line - 1 > editLine + edit.linesRemoved) {
+                findings_[i].line += lineShift;
+                if (lineShift != 0) moved_.push_back(i);
+                continue;
+            }
+        } else {
             offset = edit.offset;
+        }
         const Finding before = findings_[i];
-        changed = Place(i) != before || changed;
+        if (Place(i) != before) moved_.push_back(i);
     }
-    if (changed && moved) moved();
+    if (!moved_.empty() && moved) moved();
 }
 
 } // namespace quillbox

@@ -44,8 +44,9 @@ public:
     // Where finding i now lies in the text.
     int OffsetOf(std::size_t i) const { return offsets_.at(i); }
 
-    // Run after an edit moved a finding's line or column.
+    // Run after an edit moved a finding's line or column; Moved() says which ones.
     std::function<void()> moved;
+    const std::vector<std::size_t>& Moved() const { return moved_; }
 
 private:
     void TextEdited(const EditNotice& edit) override;
@@ -54,6 +55,7 @@ private:
     TextControl& control_;
     std::vector<Finding> findings_;
     std::vector<int> offsets_;
+    std::vector<std::size_t> moved_;
 };
 
 } // namespace quillbox

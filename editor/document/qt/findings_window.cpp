@@ -35,11 +35,11 @@ void FindingsList::Show(std::vector<Finding> findings) {
     setCurrentRow(0);
 }
 
-// The edits moved the findings: each line says where its finding now is.
+// An edit moved findings: their lines say where they now are.
 void FindingsList::Retext() {
-    const auto& list = findings_.List();
-    for (std::size_t i = 0; i < list.size() && static_cast<int>(i) < count(); ++i)
-        item(static_cast<int>(i))->setText(QString::fromStdString(FindingLine(list[i])));
+    for (std::size_t i : findings_.Moved())
+        if (QListWidgetItem* line = item(static_cast<int>(i)))
+            line->setText(QString::fromStdString(FindingLine(findings_.List()[i])));
 }
 
 void FindingsList::Jump(int row) {

@@ -73,7 +73,11 @@ TEST(Findings, FollowEachEdit) {
         Findings findings(control);
         findings.Set({{1, 2, "a"}, {2, 3, "b"}, {3, 5, "c"}});
         int told = 0;
-        findings.moved = [&told] { ++told; };
+        std::vector<std::size_t> moved;
+        findings.moved = [&] {
+            ++told;
+            moved = findings.Moved();
+        };
         control.ReplaceRange(c.from, c.to, c.inserted);
         const Finding want[] = {{c.first.line, c.first.column, "a"},
                                 {c.second.line, c.second.column, "b"},
@@ -85,8 +89,13 @@ TEST(Findings, FollowEachEdit) {
             EXPECT_EQ(findings.OffsetOf(i),
                       control.LineIndex(line) + findings.List()[i].column - 1);
         }
-        const bool anyMoved = c.first != At{1, 2} || c.second != At{2, 3} || c.third != At{3, 5};
-        EXPECT_EQ(told, anyMoved ? 1 : 0);
+        std::vector<std::size_t> wantMoved;
+        const At before[] = {{1, 2}, {2, 3}, {3, 5}};
+        const At after[] = {c.first, c.second, c.third};
+        for (std::size_t i = 0; i < 3; ++i)
+            if (after[i] != before[i]) wantMoved.push_back(i);
+        EXPECT_EQ(told, wantMoved.empty() ? 0 : 1);
+        EXPECT_EQ(moved, wantMoved);
     }
 }
 
