@@ -27,9 +27,9 @@ inline constexpr const char* kDirectoryPagerItem = "&Directory Pager";
 inline constexpr const char* kDirectoryPagerShortcut = "Ctrl+F12";
 inline constexpr const char* kClockItem = "Cloc&k";
 inline constexpr const char* kClockShortcut = "Shift+F11";
-inline constexpr const char* kHtmlPreviewItem = "HTML &Preview";
+inline constexpr const char* kHtmlPreviewItem = "HTML Pre&view";
 inline constexpr const char* kHtmlPreviewShortcut = "Ctrl+F7";
-inline constexpr const char* kCheckHtmlItem = "Check &HTML";
+inline constexpr const char* kCheckHtmlItem = "Ch&eck HTML";
 inline constexpr const char* kCheckHtmlShortcut = "Shift+F7";
 
 // The Tool Box dialog.

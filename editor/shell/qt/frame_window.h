@@ -88,7 +88,7 @@ public:
 
     // "&ToolBox...": the Tool Box, modally.
     void ShowToolBox();
-    // "HTML &Preview": the active editor's preview window, made the first time.
+    // "HTML Pre&view": the active editor's preview window, made the first time.
     void ShowHtmlPreview();
 
     // FrameCommands.
