@@ -35,6 +35,9 @@ struct Settings {
     int Tabs = 8;
     int LineEndColumn = 72;
     bool WrdWrapOn = false;
+    // The markup in colour: in .htm, .html and .rtf files, and in every other file.
+    bool ColourMarkupFiles = true;
+    bool ColourOtherFiles = false;
 
     // Search and tool texts.
     std::string FindAgain;

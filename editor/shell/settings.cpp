@@ -146,6 +146,10 @@ std::optional<std::string> LoadSettings(const std::string& path, Settings& setti
         ReadNumber(file, key::kLocation, key::kFileDialogHeight, defaults.FileDialogHeight);
 
     settings.WrdWrapOn = ReadNumber(file, key::kQuillbox, key::kWrdWrapOn, 0) != 0;
+    settings.ColourMarkupFiles =
+        ReadNumber(file, key::kQuillbox, key::kColourMarkupFiles, defaults.ColourMarkupFiles) != 0;
+    settings.ColourOtherFiles =
+        ReadNumber(file, key::kQuillbox, key::kColourOtherFiles, defaults.ColourOtherFiles) != 0;
 
     for (const TextField& f : kTextFields) {
         std::string stored = file.ReadString(key::kQuillbox, f.key, "");
@@ -201,6 +205,9 @@ void SaveSettings(const std::string& path, const Settings& settings, const Setti
     WriteInt(file, key::kQuillbox, key::kTabs, settings.Tabs);
     WriteInt(file, key::kQuillbox, key::kLineEndColumn, settings.LineEndColumn);
     file.WriteString(key::kQuillbox, key::kWrdWrapOn, settings.WrdWrapOn ? "1" : "0");
+    file.WriteString(key::kQuillbox, key::kColourMarkupFiles,
+                     settings.ColourMarkupFiles ? "1" : "0");
+    file.WriteString(key::kQuillbox, key::kColourOtherFiles, settings.ColourOtherFiles ? "1" : "0");
     for (const TextField& f : kTextFields)
         file.WriteString(key::kQuillbox, f.key, settings.*f.field);
     for (int i = 0; i < static_cast<int>(settings.BPlate.size()); ++i)
