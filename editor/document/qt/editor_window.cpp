@@ -17,6 +17,7 @@
 #include "editor/document/document_file.h"
 #include "editor/document/document_texts.h"
 #include "editor/document/key_commands.h"
+#include "editor/document/markup_colours.h"
 #include "editor/document/qt/editor_window_texts.h"
 #include "editor/document/qt/font_dialog.h"
 #include "editor/document/qt/print_target.h"
@@ -117,6 +118,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
             });
 
     BuildMenus();
+    ShowMarkupColours();
     BuildPopUpMenu();
     BuildSearchDialogs();
     textControl->viewport()->installEventFilter(this);
@@ -152,9 +154,11 @@ std::string EditorWindow::Caption() const {
     return caption_;
 }
 
+// Run whenever the file's name changes, which may change the document's kind.
 void EditorWindow::SetCaption(const std::string& caption) {
     caption_ = caption;
     ShowTitle();
+    if (colourMarkupAction) ShowMarkupColours();
 }
 
 // The caption, and "*" after it while the text is modified (what the Window menu lists).
@@ -280,6 +284,7 @@ void EditorWindow::OnActivated() {
         dangerAction->setChecked(false);
         autoBackupAction->setChecked(context_.session.AutoBackup);
         wordWrapAction->setChecked(context_.settings.WrdWrapOn);
+        ShowMarkupColours();
         dirtySpacesAction->setChecked(context_.session.DirtySpaces);
         statusBar->wordWrap->SetCaption(WordWrapCaption(
             context_.settings.WrdWrapOn, context_.settings.LineEndColumn, NumberField::FirstTwo));
@@ -338,6 +343,17 @@ void EditorWindow::ToggleWordWrap() {
     statusBar->wordWrap->SetCaption(WordWrapCaption(
         context_.settings.WrdWrapOn, context_.settings.LineEndColumn, NumberField::Whole));
     SetTextMargins();
+}
+
+void EditorWindow::ToggleMarkupColours() {
+    quillbox::ToggleMarkupColours(context_.settings, textControl->Kind());
+    ShowMarkupColours();
+}
+
+void EditorWindow::ShowMarkupColours() {
+    const bool on = MarkupColoursOn(context_.settings, textControl->Kind());
+    colourMarkupAction->setChecked(on);
+    textControl->SetMarkupColours(on);
 }
 
 // Edit menu.

@@ -153,6 +153,10 @@ private:
     // size limit).
     void RewrapParagraph();
     void ChooseFont();
+    // Format menu: the markup in colour, switched for the files of this document's kind;
+    // and its check mark and the text control brought up to the settings.
+    void ToggleMarkupColours();
+    void ShowMarkupColours();
     void Undo();
     void Redo();
     void CopyAll(); // the whole text to the clipboard, the caret at the start
@@ -176,6 +180,7 @@ private:
     QAction* tabInsertAction = nullptr;
     QAction* dirtySpacesAction = nullptr;
     QAction* wordWrapAction = nullptr;
+    QAction* colourMarkupAction = nullptr;
     // Enabled by Find and by every activation.
     QAction* findAgainAction = nullptr;
     // The items whose enabling follows the text and the clipboard.

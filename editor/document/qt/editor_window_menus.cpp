@@ -87,6 +87,10 @@ void EditorWindow::BuildMenus() {
     item(formatMenu_, kRewrapItem, kRewrapShortcut, [this] { RewrapParagraph(); });
     formatMenu_->addSeparator();
     item(formatMenu_, kFontItem, nullptr, [this] { ChooseFont(); });
+    formatMenu_->addSeparator();
+    colourMarkupAction =
+        item(formatMenu_, kColourMarkupItem, nullptr, [this] { ToggleMarkupColours(); });
+    colourMarkupAction->setCheckable(true);
 }
 
 // The pop-up menu's items carry no shortcuts: the Edit menu's own items hold the keys.
