@@ -5,7 +5,8 @@
 // one byte that is no UTF-8, which the control holds as UTF-8 and counts through). Nothing in
 // the engine may depend on the document's size, so both sizes should cost the same.
 // With word wrap off, the cost of a key typed into one long line, laid out and painted on
-// a shown control each time, as on the screen.
+// a shown control each time, as on the screen. And a key typed into a page of markup,
+// painted each time, with the markup in colour and without.
 #include "bench/quiet_dialogs.h"
 #include "editor/core/input_queue.h"
 #include "editor/core/key_handlers.h"
@@ -53,15 +54,20 @@ private:
 const std::string kWords = "the quick brown fox jumps over the lazy dog while seven "
                            "writers keep typing long paragraphs of plain text ";
 
+const std::string kPageWords =
+    "the <b>quick</b> brown fox &amp; jumps over <a href=\"next.htm\">the lazy dog</a> "
+    "while seven <i class=\"note\">writers</i> keep typing <!-- a remark --> long "
+    "paragraphs of &lt;plain&gt; text ";
+
 // Paragraphs of 12 lines wrapped at column 72, a blank line between them, up to `bytes`.
-std::string WrappedDocument(std::size_t bytes) {
+std::string WrappedDocument(std::size_t bytes, const std::string& words = kWords) {
     std::string text, line;
     std::size_t word = 0;
     int lines = 0;
     while (text.size() < bytes) {
-        const std::size_t end = kWords.find(' ', word);
-        const std::string next = kWords.substr(word, end - word);
-        word = end + 1 >= kWords.size() ? 0 : end + 1;
+        const std::size_t end = words.find(' ', word);
+        const std::string next = words.substr(word, end - word);
+        word = end + 1 >= words.size() ? 0 : end + 1;
         if (line.size() + 1 + next.size() > 72) {
             text += line + "\r\n";
             line.clear();
@@ -176,6 +182,51 @@ void BM_TypedCharacterIntoALongLine(benchmark::State& bench) {
 BENCHMARK(BM_TypedCharacterIntoALongLine)
     ->ArgNames({"bytes", "middle"})
     ->ArgsProduct({{3000, 30000}, {kAtEnd, kInMiddle}})
+    ->Unit(benchmark::kMicrosecond);
+
+// A page of markup, word wrap on, shown and painted after each key as on the screen: the
+// style-needed handler runs for the lines the key changed and the rest of the view.
+void BM_TypedCharacterIntoAPage(benchmark::State& bench) {
+    const std::string document =
+        WrappedDocument(static_cast<std::size_t>(bench.range(0)), kPageWords);
+    const Where where = static_cast<Where>(bench.range(1));
+
+    Typist typist(true);
+    QsciTextControl& control = typist.control;
+    control.fileName = [] { return std::string("page.htm"); };
+    control.SetMarkupColours(bench.range(2) != 0);
+    control.show();
+    const auto reload = [&] {
+        control.LoadText(document);
+        if (where == kAtEnd) {
+            control.SetSelStart(control.GetTextLength());
+        } else {
+            const int line = control.GetLineCount() / 2;
+            control.SetSelStart(control.LineIndex(line) + 30);
+        }
+        QCoreApplication::processEvents();
+    };
+    reload();
+    constexpr int kCharsPerLoad = 400;
+    std::size_t next = 0;
+    int typed = 0;
+    for (auto _ : bench) {
+        typist.chain.Char(static_cast<unsigned char>(kWords[next]));
+        QCoreApplication::processEvents(); // the scroll to the caret and the paint
+        next = next + 1 == kWords.size() ? 0 : next + 1;
+        if (++typed == kCharsPerLoad) {
+            bench.PauseTiming();
+            reload();
+            typed = 0;
+            bench.ResumeTiming();
+        }
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
+BENCHMARK(BM_TypedCharacterIntoAPage)
+    ->ArgNames({"bytes", "middle", "colours"})
+    ->ArgsProduct({{31500}, {kAtEnd, kInMiddle}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

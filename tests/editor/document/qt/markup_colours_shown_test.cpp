@@ -157,5 +157,21 @@ TEST_F(MarkupColoursShown, ADisabledControlHasItsOwnColours) {
     EXPECT_EQ(Fore(MarkupClass::Tag), enabled);
 }
 
+// A font picked for the window goes to every style; the colours stay.
+TEST_F(MarkupColoursShown, AFontKeepsTheColours) {
+    control.SetMarkupColours(true);
+    Show("<b>x</b>");
+    const Rgb tag = Fore(MarkupClass::Tag);
+    QFont font("Liberation Serif");
+    font.setPointSize(15);
+    font.setItalic(true);
+    control.setFont(font);
+    EXPECT_EQ(Fore(MarkupClass::Tag), tag);
+    const auto style = static_cast<unsigned long>(StyleOf(MarkupClass::Tag, true));
+    EXPECT_EQ(control.SendScintilla(QsciScintillaBase::SCI_STYLEGETITALIC, style), 1);
+    EXPECT_EQ(control.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, style),
+              control.SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, 0UL));
+}
+
 } // namespace
 } // namespace quillbox
