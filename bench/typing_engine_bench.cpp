@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -101,6 +102,16 @@ struct Typist {
     Keys keys{control, session, engine};
 };
 
+// Typing starts at the end of the text, or in the middle of a line halfway through.
+void PlaceCaret(QsciTextControl& control, Where where) {
+    if (where == kAtEnd) {
+        control.SetSelStart(control.GetTextLength());
+    } else {
+        const int line = control.GetLineCount() / 2;
+        control.SetSelStart(control.LineIndex(line) + 30);
+    }
+}
+
 void BM_TypedCharacter(benchmark::State& bench) {
     std::string document = WrappedDocument(static_cast<std::size_t>(bench.range(0)));
     const Where where = static_cast<Where>(bench.range(1));
@@ -110,15 +121,9 @@ void BM_TypedCharacter(benchmark::State& bench) {
     QsciTextControl& control = typist.control;
     KeyChain& chain = typist.chain;
 
-    // Typing starts at the end of the text, or in the middle of a line halfway through.
     const auto reload = [&] {
         control.LoadText(document);
-        if (where == kAtEnd) {
-            control.SetSelStart(control.GetTextLength());
-        } else {
-            const int line = control.GetLineCount() / 2;
-            control.SetSelStart(control.LineIndex(line) + 30);
-        }
+        PlaceCaret(control, where);
     };
     reload();
     constexpr int kCharsPerLoad = 400; // keeps the document near its size
@@ -144,6 +149,27 @@ BENCHMARK(BM_TypedCharacter)
     ->ArgsProduct({{1024, 31500}, {kAtEnd, kInMiddle}, {kUtf8, kWindows1252}})
     ->Unit(benchmark::kMicrosecond);
 
+// Keys typed into a shown control, each handled with the scroll to the caret and the
+// paint that follow it, the text loaded again (`reload`) every 400 keys.
+void TypeShown(benchmark::State& bench, Typist& typist, const std::function<void()>& reload) {
+    reload();
+    constexpr int kCharsPerLoad = 400;
+    std::size_t next = 0;
+    int typed = 0;
+    for (auto _ : bench) {
+        typist.chain.Char(static_cast<unsigned char>(kWords[next]));
+        QCoreApplication::processEvents(); // the scroll to the caret and the paint
+        next = next + 1 == kWords.size() ? 0 : next + 1;
+        if (++typed == kCharsPerLoad) {
+            bench.PauseTiming();
+            reload();
+            typed = 0;
+            bench.ResumeTiming();
+        }
+    }
+    bench.SetItemsProcessed(bench.iterations());
+}
+
 // Word wrap off: a paragraph typed grows one line of thousands of bytes, and each key lays
 // that line out again before it is painted.
 void BM_TypedCharacterIntoALongLine(benchmark::State& bench) {
@@ -161,22 +187,7 @@ void BM_TypedCharacterIntoALongLine(benchmark::State& bench) {
                                             : control.GetTextLength() / 2);
         QCoreApplication::processEvents();
     };
-    reload();
-    constexpr int kCharsPerLoad = 400;
-    std::size_t next = 0;
-    int typed = 0;
-    for (auto _ : bench) {
-        typist.chain.Char(static_cast<unsigned char>(kWords[next]));
-        QCoreApplication::processEvents(); // the scroll to the caret and the paint
-        next = next + 1 == kWords.size() ? 0 : next + 1;
-        if (++typed == kCharsPerLoad) {
-            bench.PauseTiming();
-            reload();
-            typed = 0;
-            bench.ResumeTiming();
-        }
-    }
-    bench.SetItemsProcessed(bench.iterations());
+    TypeShown(bench, typist, reload);
 }
 
 BENCHMARK(BM_TypedCharacterIntoALongLine)
@@ -198,30 +209,10 @@ void BM_TypedCharacterIntoAPage(benchmark::State& bench) {
     control.show();
     const auto reload = [&] {
         control.LoadText(document);
-        if (where == kAtEnd) {
-            control.SetSelStart(control.GetTextLength());
-        } else {
-            const int line = control.GetLineCount() / 2;
-            control.SetSelStart(control.LineIndex(line) + 30);
-        }
+        PlaceCaret(control, where);
         QCoreApplication::processEvents();
     };
-    reload();
-    constexpr int kCharsPerLoad = 400;
-    std::size_t next = 0;
-    int typed = 0;
-    for (auto _ : bench) {
-        typist.chain.Char(static_cast<unsigned char>(kWords[next]));
-        QCoreApplication::processEvents(); // the scroll to the caret and the paint
-        next = next + 1 == kWords.size() ? 0 : next + 1;
-        if (++typed == kCharsPerLoad) {
-            bench.PauseTiming();
-            reload();
-            typed = 0;
-            bench.ResumeTiming();
-        }
-    }
-    bench.SetItemsProcessed(bench.iterations());
+    TypeShown(bench, typist, reload);
 }
 
 BENCHMARK(BM_TypedCharacterIntoAPage)

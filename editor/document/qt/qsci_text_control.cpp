@@ -218,8 +218,9 @@ void QsciTextControl::StyleLines(int upTo) {
         classes_.resize(bytes.size());
         state = ClassifyLine(rules_, bytes, state, classes_);
         StyleLine(bytes, classes_, styles);
-        stateChanged = Send(SCI_GETLINESTATE, line) != static_cast<long>(state);
-        if (stateChanged) Send(SCI_SETLINESTATE, line, static_cast<long>(state));
+        // Scintilla keeps a line's state as an int: its 32 bits are the state's.
+        stateChanged = static_cast<MarkupState>(Send(SCI_GETLINESTATE, line)) != state;
+        if (stateChanged) Send(SCI_SETLINESTATE, line, static_cast<std::int32_t>(state));
     }
     Send(SCI_STARTSTYLING, static_cast<unsigned long>(start));
     SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(std::min(from, limit) - start),
