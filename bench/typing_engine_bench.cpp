@@ -5,8 +5,8 @@
 // one byte that is no UTF-8, which the control holds as UTF-8 and counts through). Nothing in
 // the engine may depend on the document's size, so both sizes should cost the same.
 // With word wrap off, the cost of a key typed into one long line, laid out and painted on
-// a shown control each time, as on the screen. With the spelling check on, the 32 KB cases
-// again.
+// a shown control each time, as on the screen. And a key typed into a page of markup,
+// painted each time, with the markup in colour and without, the spelling checked and not.
 #include "bench/quiet_dialogs.h"
 #include "editor/core/input_queue.h"
 #include "editor/core/key_handlers.h"
@@ -22,6 +22,7 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,15 +58,20 @@ private:
 const std::string kWords = "the quick brown fox jumps over the lazy dog while seven "
                            "writers keep typing long paragraphs of plain text ";
 
+const std::string kPageWords =
+    "the <b>quick</b> brown fox &amp; jumps over <a href=\"next.htm\">the lazy dog</a> "
+    "while seven <i class=\"note\">writers</i> keep typing <!-- a remark --> long "
+    "paragraphs of &lt;plain&gt; text ";
+
 // Paragraphs of 12 lines wrapped at column 72, a blank line between them, up to `bytes`.
-std::string WrappedDocument(std::size_t bytes) {
+std::string WrappedDocument(std::size_t bytes, const std::string& words = kWords) {
     std::string text, line;
     std::size_t word = 0;
     int lines = 0;
     while (text.size() < bytes) {
-        const std::size_t end = kWords.find(' ', word);
-        const std::string next = kWords.substr(word, end - word);
-        word = end + 1 >= kWords.size() ? 0 : end + 1;
+        const std::size_t end = words.find(' ', word);
+        const std::string next = words.substr(word, end - word);
+        word = end + 1 >= words.size() ? 0 : end + 1;
         if (line.size() + 1 + next.size() > 72) {
             text += line + "\r\n";
             line.clear();
@@ -99,17 +105,17 @@ struct Typist {
     Keys keys{control, session, engine};
 };
 
-// The control's squiggles of misspelt words, checked with the system's en_US dictionary.
-struct Spelt : SpellingMarkSink {
-    explicit Spelt(QsciTextControl& control) : control(control) {}
-    void ClearMarks(int from, int to) override { control.MarkMisspelt(from, to, false); }
-    void Mark(int from, int to) override { control.MarkMisspelt(from, to, true); }
-    QsciTextControl& control;
-    HunspellChecker checker{kSystemDictionaryFolder, "en_US", "/nonexistent/quillbox/words"};
-    SpellingMarks marks{control, checker, *this};
-};
+// Typing starts at the end of the text, or in the middle of a line halfway through.
+void PlaceCaret(QsciTextControl& control, Where where) {
+    if (where == kAtEnd) {
+        control.SetSelStart(control.GetTextLength());
+    } else {
+        const int line = control.GetLineCount() / 2;
+        control.SetSelStart(control.LineIndex(line) + 30);
+    }
+}
 
-void TypeCharacters(benchmark::State& bench, bool spelling) {
+void BM_TypedCharacter(benchmark::State& bench) {
     std::string document = WrappedDocument(static_cast<std::size_t>(bench.range(0)));
     const Where where = static_cast<Where>(bench.range(1));
     if (bench.range(2) == kWindows1252) document[0] = '\xFC';
@@ -118,19 +124,11 @@ void TypeCharacters(benchmark::State& bench, bool spelling) {
     QsciTextControl& control = typist.control;
     KeyChain& chain = typist.chain;
 
-    // Typing starts at the end of the text, or in the middle of a line halfway through.
     const auto reload = [&] {
         control.LoadText(document);
-        if (where == kAtEnd) {
-            control.SetSelStart(control.GetTextLength());
-        } else {
-            const int line = control.GetLineCount() / 2;
-            control.SetSelStart(control.LineIndex(line) + 30);
-        }
+        PlaceCaret(control, where);
     };
     reload();
-    std::unique_ptr<Spelt> spelt;
-    if (spelling) spelt = std::make_unique<Spelt>(control);
     constexpr int kCharsPerLoad = 400; // keeps the document near its size
     std::size_t next = 0;
     int typed = 0;
@@ -149,42 +147,14 @@ void TypeCharacters(benchmark::State& bench, bool spelling) {
     bench.counters["doc_bytes"] = static_cast<double>(document.size());
 }
 
-void BM_TypedCharacter(benchmark::State& bench) {
-    TypeCharacters(bench, false);
-}
-
 BENCHMARK(BM_TypedCharacter)
     ->ArgNames({"bytes", "middle", "cp1252"})
     ->ArgsProduct({{1024, 31500}, {kAtEnd, kInMiddle}, {kUtf8, kWindows1252}})
     ->Unit(benchmark::kMicrosecond);
 
-// The same with the spelling check on.
-void BM_TypedCharacterSpelt(benchmark::State& bench) {
-    TypeCharacters(bench, true);
-}
-
-BENCHMARK(BM_TypedCharacterSpelt)
-    ->ArgNames({"bytes", "middle", "cp1252"})
-    ->ArgsProduct({{31500}, {kAtEnd, kInMiddle}, {kUtf8, kWindows1252}})
-    ->Unit(benchmark::kMicrosecond);
-
-// Word wrap off: a paragraph typed grows one line of thousands of bytes, and each key lays
-// that line out again before it is painted.
-void BM_TypedCharacterIntoALongLine(benchmark::State& bench) {
-    std::string line;
-    while (line.size() < static_cast<std::size_t>(bench.range(0)))
-        line += kWords;
-    const Where where = static_cast<Where>(bench.range(1));
-
-    Typist typist(false);
-    QsciTextControl& control = typist.control;
-    control.show();
-    const auto reload = [&] {
-        control.LoadText(line);
-        control.SetSelStart(where == kAtEnd ? control.GetTextLength()
-                                            : control.GetTextLength() / 2);
-        QCoreApplication::processEvents();
-    };
+// Keys typed into a shown control, each handled with the scroll to the caret and the
+// paint that follow it, the text loaded again (`reload`) every 400 keys.
+void TypeShown(benchmark::State& bench, Typist& typist, const std::function<void()>& reload) {
     reload();
     constexpr int kCharsPerLoad = 400;
     std::size_t next = 0;
@@ -203,9 +173,67 @@ void BM_TypedCharacterIntoALongLine(benchmark::State& bench) {
     bench.SetItemsProcessed(bench.iterations());
 }
 
+// Word wrap off: a paragraph typed grows one line of thousands of bytes, and each key lays
+// that line out again before it is painted.
+void BM_TypedCharacterIntoALongLine(benchmark::State& bench) {
+    std::string line;
+    while (line.size() < static_cast<std::size_t>(bench.range(0)))
+        line += kWords;
+    const Where where = static_cast<Where>(bench.range(1));
+
+    Typist typist(false);
+    QsciTextControl& control = typist.control;
+    control.show();
+    const auto reload = [&] {
+        control.LoadText(line);
+        control.SetSelStart(where == kAtEnd ? control.GetTextLength()
+                                            : control.GetTextLength() / 2);
+        QCoreApplication::processEvents();
+    };
+    TypeShown(bench, typist, reload);
+}
+
 BENCHMARK(BM_TypedCharacterIntoALongLine)
     ->ArgNames({"bytes", "middle"})
     ->ArgsProduct({{3000, 30000}, {kAtEnd, kInMiddle}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The control's squiggles of misspelt words, checked with the system's en_US dictionary.
+struct Spelt : SpellingMarkSink {
+    explicit Spelt(QsciTextControl& control) : control(control) {}
+    void ClearMarks(int from, int to) override { control.MarkMisspelt(from, to, false); }
+    void Mark(int from, int to) override { control.MarkMisspelt(from, to, true); }
+    QsciTextControl& control;
+    HunspellChecker checker{kSystemDictionaryFolder, "en_US", "/nonexistent/quillbox/words"};
+    SpellingMarks marks{control, checker, *this};
+};
+
+// A page of markup, word wrap on, shown and painted after each key as on the screen: the
+// style-needed handler runs for the lines the key changed and the rest of the view; with
+// the spelling check on, the words of the lines the key changed are checked again.
+void BM_TypedCharacterIntoAPage(benchmark::State& bench) {
+    const std::string document =
+        WrappedDocument(static_cast<std::size_t>(bench.range(0)), kPageWords);
+    const Where where = static_cast<Where>(bench.range(1));
+
+    Typist typist(true);
+    QsciTextControl& control = typist.control;
+    control.fileName = [] { return std::string("page.htm"); };
+    control.SetMarkupColours(bench.range(2) != 0);
+    std::unique_ptr<Spelt> spelt;
+    if (bench.range(3) != 0) spelt = std::make_unique<Spelt>(control);
+    control.show();
+    const auto reload = [&] {
+        control.LoadText(document);
+        PlaceCaret(control, where);
+        QCoreApplication::processEvents();
+    };
+    TypeShown(bench, typist, reload);
+}
+
+BENCHMARK(BM_TypedCharacterIntoAPage)
+    ->ArgNames({"bytes", "middle", "colours", "spelling"})
+    ->ArgsProduct({{31500}, {kAtEnd, kInMiddle}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

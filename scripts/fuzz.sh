@@ -5,7 +5,8 @@
 #
 # Usage: scripts/fuzz.sh TARGET [SECONDS] [libFuzzer options...]
 #   TARGET   profile_file, document_load, text_encoding, line_reader, mask_and_entry,
-#            help_file, text_counts, parameter_split or find_in_text (tests/fuzz/)
+#            help_file, text_counts, parameter_split, find_in_text, page_marks, rewrap_text,
+#            rtf_tokens or markup_classes (tests/fuzz/)
 #   SECONDS  how long to run, 60 by default
 #
 # The run starts from tests/fuzz/corpus/TARGET and regressions/TARGET and keeps the new

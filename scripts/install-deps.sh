@@ -15,6 +15,7 @@ packages=(
   xvfb xdotool x11-apps x11-xkb-utils xterm x11-utils tmux openbox xdg-utils
   poppler-utils hyperfine imagemagick time python3
   tidy unrtf
+  libtidy-dev
   libhunspell-dev hunspell-en-us
   libx11-dev libxtst6
   desktop-file-utils appstream man-db groff-base file binutils

@@ -36,6 +36,9 @@ struct Settings {
     int Tabs = 8;
     int LineEndColumn = 72;
     bool WrdWrapOn = false;
+    // The markup in colour: in .htm, .html and .rtf files, and in every other file.
+    bool ColourMarkupFiles = true;
+    bool ColourOtherFiles = false;
 
     // Spelling: whether it is checked as one types (none stored: on when a dictionary is
     // installed), and the dictionary picked ("": the one LANG names).

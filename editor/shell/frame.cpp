@@ -12,9 +12,7 @@ namespace quillbox {
 Frame::Frame(FrameOptions options, FrameView& view, DialogService& dialogs)
     : options_(std::move(options)), view_(view), dialogs_(dialogs),
       boilerplates_(settings_, dialogs), rescue_(options_.rescueFolder),
-      tools_(settings_, session_, dialogs,
-             options_.starter ? *options_.starter : static_cast<ProgramStarter&>(systemStarter_),
-             options_.programFolder) {
+      tools_(settings_, session_, dialogs, Starter(), options_.programFolder) {
     tools_.SetFrameScreen([this] { return view_.ScreenOfFrame(); });
 }
 

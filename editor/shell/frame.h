@@ -67,6 +67,8 @@ public:
     RescueStore& Rescue() { return rescue_; }
     RecoveryWriter& Recovery() { return recovery_; }
     quillbox::Tools& Tools() { return tools_; }
+    // What every start of another program goes through.
+    ProgramStarter& Starter() { return options_.starter ? *options_.starter : systemStarter_; }
 
     // Whether the first activation is still to come.
     bool FirstActivationPending() const { return firstActivation_; }

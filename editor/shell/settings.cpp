@@ -146,6 +146,10 @@ std::optional<std::string> LoadSettings(const std::string& path, Settings& setti
         ReadNumber(file, key::kLocation, key::kFileDialogHeight, defaults.FileDialogHeight);
 
     settings.WrdWrapOn = ReadNumber(file, key::kQuillbox, key::kWrdWrapOn, 0) != 0;
+    settings.ColourMarkupFiles =
+        ReadNumber(file, key::kQuillbox, key::kColourMarkupFiles, defaults.ColourMarkupFiles) != 0;
+    settings.ColourOtherFiles =
+        ReadNumber(file, key::kQuillbox, key::kColourOtherFiles, defaults.ColourOtherFiles) != 0;
     if (const std::string check = file.ReadString(key::kQuillbox, key::kCheckSpelling, "");
         !check.empty())
         settings.CheckSpelling = check != "0";
@@ -206,6 +210,9 @@ void SaveSettings(const std::string& path, const Settings& settings, const Setti
     WriteInt(file, key::kQuillbox, key::kTabs, settings.Tabs);
     WriteInt(file, key::kQuillbox, key::kLineEndColumn, settings.LineEndColumn);
     file.WriteString(key::kQuillbox, key::kWrdWrapOn, settings.WrdWrapOn ? "1" : "0");
+    file.WriteString(key::kQuillbox, key::kColourMarkupFiles,
+                     settings.ColourMarkupFiles ? "1" : "0");
+    file.WriteString(key::kQuillbox, key::kColourOtherFiles, settings.ColourOtherFiles ? "1" : "0");
     if (settings.CheckSpelling)
         file.WriteString(key::kQuillbox, key::kCheckSpelling, *settings.CheckSpelling ? "1" : "0");
     if (!settings.SpellDictionary.empty())

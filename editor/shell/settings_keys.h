@@ -23,6 +23,9 @@ inline constexpr const char* kQuillbox = "Quillbox";
 inline constexpr const char* kTabs = "Tabs";
 inline constexpr const char* kLineEndColumn = "LineEndColumn";
 inline constexpr const char* kWrdWrapOn = "WrdWrapOn";
+// The markup in colour: 1 or 0, for .htm, .html and .rtf files, and for every other file.
+inline constexpr const char* kColourMarkupFiles = "ColourMarkupFiles";
+inline constexpr const char* kColourOtherFiles = "ColourOtherFiles";
 inline constexpr const char* kFindAgain = "FindAgain";
 inline constexpr const char* kFind4Replace = "Find4Replace";
 inline constexpr const char* kReplaceText = "ReplaceText";

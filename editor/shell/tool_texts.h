@@ -27,6 +27,10 @@ inline constexpr const char* kDirectoryPagerItem = "&Directory Pager";
 inline constexpr const char* kDirectoryPagerShortcut = "Ctrl+F12";
 inline constexpr const char* kClockItem = "Cloc&k";
 inline constexpr const char* kClockShortcut = "Shift+F11";
+inline constexpr const char* kHtmlPreviewItem = "HTML Pre&view";
+inline constexpr const char* kHtmlPreviewShortcut = "Ctrl+F7";
+inline constexpr const char* kCheckHtmlItem = "Ch&eck HTML";
+inline constexpr const char* kCheckHtmlShortcut = "Shift+F7";
 
 // The Tool Box dialog.
 inline constexpr const char* kToolBoxCaption = "Tool Box";
@@ -63,5 +67,8 @@ inline constexpr const char* kHtmlFilePrompt = "Path\\file:";
 inline constexpr const char* kBrowserFailure = "Can't run the browser";
 inline constexpr const char* kMailerCaption = "Available Editor/Sender";
 inline constexpr const char* kMailerFailure = "Can't run the mailer";
+
+// Check HTML's list of findings: its title, followed by the editor's caption.
+inline constexpr const char* kCheckHtmlTitle = "Check HTML - ";
 
 } // namespace quillbox::tool_text

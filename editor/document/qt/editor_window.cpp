@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/qt/editor_window.h"
+#include "editor/document/qt/findings_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -16,6 +17,7 @@
 #include "editor/document/document_file.h"
 #include "editor/document/document_texts.h"
 #include "editor/document/key_commands.h"
+#include "editor/document/markup_colours.h"
 #include "editor/document/qt/editor_window_texts.h"
 #include "editor/document/qt/font_dialog.h"
 #include "editor/document/qt/print_target.h"
@@ -118,6 +120,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
             });
 
     BuildMenus();
+    ShowMarkupColours();
     BuildPopUpMenu();
     BuildSearchDialogs();
     textControl->viewport()->installEventFilter(this);
@@ -135,6 +138,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
 }
 
 EditorWindow::~EditorWindow() {
+    qDeleteAll(findingsWindows_);
     textControl->SetKeyChain(nullptr);
     spelling_.reset();
     delete fileMenu_;
@@ -153,11 +157,13 @@ std::string EditorWindow::Caption() const {
     return caption_;
 }
 
+// Run whenever the file's name changes, which may change the document's kind.
 void EditorWindow::SetCaption(const std::string& caption) {
     caption_ = caption;
     ShowTitle();
     // A new caption follows a new file name, which may make the document another kind.
     if (spelling_) spelling_->Refresh();
+    if (colourMarkupAction) ShowMarkupColours();
 }
 
 // The caption, and "*" after it while the text is modified (what the Window menu lists).
@@ -285,6 +291,7 @@ void EditorWindow::OnActivated() {
         dangerAction->setChecked(false);
         autoBackupAction->setChecked(context_.session.AutoBackup);
         wordWrapAction->setChecked(context_.settings.WrdWrapOn);
+        ShowMarkupColours();
         dirtySpacesAction->setChecked(context_.session.DirtySpaces);
         statusBar->wordWrap->SetCaption(WordWrapCaption(
             context_.settings.WrdWrapOn, context_.settings.LineEndColumn, NumberField::FirstTwo));
@@ -344,6 +351,17 @@ void EditorWindow::ToggleWordWrap() {
     statusBar->wordWrap->SetCaption(WordWrapCaption(
         context_.settings.WrdWrapOn, context_.settings.LineEndColumn, NumberField::Whole));
     SetTextMargins();
+}
+
+void EditorWindow::ToggleMarkupColours() {
+    quillbox::ToggleMarkupColours(context_.settings, textControl->Kind());
+    ShowMarkupColours();
+}
+
+void EditorWindow::ShowMarkupColours() {
+    const bool on = MarkupColoursOn(context_.settings, textControl->Kind());
+    colourMarkupAction->setChecked(on);
+    textControl->SetMarkupColours(on);
 }
 
 // Edit menu.

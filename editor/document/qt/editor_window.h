@@ -18,6 +18,7 @@
 #include "editor/core/virtual_keys.h"
 #include "editor/document/document.h"
 #include "editor/document/editor_context.h"
+#include "editor/document/findings.h"
 #include "editor/document/search_commands.h"
 
 class QAction;
@@ -29,6 +30,7 @@ namespace testing {
 class EditorWindowProbe;
 }
 
+class FindingsWindow;
 class KeyChain;
 class QsciTextControl;
 class RecoveryHook;
@@ -119,6 +121,12 @@ public:
     void ReplaceFromDialog(ReplaceButton button);
     void GoToLine();
 
+    // A check's findings, in the window's list of that kind (made at its first use; it
+    // lasts as long as the editor does) under title; a jump from it brings this editor
+    // up with the caret at the finding.
+    void ShowFindings(const std::string& kind, const std::string& title,
+                      std::vector<Finding> findings);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -142,7 +150,14 @@ private:
     void OnInsertModeClicked();
     // Format menu: the Word Wrap Column dialog (also the word-wrap panel's click), the font.
     void AskWrapColumn();
+    // Format menu: Re-wrap Paragraph at the wrap column (the beep when it would pass the
+    // size limit).
+    void RewrapParagraph();
     void ChooseFont();
+    // Format menu: the markup in colour, switched for the files of this document's kind;
+    // and its check mark and the text control brought up to the settings.
+    void ToggleMarkupColours();
+    void ShowMarkupColours();
     void Undo();
     void Redo();
     void CopyAll(); // the whole text to the clipboard, the caret at the start
@@ -166,6 +181,7 @@ private:
     QAction* tabInsertAction = nullptr;
     QAction* dirtySpacesAction = nullptr;
     QAction* wordWrapAction = nullptr;
+    QAction* colourMarkupAction = nullptr;
     // Enabled by Find and by every activation.
     QAction* findAgainAction = nullptr;
     // The items whose enabling follows the text and the clipboard.
@@ -229,6 +245,9 @@ private:
     std::unique_ptr<RecoveryHook> recovery_;
     // The squiggles, the Format menu's spelling items and the pop-up's suggestions.
     std::unique_ptr<SpellingView> spelling_;
+    // The findings windows, by kind; they listen to the text control, so they go first.
+    std::vector<FindingsWindow*> findingsWindows_;
+    void JumpToFinding(int offset);
 };
 
 } // namespace quillbox

@@ -12,6 +12,7 @@
 #include "editor/document/qt/qt_printer_channel.h"
 #include "editor/document/qt/setting_dialog.h"
 #include "editor/document/qt/status_bar.h"
+#include "editor/document/rewrap.h"
 #include "editor/document/setting_entry.h"
 #include "editor/document/status_line.h"
 
@@ -81,6 +82,11 @@ void EditorWindow::AskWrapColumn() {
 }
 
 // Format menu.
+
+void EditorWindow::RewrapParagraph() {
+    quillbox::RewrapParagraph(*textControl, context_.settings, context_.session);
+    RefreshLineColumn();
+}
 
 void EditorWindow::ChooseFont() {
     if (const auto font = fontDialog_(textControl->font())) textControl->setFont(*font);

@@ -86,11 +86,15 @@ void EditorWindow::BuildMenus() {
     wordWrapAction = item(formatMenu_, kWordWrapItem, nullptr, [this] { ToggleWordWrap(); });
     wordWrapAction->setCheckable(true);
     item(formatMenu_, kSetWordWrapItem, kSetWordWrapShortcut, [this] { AskWrapColumn(); });
+    item(formatMenu_, kRewrapItem, kRewrapShortcut, [this] { RewrapParagraph(); });
     formatMenu_->addSeparator();
     item(formatMenu_, kFontItem, nullptr, [this] { ChooseFont(); });
-    spelling_->AddFormatItems(formatMenu_, [this](const std::string& reason) {
-        statusBar->ShowMessage(reason);
-    });
+    formatMenu_->addSeparator();
+    colourMarkupAction =
+        item(formatMenu_, kColourMarkupItem, nullptr, [this] { ToggleMarkupColours(); });
+    colourMarkupAction->setCheckable(true);
+    spelling_->AddFormatItems(
+        formatMenu_, [this](const std::string& reason) { statusBar->ShowMessage(reason); });
 }
 
 // The pop-up menu's items carry no shortcuts: the Edit menu's own items hold the keys.

@@ -55,7 +55,10 @@ inline constexpr const char* kFormatMenu = "F&ormat";
 inline constexpr const char* kWordWrapItem = "&WordWrap";
 inline constexpr const char* kSetWordWrapItem = "&Set WordWrap...";
 inline constexpr const char* kSetWordWrapShortcut = "Shift+F9";
+inline constexpr const char* kRewrapItem = "Re-wrap &Paragraph";
+inline constexpr const char* kRewrapShortcut = "Ctrl+Shift+W";
 inline constexpr const char* kFontItem = "&Font...";
+inline constexpr const char* kColourMarkupItem = "Colour &Markup";
 
 // The text's pop-up menu.
 inline constexpr const char* kPopUpUndoItem = "Undo";

@@ -3,6 +3,8 @@
 
 #include "editor/core/qt/dropped_files.h"
 #include "editor/core/typed_text.h"
+#include "editor/document/line_styles.h"
+#include "editor/document/markup_colours.h"
 #include "editor/document/qt/display_encoding.h"
 #include "editor/input/qt/key_events.h"
 
@@ -24,12 +26,11 @@ namespace quillbox {
 
 namespace {
 
-// From this length on Scintilla measures and draws a line in pieces of about 100 bytes
-// anyway; shorter lines keep their one style and are drawn in one piece.
-constexpr long kLongLineBytes = 300;
-// The text's style, and the style of every other word of a long line: a copy of it.
-constexpr char kTextStyle = 0;
-constexpr char kOtherWordStyle = 1;
+// From kLongLineBytes on Scintilla measures and draws a line in pieces of about 100 bytes
+// anyway; shorter lines keep their one style (without colours) and are drawn in one piece.
+// The text's style; every other style (line_styles.h) is a copy of it, in the colour of
+// its markup.
+constexpr unsigned long kTextStyle = StyleOf(MarkupClass::Text, false);
 // Measured pieces Scintilla keeps: room for the words of a long line and of the page.
 constexpr unsigned long kPositionCacheEntries = 4096;
 // The room kept between the caret and the view's side; a sideways scroll moves three times
@@ -85,7 +86,7 @@ QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
     // its words in two styles by turns (that look the same), each word is a piece of its
     // own, found in the cache, and a key measures only the word it changes.
     Send(SCI_SETPOSITIONCACHE, kPositionCacheEntries);
-    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, &QsciTextControl::StyleLongLines);
+    connect(this, &QsciScintillaBase::SCN_STYLENEEDED, this, &QsciTextControl::StyleLines);
 
     // Nothing of QScintilla's own keymap may act on a key: every key goes through the
     // handlers and the default actions below.
@@ -110,73 +111,121 @@ long QsciTextControl::Send(unsigned msg, unsigned long w, long l) const {
 
 void QsciTextControl::setFont(const QFont& font) {
     QsciScintilla::setFont(font);
-    CopyTextStyleToOtherWords();
+    CopyTextStyleToOtherStyles();
     wideCharacter_ = std::max<long>(SendScintilla(SCI_TEXTWIDTH, 0UL, "W"), 1);
 }
 
 void QsciTextControl::changeEvent(QEvent* e) {
     QsciScintilla::changeEvent(e);
-    CopyTextStyleToOtherWords();
+    CopyTextStyleToOtherStyles();
 }
 
-// The other words' style is the text's in every attribute QScintilla sets.
-void QsciTextControl::CopyTextStyleToOtherWords() {
-    constexpr unsigned long text = kTextStyle;
-    constexpr unsigned long other = kOtherWordStyle;
+namespace {
+
+Rgb RgbOf(long scintillaColour) {
+    return {static_cast<std::uint8_t>(scintillaColour & 0xFF),
+            static_cast<std::uint8_t>((scintillaColour >> 8) & 0xFF),
+            static_cast<std::uint8_t>((scintillaColour >> 16) & 0xFF)};
+}
+
+long ScintillaColourOf(Rgb c) {
+    return c.r | (c.g << 8) | (c.b << 16);
+}
+
+} // namespace
+
+// Every other style is the text's in every attribute QScintilla sets, but the colour of its
+// markup, chosen for the text's background and colour (a disabled control's too).
+void QsciTextControl::CopyTextStyleToOtherStyles() {
+    const Rgb back = RgbOf(Send(SCI_STYLEGETBACK, kTextStyle));
+    const Rgb fore = RgbOf(Send(SCI_STYLEGETFORE, kTextStyle));
     // Each change of a style lays every line out again, so only what differs is set.
     char name[256] = {}, otherName[256] = {};
-    if (Send(SCI_STYLEGETFONT, text) < static_cast<long>(sizeof name) &&
-        Send(SCI_STYLEGETFONT, other) < static_cast<long>(sizeof otherName)) {
-        SendScintilla(SCI_STYLEGETFONT, text, name);
-        SendScintilla(SCI_STYLEGETFONT, other, otherName);
-        if (std::string_view(name) != otherName) SendScintilla(SCI_STYLESETFONT, other, name);
-    }
-    for (const auto& [get, set] :
-         {std::pair{SCI_STYLEGETSIZEFRACTIONAL, SCI_STYLESETSIZEFRACTIONAL},
-          {SCI_STYLEGETWEIGHT, SCI_STYLESETWEIGHT},
-          {SCI_STYLEGETITALIC, SCI_STYLESETITALIC},
-          {SCI_STYLEGETUNDERLINE, SCI_STYLESETUNDERLINE},
-          {SCI_STYLEGETFORE, SCI_STYLESETFORE},
-          {SCI_STYLEGETBACK, SCI_STYLESETBACK},
-          {SCI_STYLEGETCHARACTERSET, SCI_STYLESETCHARACTERSET},
-          {SCI_STYLEGETEOLFILLED, SCI_STYLESETEOLFILLED},
-          {SCI_STYLEGETCASE, SCI_STYLESETCASE}}) {
-        const long value = Send(get, text);
-        if (Send(get, other) != value) Send(set, other, value);
+    const bool named = Send(SCI_STYLEGETFONT, kTextStyle) < static_cast<long>(sizeof name);
+    if (named) SendScintilla(SCI_STYLEGETFONT, kTextStyle, name);
+    for (unsigned long other = kTextStyle + 1; other < kLineStyles; ++other) {
+        if (named && Send(SCI_STYLEGETFONT, other) < static_cast<long>(sizeof otherName)) {
+            SendScintilla(SCI_STYLEGETFONT, other, otherName);
+            if (std::string_view(name) != otherName) SendScintilla(SCI_STYLESETFONT, other, name);
+        }
+        for (const auto& [get, set] :
+             {std::pair{SCI_STYLEGETSIZEFRACTIONAL, SCI_STYLESETSIZEFRACTIONAL},
+              {SCI_STYLEGETWEIGHT, SCI_STYLESETWEIGHT},
+              {SCI_STYLEGETITALIC, SCI_STYLESETITALIC},
+              {SCI_STYLEGETUNDERLINE, SCI_STYLESETUNDERLINE},
+              {SCI_STYLEGETBACK, SCI_STYLESETBACK},
+              {SCI_STYLEGETCHARACTERSET, SCI_STYLESETCHARACTERSET},
+              {SCI_STYLEGETEOLFILLED, SCI_STYLESETEOLFILLED},
+              {SCI_STYLEGETCASE, SCI_STYLESETCASE}}) {
+            const long value = Send(get, kTextStyle);
+            if (Send(get, other) != value) Send(set, other, value);
+        }
+        const long colour = ScintillaColourOf(
+            MarkupColour(ClassOfStyle(static_cast<int>(other)), back, fore, isEnabled()));
+        if (Send(SCI_STYLEGETFORE, other) != colour) Send(SCI_STYLESETFORE, other, colour);
     }
 }
 
-// Styles from the start of the first line not yet styled up to `upTo`: in a line of
-// kLongLineBytes or more each word with the spaces after it is one piece, in the text's
-// style and kOtherWordStyle by turns; the spaces before a line's first word go with it.
-// Everything else has the text's style. A piece is never spaces alone where a short line
-// would draw them with a word: QScintilla draws nothing for a piece of spaces only, and an
-// underline or a stroke through them would be missing.
-void QsciTextControl::StyleLongLines(int upTo) {
+void QsciTextControl::SetMarkupColours(bool on) {
+    const MarkupRules rules = MarkupRulesOf(Kind());
+    if (on == coloured_ && (!on || rules == rules_)) return;
+    coloured_ = on;
+    rules_ = rules;
+    // Every line is styled again as it is next drawn.
+    Send(SCI_STARTSTYLING, 0);
+    viewport()->update();
+}
+
+// Styles whole lines, from the start of the first line not yet styled to the end of the
+// line that holds `upTo` (see line_styles.h). With the markup in colour each line is read
+// from the state the line before it ended in, which Scintilla keeps as that line's state;
+// while the last line's state comes out changed, the lines after it are styled too, as far
+// as the view shows (those below it are styled when they show).
+void QsciTextControl::StyleLines(int upTo) {
     auto line = static_cast<unsigned long>(
         Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(Send(SCI_GETENDSTYLED))));
     const long start = Send(SCI_POSITIONFROMLINE, line);
-    const long end = std::min<long>(upTo, Send(SCI_GETLENGTH));
-    if (end <= start) return;
+    const long length = Send(SCI_GETLENGTH);
+    const long wanted = std::min<long>(upTo, length);
+    if (wanted <= start) return;
+    const auto lineStart = [&](long l) {
+        return l >= Send(SCI_GETLINECOUNT)
+                   ? length
+                   : Send(SCI_POSITIONFROMLINE, static_cast<unsigned long>(l));
+    };
+    const long end =
+        lineStart(Send(SCI_LINEFROMPOSITION, static_cast<unsigned long>(wanted - 1)) + 1);
+    const long limit =
+        coloured_
+            ? std::max(end, lineStart(Send(SCI_GETFIRSTVISIBLELINE) + Send(SCI_LINESONSCREEN) + 1))
+            : end;
     const auto* text = reinterpret_cast<const char*>(
-        Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+        Send(SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), limit - start));
     if (!text) return;
-    std::string styles(static_cast<std::size_t>(end - start), kTextStyle);
-    for (long from = start; from < end; from = Send(SCI_POSITIONFROMLINE, ++line)) {
-        const long lineEnd = Send(SCI_GETLINEENDPOSITION, line);
-        if (lineEnd - from < kLongLineBytes) continue;
-        char style = kTextStyle;
-        bool wordSeen = false;
-        for (long at = from; at < std::min(lineEnd, end); ++at) {
-            const bool space = text[at - start] == ' ';
-            if (!space && wordSeen && text[at - start - 1] == ' ')
-                style = style == kTextStyle ? kOtherWordStyle : kTextStyle;
-            wordSeen = wordSeen || !space;
-            styles[static_cast<std::size_t>(at - start)] = style;
+    styles_.assign(static_cast<std::size_t>(limit - start), static_cast<char>(kTextStyle));
+    MarkupState state =
+        coloured_ && line > 0 ? static_cast<MarkupState>(Send(SCI_GETLINESTATE, line - 1)) : 0;
+    bool stateChanged = false;
+    long from = start;
+    for (; from < limit && (from < end || stateChanged); from = lineStart(++line)) {
+        const long lineEnd = std::min(Send(SCI_GETLINEENDPOSITION, line), limit);
+        const std::string_view bytes(text + (from - start),
+                                     static_cast<std::size_t>(lineEnd - from));
+        const std::span<char> styles(styles_.data() + (from - start), bytes.size());
+        if (!coloured_) {
+            if (bytes.size() >= kLongLineBytes) StyleLine(bytes, {}, styles);
+            continue;
         }
+        classes_.resize(bytes.size());
+        state = ClassifyLine(rules_, bytes, state, classes_);
+        StyleLine(bytes, classes_, styles);
+        // Scintilla keeps a line's state as an int: its 32 bits are the state's.
+        stateChanged = static_cast<MarkupState>(Send(SCI_GETLINESTATE, line)) != state;
+        if (stateChanged) Send(SCI_SETLINESTATE, line, static_cast<std::int32_t>(state));
     }
     Send(SCI_STARTSTYLING, static_cast<unsigned long>(start));
-    SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(styles.size()), styles.data());
+    SendScintilla(SCI_SETSTYLINGEX, static_cast<uintptr_t>(std::min(from, limit) - start),
+                  styles_.data());
 }
 
 // Offsets and positions. Under a UTF-8 display Scintilla holds the document's bytes, and a

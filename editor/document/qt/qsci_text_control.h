@@ -19,6 +19,7 @@
 #include "editor/core/text_control.h"
 #include "editor/core/text_encoding.h"
 #include "editor/document/document_file.h"
+#include "editor/document/markup_classes.h"
 #include "editor/input/key_chain.h"
 
 namespace quillbox {
@@ -51,9 +52,13 @@ public:
         return fileName ? DocumentKindOf(fileName()) : DocumentKind::Other;
     }
 
-    // The text's font. Hides QsciScintilla::setFont so that every other word of a long line
-    // (see StyleLongLines) takes it too.
+    // The text's font. Hides QsciScintilla::setFont so that every other style (every other
+    // word of a long line, the markup's colours: see StyleLines) takes it too.
     void setFont(const QFont& font);
+    // Whether the markup shows in colour, read by the rules of the document's kind (RTF for
+    // an RTF document, else HTML); a change (of either) styles the text again as it shows.
+    void SetMarkupColours(bool on);
+    bool MarkupColours() const { return coloured_; }
 
     // Where a failure in the control's key and mouse handlers is shown; without one it goes
     // on to the application's catch-all. Not owned.
@@ -181,8 +186,8 @@ private:
 
     void SetUpMisspeltMarks();
 
-    void StyleLongLines(int upTo);
-    void CopyTextStyleToOtherWords();
+    void StyleLines(int upTo);
+    void CopyTextStyleToOtherStyles();
 
     void RunHandler(const std::function<void()>& handler);
     void ScrollToCaretSoon();
@@ -208,6 +213,10 @@ private:
     bool noticing_ = false;      // Scintilla's insertions and deletions are reported
     bool scrollPending_ = false; // an edit moved the caret, which is not yet brought into view
     long wideCharacter_ = 1;     // the pixels of a wide character ("W") in the text's font
+    bool coloured_ = false;      // the markup shows in colour, read by rules_
+    MarkupRules rules_ = MarkupRules::Html;
+    std::vector<MarkupClass> classes_; // the classes and styles of the lines being styled
+    std::string styles_;
 };
 
 } // namespace quillbox

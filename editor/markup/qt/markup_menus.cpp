@@ -7,11 +7,14 @@
 #include "editor/core/session.h"
 #include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
+#include "editor/markup/help_source_texts.h"
 #include "editor/markup/markup_context.h"
 #include "editor/markup/markup_items.h"
 #include "editor/markup/markup_menu_texts.h"
+#include "editor/markup/qt/help_source_window.h"
 
 #include <QAction>
+#include <QMdiArea>
 #include <QMenu>
 
 namespace quillbox {
@@ -26,6 +29,10 @@ MarkupMenus::MarkupMenus(EditorWindow& editor, const MarkupServices& services)
     editor.AddEditItems(AddItems(nullptr, EditMenuItems()));
     AddItems(symbolsMenu, SymbolsMenuItems());
     AddItems(rtfMenu, RtfMenuItems());
+    rtfMenu->addSeparator();
+    checkHelpSourceAction =
+        MenuItem(this, rtfMenu, help_source_text::kCheckItem, help_source_text::kCheckShortcut,
+                 services_.errors, [this] { CheckHelpSource(); });
     editor.AddMenus({htmlMenu, symbolsMenu, rtfMenu});
     // The set-up is shared by every window: each shows it when it becomes active.
     editor.AddActivationStep([this] { rtfSetupAction->setChecked(services_.session.RtfSetupOn); });
@@ -70,6 +77,25 @@ QList<QAction*> MarkupMenus::AddItems(QMenu* menu, const std::vector<MarkupItem>
         added.push_back(a);
     }
     return added;
+}
+
+void MarkupMenus::CheckHelpSource() {
+    if (!helpSourceWindow_) {
+        helpSourceWindow_ = new HelpSourceWindow(*editor_.textControl, &editor_, [this] {
+            if (QMdiArea* area = editor_.mdiArea()) area->setActiveSubWindow(&editor_);
+            editor_.activateWindow();
+            editor_.textControl->setFocus();
+        });
+        // The window must end before the text control: the editor deletes its menus while
+        // the control still lives, and its child windows only after the control.
+        HelpSourceWindow* window = helpSourceWindow_;
+        connect(rtfMenu, &QObject::destroyed, window, [window] { delete window; });
+    }
+    helpSourceWindow_->Check();
+}
+
+HelpSourceWindow* MarkupMenus::HelpSourceCheckWindow() const {
+    return helpSourceWindow_;
 }
 
 void MarkupMenus::ToggleDirtySpaces() {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The markup menus of one editor window: HT&ML, Txt &Keys and &RTF after its Edit menu,
-// and the Edit menu's pair and tag items after "&Delete Line". The frame installs them in
+// and the Edit menu's pair and tag items after "&Delete Line". &RTF ends with the
+// help-source check, whose window belongs to the editor window. The frame installs them in
 // every editor window it makes; each item runs its command on that window's text control.
 #pragma once
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <vector>
 
@@ -23,6 +25,7 @@ class EditorWindow;
 class ErrorReporter;
 class InputQueue;
 struct MarkupItem;
+class HelpSourceWindow;
 
 // What the markup commands of every window share; the frame owns it all.
 struct MarkupServices {
@@ -43,6 +46,11 @@ public:
     QMenu* symbolsMenu = nullptr;
     QMenu* rtfMenu = nullptr;
     QAction* rtfSetupAction = nullptr; // checked while the RTF set-up is on
+    QAction* checkHelpSourceAction = nullptr;
+
+    // Checks the text as an RTF help source in the window's own check window.
+    void CheckHelpSource();
+    HelpSourceWindow* HelpSourceCheckWindow() const;
 
 private:
     void ToggleDirtySpaces() override;
@@ -52,6 +60,7 @@ private:
 
     EditorWindow& editor_;
     MarkupServices services_;
+    QPointer<HelpSourceWindow> helpSourceWindow_;
 };
 
 } // namespace quillbox

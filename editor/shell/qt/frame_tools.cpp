@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's Tools menu: its items in menu order around the hidden window keys, each
-// running one of the tools, and the Tool Box shown modally.
+// running one of the tools, the Tool Box shown modally, and the active editor's HTML
+// preview and Check HTML.
 #include "editor/core/error_reporter.h"
+#include "editor/core/qt/on_screen.h"
+#include "editor/document/qt/editor_window.h"
+#include "editor/document/qt/qsci_text_control.h"
+#include "editor/markup/html_check.h"
 #include "editor/shell/qt/frame_window.h"
+#include "editor/shell/qt/html_preview.h"
 #include "editor/shell/qt/tool_box_dialog.h"
 #include "editor/shell/qt/window_keys.h"
 #include "editor/shell/shell_texts.h"
@@ -11,6 +17,18 @@
 #include <QMenu>
 
 namespace quillbox {
+
+namespace {
+
+// Check HTML: tidy over the editor's bytes as it displays them, the findings in the
+// editor's list of them; the text stays as it is.
+void CheckHtmlIn(EditorWindow& editor) {
+    const QsciTextControl& control = *editor.textControl;
+    editor.ShowFindings("HtmlFindings", tool_text::kCheckHtmlTitle + editor.Caption(),
+                        CheckHtml(control.GetTextBuffer(), control.Display()));
+}
+
+} // namespace
 
 void FrameWindow::BuildToolsMenu() {
     using namespace tool_text;
@@ -35,6 +53,11 @@ void FrameWindow::BuildToolsMenu() {
     directoryPagerAction = MenuItem(tools_, kDirectoryPagerItem, kDirectoryPagerShortcut,
                                     [&tools] { tools.RunCompanion(Companion::DirectoryPager); });
     clockAction = MenuItem(tools_, kClockItem, kClockShortcut, [&tools] { tools.ShowClock(); });
+    htmlPreviewAction =
+        MenuItem(tools_, kHtmlPreviewItem, kHtmlPreviewShortcut, [this] { ShowHtmlPreview(); });
+    checkHtmlAction = MenuItem(tools_, kCheckHtmlItem, kCheckHtmlShortcut, [this] {
+        if (EditorWindow* editor = ActiveEditor()) CheckHtmlIn(*editor);
+    });
 
     toolBox_ = new ToolBoxDialog(
         frame_.CurrentSettings().ToolBox,
@@ -46,6 +69,29 @@ void FrameWindow::BuildToolsMenu() {
 
 void FrameWindow::ShowToolBox() {
     toolBox_->ShowModal();
+    GiveKeyboardToActiveEditor();
+}
+
+// The preview belongs to its editor and goes with it; it first stands beside the frame.
+void FrameWindow::ShowHtmlPreview() {
+    EditorWindow* editor = ActiveEditor();
+    if (!editor) return;
+    auto* preview = editor->findChild<HtmlPreviewWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!preview) {
+        preview = new HtmlPreviewWindow(
+            *editor->textControl,
+            {[editor] { return editor->FileName(); }, [editor] { return editor->Caption(); },
+             frame_.Starter(),
+             [this](const std::string& page) { OpenNamedFile(page, OpenMode::ReportOnly); },
+             *dialogs_, *this},
+            editor);
+        const QRect beside = frameGeometry();
+        preview->resize(preview->width(), beside.height());
+        preview->move(beside.right() + 1, beside.top());
+        KeepOnFrameScreen(preview, FirstPlace::AsItIs, this);
+    }
+    preview->show();
+    preview->raise();
     GiveKeyboardToActiveEditor();
 }
 

@@ -89,6 +89,8 @@ public:
 
     // "&ToolBox...": the Tool Box, modally.
     void ShowToolBox();
+    // "HTML Pre&view": the active editor's preview window, made the first time.
+    void ShowHtmlPreview();
 
     // FrameCommands.
     void NewChild() override;
@@ -149,6 +151,8 @@ private:
     QAction* wordCounterAction = nullptr;
     QAction* directoryPagerAction = nullptr;
     QAction* clockAction = nullptr;
+    QAction* htmlPreviewAction = nullptr;
+    QAction* checkHtmlAction = nullptr;
 
     void HookApplication();
     void BuildMenus();

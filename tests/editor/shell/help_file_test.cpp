@@ -216,6 +216,7 @@ TEST(ShippedHelpFile, ReadsWithoutFaultsAndCoversItsSubjects) {
           "Tools menu",   "Sheafer",      "FS",         "word counter", "settings",
           "QUILLBOX.SET", "recovery",     "rescue",     "ASCII",        "accents"})
         EXPECT_NE(TopicWithKeyword(file, subject), nullptr) << subject;
+    EXPECT_NE(TopicWithKeyword(file, "Check HTML"), nullptr);
 }
 
 // No link is left unread in the shipped file: a "[[" that shows as it is was meant as a

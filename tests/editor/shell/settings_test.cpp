@@ -26,8 +26,9 @@ void PrintTo(const Settings& s, std::ostream* os) {
         *os << " }";
     };
     *os << "Tabs " << s.Tabs << ", LineEndColumn " << s.LineEndColumn << ", WrdWrapOn "
-        << s.WrdWrapOn << ", FindAgain \"" << s.FindAgain << "\", Find4Replace \"" << s.Find4Replace
-        << "\", ReplaceText \"" << s.ReplaceText << "\", SFParam \"" << s.SFParam
+        << s.WrdWrapOn << ", ColourMarkupFiles " << s.ColourMarkupFiles << ", ColourOtherFiles "
+        << s.ColourOtherFiles << ", FindAgain \"" << s.FindAgain << "\", Find4Replace \""
+        << s.Find4Replace << "\", ReplaceText \"" << s.ReplaceText << "\", SFParam \"" << s.SFParam
         << "\", TLParam \"" << s.TLParam << "\", FSParam \"" << s.FSParam << "\", Browser \""
         << s.Browser << "\", HTMLFile \"" << s.HTMLFile << "\", Mailer \"" << s.Mailer
         << "\", BPlate ";
@@ -94,6 +95,8 @@ TEST_F(SettingsTest, MissingFileGivesDefaults) {
     EXPECT_EQ(settings.Tabs, 8);
     EXPECT_EQ(settings.LineEndColumn, 72);
     EXPECT_FALSE(settings.WrdWrapOn);
+    EXPECT_TRUE(settings.ColourMarkupFiles);
+    EXPECT_FALSE(settings.ColourOtherFiles);
     EXPECT_EQ(host.bounds, (FrameBounds{40, 3, 292, 634}));
     EXPECT_TRUE(settings.OpenHistory.empty());
     EXPECT_TRUE(toolBox.Commands.empty());
@@ -107,6 +110,7 @@ TEST_F(SettingsTest, NewFileGetsSectionsAndKeysInOrder) {
     const std::string expected = "[Location]\r\nTop=40\r\nLeft=3\r\nHeight=292\r\nWidth=634\r\n"
                                  "Maximized=0\r\nFileDialogWidth=800\r\nFileDialogHeight=520\r\n"
                                  "[Quillbox]\r\nTabs=8\r\nLineEndColumn=72\r\nWrdWrapOn=0\r\n"
+                                 "ColourMarkupFiles=1\r\nColourOtherFiles=0\r\n"
                                  "FindAgain=\r\nFind4Replace=\r\nReplaceText=\r\nSFParam=\r\n"
                                  "TLParam=\r\nFSParam=\r\nBrowser=\r\nHTMLFile=\r\nMailer=\r\n"
                                  "[Boilerplate]\r\nBPlate1=\r\nBPlate2=\r\nBPlate3=\r\n"
@@ -120,6 +124,8 @@ TEST_F(SettingsTest, RoundTripKeepsEveryStoredField) {
     settings.Tabs = 4;
     settings.LineEndColumn = -5;
     settings.WrdWrapOn = true;
+    settings.ColourMarkupFiles = false;
+    settings.ColourOtherFiles = true;
     settings.FindAgain = "  find me  ";
     settings.Find4Replace = "\"quoted\"";
     settings.ReplaceText = "r";
@@ -176,6 +182,29 @@ TEST_F(SettingsTest, TheSpellingToggleIsStoredOnlyOnceSet) {
         Settings loaded;
         EXPECT_EQ(LoadSettings(path_, loaded, session, host), std::nullopt);
         EXPECT_EQ(loaded.CheckSpelling, on);
+    }
+}
+
+// The two colour switches: a missing key, or one that is no number, keeps its default (on
+// for markup files, off for the others); any other number than 0 is on.
+TEST_F(SettingsTest, ColourSwitchesReadAsFlags) {
+    struct Case {
+        const char* file;
+        bool markup, other;
+    };
+    for (const Case& c :
+         {Case{"[Quillbox]\r\n", true, false},
+          Case{"[Quillbox]\r\nColourMarkupFiles=0\r\nColourOtherFiles=1\r\n", false, true},
+          Case{"[Quillbox]\r\nColourMarkupFiles=7\r\nColourOtherFiles=-1\r\n", true, true},
+          Case{"[Quillbox]\r\nColourMarkupFiles=no\r\nColourOtherFiles=yes\r\n", true, false}}) {
+        SCOPED_TRACE(c.file);
+        WriteSettings(c.file);
+        settings = Settings{};
+        settings.ColourMarkupFiles = !c.markup;
+        settings.ColourOtherFiles = !c.other;
+        Load();
+        EXPECT_EQ(settings.ColourMarkupFiles, c.markup);
+        EXPECT_EQ(settings.ColourOtherFiles, c.other);
     }
 }
 

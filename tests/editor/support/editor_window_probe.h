@@ -20,6 +20,7 @@ public:
     auto* tabInsertAction() const { return w_.tabInsertAction; }
     auto* dirtySpacesAction() const { return w_.dirtySpacesAction; }
     auto* wordWrapAction() const { return w_.wordWrapAction; }
+    auto* colourMarkupAction() const { return w_.colourMarkupAction; }
     auto* findAgainAction() const { return w_.findAgainAction; }
     auto* undoAction() const { return w_.undoAction; }
     auto* redoAction() const { return w_.redoAction; }
@@ -50,6 +51,7 @@ public:
         w_.SetPrintSetupDialog(std::forward<Args>(a)...);
     }
     void ToggleAutoBackup() { w_.ToggleAutoBackup(); }
+    void ToggleMarkupColours() { w_.ToggleMarkupColours(); }
     void OnInsertModeClicked() { w_.OnInsertModeClicked(); }
     void RefreshLineColumn() { w_.RefreshLineColumn(); }
     void Undo() { w_.Undo(); }

@@ -31,6 +31,8 @@ public:
     auto* wordCounterAction() const { return w_.wordCounterAction; }
     auto* directoryPagerAction() const { return w_.directoryPagerAction; }
     auto* clockAction() const { return w_.clockAction; }
+    auto* htmlPreviewAction() const { return w_.htmlPreviewAction; }
+    auto* checkHtmlAction() const { return w_.checkHtmlAction; }
 
 private:
     FrameWindow& w_;

@@ -128,8 +128,9 @@ TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
     EXPECT_EQ(items(menus[2]), (QStringList{"&Find...|Shift+F5", "Find &Again|F5",
                                             "&Replace...|Alt+F5", "&GoTo Line |Ctrl+F5"}));
     EXPECT_EQ(items(menus[3]),
-              (QStringList{"&WordWrap|", "&Set WordWrap...|Shift+F9", "-", "&Font...|", "-",
-                           "Check &Spelling|", "Spelling &Dictionary|"}));
+              (QStringList{"&WordWrap|", "&Set WordWrap...|Shift+F9",
+                           "Re-wrap &Paragraph|Ctrl+Shift+W", "-", "&Font...|", "-",
+                           "Colour &Markup|", "-", "Check &Spelling|", "Spelling &Dictionary|"}));
     EXPECT_EQ(items(Probe(form).popUpMenu()),
               (QStringList{"Undo|", "Redo|", "-", "Cut|", "Copy|", "Copy All|", "Paste|", "-",
                            "Print|", "-", "Find|"}));
@@ -591,6 +592,45 @@ TEST_F(EditorWindowTest, WordWrapTogglesWithItsPanel) {
     EXPECT_EQ(Panel(Probe(form).statusBar()->wordWrap), " WW: 123");
     form->ToggleWordWrap();
     EXPECT_EQ(Panel(Probe(form).statusBar()->wordWrap), " WW: OFF");
+}
+
+// The markup in colour follows the switch of the document's kind: on at first for a page
+// or an RTF document, off for any other file; the name a document is saved under, an
+// activation after another window flipped the switch, and the item itself bring the check
+// mark and the text control up to it.
+TEST_F(EditorWindowTest, ColourMarkupFollowsTheSwitchOfTheDocumentsKind) {
+    QAction* item = Probe(form).colourMarkupAction();
+    ASSERT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked()) << "untitled: another file";
+    EXPECT_FALSE(form->textControl->MarkupColours());
+
+    Write(Path("page.htm"), "<p>x</p>");
+    form->Open(Path("page.htm"));
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(form->textControl->MarkupColours());
+
+    Probe(form).ToggleMarkupColours();
+    EXPECT_FALSE(settings.ColourMarkupFiles);
+    EXPECT_FALSE(settings.ColourOtherFiles);
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(form->textControl->MarkupColours());
+
+    savePicks.push_back(Path("notes.txt"));
+    form->SaveAs();
+    Probe(form).ToggleMarkupColours();
+    EXPECT_TRUE(settings.ColourOtherFiles);
+    EXPECT_FALSE(settings.ColourMarkupFiles);
+    EXPECT_TRUE(form->textControl->MarkupColours());
+
+    savePicks.push_back(Path("help.rtf"));
+    form->SaveAs();
+    EXPECT_FALSE(item->isChecked()) << "the markup files' switch, still off";
+    EXPECT_FALSE(form->textControl->MarkupColours());
+
+    settings.ColourMarkupFiles = true; // as another window's item leaves it
+    form->OnActivated();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(form->textControl->MarkupColours());
 }
 
 TEST_F(EditorWindowTest, DirtySpacesShowsInItsPanel) {

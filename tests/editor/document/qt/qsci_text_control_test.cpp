@@ -395,14 +395,19 @@ int DifferingPixels(const QImage& a, const QImage& b) {
 // A long line's words are styled apart from each other (Scintilla then measures the line
 // word by word): it still draws as a short line with the same start does, in the default
 // font, in fonts the user may pick (every size, weight and effect of the font dialog
-// shows the same: an underline or a stroke goes on under or through the spaces), and in
-// the colours of a disabled control. Each case has a control of its own, in a font every
+// shows the same: an underline or a stroke goes on under or through the spaces), in
+// the colours of a disabled control, and with the markup of a page or an RTF document in
+// colour. Each case has a control of its own, in a font every
 // machine set up for the suite has.
 TEST_F(TextControlTest, ALongLineDrawsAsAShortLineWithTheSameStart) {
     struct Case {
         std::string name;
         std::function<void(QsciTextControl&)> setUp;
         std::string indent = ""; // the spaces both lines start with
+        // What the lines repeat, and the document's name when its markup is in colour. A
+        // unit of markup is 40 bytes, so that the short line ends as it started.
+        std::string unit = "a few words typed ";
+        std::string fileName = "";
     };
     const auto underlined = [](QsciTextControl& drawn) {
         QFont font = drawn.font();
@@ -415,6 +420,18 @@ TEST_F(TextControlTest, ALongLineDrawsAsAShortLineWithTheSameStart) {
         {"default font underlined, indented", underlined, "    "},
         {"disabled", [](QsciTextControl& drawn) { drawn.setEnabled(false); }},
     };
+    const auto none = [](QsciTextControl&) {};
+    const auto disabled = [](QsciTextControl& drawn) { drawn.setEnabled(false); };
+    const std::string html = "<a href=\"x\">a</a> &lt; <!-- c --> fewer ";
+    const std::string rtf = R"({\b bold}{\v hid} #{\footnote # x} \'e9 )";
+    for (const Case& coloured :
+         {Case{"colours, HTML", none, "", html, "page.htm"},
+          Case{"colours, HTML, underlined", underlined, "", html, "page.htm"},
+          Case{"colours, HTML, underlined, indented", underlined, "    ", html, "page.htm"},
+          Case{"colours, HTML, disabled", disabled, "", html, "page.htm"},
+          Case{"colours, RTF", none, "", rtf, "help.rtf"},
+          Case{"colours, RTF, underlined", underlined, "", rtf, "help.rtf"}})
+        cases.push_back(coloured);
     enum class Effect { None, Underline, StrikeOut };
     for (const char* family : {"Liberation Mono", "Liberation Sans", "Liberation Serif"})
         for (const int points : {10, 13, 15})
@@ -438,7 +455,7 @@ TEST_F(TextControlTest, ALongLineDrawsAsAShortLineWithTheSameStart) {
         SCOPED_TRACE(c.name);
         std::string words = c.indent;
         while (words.size() < 400)
-            words += "a few words typed ";
+            words += c.unit;
         const std::string start = words.substr(0, 40);
         QsciTextControl drawn;
         drawn.resize(500, 120);
@@ -446,8 +463,17 @@ TEST_F(TextControlTest, ALongLineDrawsAsAShortLineWithTheSameStart) {
         drawn.SendScintilla(QsciScintillaBase::SCI_SETCARETSTYLE,
                             QsciScintillaBase::CARETSTYLE_INVISIBLE); // the caret is on one line
         c.setUp(drawn);
+        if (!c.fileName.empty()) {
+            drawn.fileName = [&c] { return c.fileName; };
+            drawn.SetMarkupColours(true);
+        }
         drawn.LoadText(start + "\r\n" + words);
         QCoreApplication::processEvents();
+        if (!c.fileName.empty()) { // the long line's first markup is coloured
+            ASSERT_GE(drawn.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT,
+                                          start.size() + 2 + c.indent.size() + 1),
+                      2);
+        }
         const QImage shown = drawn.viewport()->grab().toImage();
         const int height =
             static_cast<int>(drawn.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL));

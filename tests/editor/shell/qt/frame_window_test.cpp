@@ -69,8 +69,14 @@ protected:
         settings_ = dir_ / "QUILLBOX.SET";
     }
     void TearDown() override {
-        frame_.reset();
+        ResetFrame();
         fs::remove_all(dir_);
+    }
+    // A discarded editor window leaves the frame's window tree and goes once the event
+    // loop runs; it goes now, while the frame it reports to is still there.
+    void ResetFrame() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        frame_.reset();
     }
 
     fs::path Write(const std::string& name, const std::string& bytes) {
@@ -83,7 +89,7 @@ protected:
         o.settingsPath = (settings.empty() ? settings_ : settings).string();
         o.rescueFolder = (dir_ / "rescue").string();
         o.parameters = std::move(parameters);
-        frame_.reset();
+        ResetFrame();
         dialogs_ = std::make_unique<testing::ScriptedDialogs>();
         frame_ = std::make_unique<ClosableFrame>(o, input_, dialogs_.get());
         errorWindow_ = std::make_unique<ErrorWindow>();

@@ -4,8 +4,8 @@
 #include "editor/document/document_file.h"
 #include "editor/document/qt/status_bar.h"
 #include "tests/editor/shell/qt/markup_fixture.h"
-#include "tests/support/case_name.h"
 #include "tests/editor/support/editor_window_probe.h"
+#include "tests/support/case_name.h"
 
 #include <ostream>
 
@@ -60,7 +60,8 @@ TEST_F(MarkupMenuTest, TheMenusStandAfterEditWithTheirItemsAndShortcuts) {
     EXPECT_EQ(rtf, (QStringList{"SetUp: WW off, DS on", "{|} |Ctrl+C", "Topic Block", "Font Table",
                                 "\\dff", "Color Table", "Picture by Ref.", "\\super",
                                 "{\\&footnote", "\\&page", "\\pa&r", "\\&tab", "\\&line",
-                                "\\plai&n", "\\&keep", "\\strike", "\\&uldb", "\\&v (hidden)"}));
+                                "\\plai&n", "\\&keep", "\\strike", "\\&uldb", "\\&v (hidden)",
+                                "Check Help &Source|Ctrl+Shift+F7"}));
     QStringList edit = ItemsOf(editor->EditorMenus()[1]);
     const auto from = edit.indexOf("&Delete Line\tCtrl+BkSp|Ctrl+Backspace");
     ASSERT_GE(from, 0);
@@ -242,10 +243,12 @@ protected:
     void ExpectModes(bool wrap, bool spaces) {
         EXPECT_EQ(settings.WrdWrapOn, wrap);
         EXPECT_EQ(Probe(editor).wordWrapAction()->isChecked(), wrap);
-        EXPECT_EQ(Probe(editor).statusBar()->wordWrap->Caption().find("OFF") == std::string::npos, wrap);
+        EXPECT_EQ(Probe(editor).statusBar()->wordWrap->Caption().find("OFF") == std::string::npos,
+                  wrap);
         EXPECT_EQ(session.DirtySpaces, spaces);
         EXPECT_EQ(Probe(editor).dirtySpacesAction()->isChecked(), spaces);
-        EXPECT_EQ(Probe(editor).statusBar()->dirtySpaces->Caption().find("OFF") == std::string::npos,
+        EXPECT_EQ(Probe(editor).statusBar()->dirtySpaces->Caption().find("OFF") ==
+                      std::string::npos,
                   spaces);
     }
 };

@@ -93,7 +93,7 @@ TEST_F(ToolBoxTest, ToolsMenuHoldsTheItemsInOrderAroundTheWindowKeys) {
         "WindowKey3|Alt+3", "WindowKey4|Alt+4",        "WindowKey5|Alt+5",
         "WindowKey6|Alt+6", "WindowKey7|Alt+7",        "WindowKey8|Alt+8",
         "WindowKey9|Alt+9", "&Word Counter|Shift+F12", "&Directory Pager|Ctrl+F12",
-        "Cloc&k|Shift+F11"};
+        "Cloc&k|Shift+F11", "HTML Pre&view|Ctrl+F7",   "Ch&eck HTML|Shift+F7"};
     QStringList items;
     for (QAction* a : tools->actions()) {
         items << a->text() + "|" + a->shortcut().toString();
