@@ -6,14 +6,16 @@
 // the engine may depend on the document's size, so both sizes should cost the same.
 // With word wrap off, the cost of a key typed into one long line, laid out and painted on
 // a shown control each time, as on the screen. And a key typed into a page of markup,
-// painted each time, with the markup in colour and without.
+// painted each time, with the markup in colour and without, the spelling checked and not.
 #include "bench/quiet_dialogs.h"
 #include "editor/core/input_queue.h"
 #include "editor/core/key_handlers.h"
 #include "editor/core/session.h"
 #include "editor/core/settings_state.h"
 #include "editor/document/clean_spaces.h"
+#include "editor/document/hunspell_checker.h"
 #include "editor/document/qt/qsci_text_control.h"
+#include "editor/document/spelling_marks.h"
 #include "editor/document/typing_engine.h"
 #include "editor/input/key_chain.h"
 
@@ -21,6 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -195,8 +198,19 @@ BENCHMARK(BM_TypedCharacterIntoALongLine)
     ->ArgsProduct({{3000, 30000}, {kAtEnd, kInMiddle}})
     ->Unit(benchmark::kMicrosecond);
 
+// The control's squiggles of misspelt words, checked with the system's en_US dictionary.
+struct Spelt : SpellingMarkSink {
+    explicit Spelt(QsciTextControl& control) : control(control) {}
+    void ClearMarks(int from, int to) override { control.MarkMisspelt(from, to, false); }
+    void Mark(int from, int to) override { control.MarkMisspelt(from, to, true); }
+    QsciTextControl& control;
+    HunspellChecker checker{kSystemDictionaryFolder, "en_US", "/nonexistent/quillbox/words"};
+    SpellingMarks marks{control, checker, *this};
+};
+
 // A page of markup, word wrap on, shown and painted after each key as on the screen: the
-// style-needed handler runs for the lines the key changed and the rest of the view.
+// style-needed handler runs for the lines the key changed and the rest of the view; with
+// the spelling check on, the words of the lines the key changed are checked again.
 void BM_TypedCharacterIntoAPage(benchmark::State& bench) {
     const std::string document =
         WrappedDocument(static_cast<std::size_t>(bench.range(0)), kPageWords);
@@ -206,6 +220,8 @@ void BM_TypedCharacterIntoAPage(benchmark::State& bench) {
     QsciTextControl& control = typist.control;
     control.fileName = [] { return std::string("page.htm"); };
     control.SetMarkupColours(bench.range(2) != 0);
+    std::unique_ptr<Spelt> spelt;
+    if (bench.range(3) != 0) spelt = std::make_unique<Spelt>(control);
     control.show();
     const auto reload = [&] {
         control.LoadText(document);
@@ -216,8 +232,8 @@ void BM_TypedCharacterIntoAPage(benchmark::State& bench) {
 }
 
 BENCHMARK(BM_TypedCharacterIntoAPage)
-    ->ArgNames({"bytes", "middle", "colours"})
-    ->ArgsProduct({{31500}, {kAtEnd, kInMiddle}, {0, 1}})
+    ->ArgNames({"bytes", "middle", "colours", "spelling"})
+    ->ArgsProduct({{31500}, {kAtEnd, kInMiddle}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -42,9 +42,13 @@ work=$dir/runs/$target-$(date +%Y%m%d-%H%M%S)
 mkdir -p "$work/found"
 echo "fuzz: running $target for $seconds s; new inputs in $work/found"
 status=0
+# A target nothing has broken yet has no regressions folder.
+inputs=("$work/found" "$root/tests/fuzz/corpus/$target")
+if [ -d "$root/tests/fuzz/regressions/$target" ]; then
+  inputs+=("$root/tests/fuzz/regressions/$target")
+fi
 (cd "$work" && "$dir/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=20 \
-  -print_final_stats=1 -artifact_prefix="$work/" "$@" \
-  "$work/found" "$root/tests/fuzz/corpus/$target" "$root/tests/fuzz/regressions/$target") \
+  -print_final_stats=1 -artifact_prefix="$work/" "$@" "${inputs[@]}") \
   2>&1 | tee "$work/fuzz.log" || status=$?
 if compgen -G "$work/crash-*" >/dev/null || compgen -G "$work/leak-*" >/dev/null ||
   compgen -G "$work/timeout-*" >/dev/null; then

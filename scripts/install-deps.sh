@@ -16,6 +16,7 @@ packages=(
   poppler-utils hyperfine imagemagick time python3
   tidy unrtf
   libtidy-dev
+  libhunspell-dev hunspell-en-us
   libx11-dev libxtst6
   desktop-file-utils appstream man-db groff-base file binutils
   librsvg2-bin

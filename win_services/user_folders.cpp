@@ -48,6 +48,10 @@ std::string ConfigHome(const GetEnv& getEnv) {
     return BaseFolder(getEnv, "XDG_CONFIG_HOME", "/.config");
 }
 
+std::string DataHome(const GetEnv& getEnv) {
+    return BaseFolder(getEnv, "XDG_DATA_HOME", "/.local/share");
+}
+
 std::string RuntimeDir(const GetEnv& getEnv) {
     const std::string value = getEnv("XDG_RUNTIME_DIR");
     return IsAbsolute(value) ? value : "";

@@ -25,6 +25,8 @@ bool IsPortableCopy(const std::string& programFolder);
 std::string StateHome(const GetEnv& getEnv);
 // $XDG_CONFIG_HOME when it is absolute, else ~/.config.
 std::string ConfigHome(const GetEnv& getEnv);
+// $XDG_DATA_HOME when it is absolute, else ~/.local/share.
+std::string DataHome(const GetEnv& getEnv);
 // $XDG_RUNTIME_DIR when it is absolute, else "" (no session, as under su or cron).
 std::string RuntimeDir(const GetEnv& getEnv);
 

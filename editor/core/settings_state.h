@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct Settings {
     // The markup in colour: in .htm, .html and .rtf files, and in every other file.
     bool ColourMarkupFiles = true;
     bool ColourOtherFiles = false;
+
+    // Spelling: whether it is checked as one types (none stored: on when a dictionary is
+    // installed), and the dictionary picked ("": the one LANG names).
+    std::optional<bool> CheckSpelling;
+    std::string SpellDictionary;
 
     // Search and tool texts.
     std::string FindAgain;

@@ -115,6 +115,13 @@ public:
     virtual int GetTextLength() const = 0;
     virtual std::string GetTextBuffer() const = 0;
     virtual void SetTextBuffer(const std::string& text) = 0;
+    // The bytes [from, to), cut to the text.
+    virtual std::string GetTextRange(int from, int to) const {
+        const std::string text = GetTextBuffer();
+        const int size = static_cast<int>(text.size());
+        from = std::clamp(from, 0, size);
+        return text.substr(from, std::clamp(to, from, size) - from);
+    }
 
     // The size limit: whether the text stays within it when `removed` bytes give way to
     // `inserted` ones. An edit past it changes nothing and is refused.

@@ -98,6 +98,12 @@ std::string HtmlReference(char32_t ch) {
     return "&#" + std::to_string(static_cast<unsigned long>(ch)) + ";";
 }
 
+char32_t NamedReferenceCharacter(std::string_view name) {
+    for (const NamedCharacter& n : kNamedCharacters)
+        if (name == n.name) return n.ch;
+    return 0;
+}
+
 std::string RtfEscape(char32_t ch) {
     if (const int byte = Windows1252Byte(ch); byte >= 0) {
         constexpr char kHex[] = "0123456789abcdef";

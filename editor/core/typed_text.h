@@ -33,6 +33,9 @@ DocumentBytes TypedTextBytes(std::string_view typed, DisplayEncoding encoding,
 
 // A character as a page writes it: "&uuml;" where HTML 4 names it, else "&#322;".
 std::string HtmlReference(char32_t ch);
+// The character a named reference stands for ("eacute" for "&eacute;"), or 0 when the name
+// is none of those HtmlReference writes.
+char32_t NamedReferenceCharacter(std::string_view name);
 // A character as RTF writes it: "\'fc" from Windows-1252, else "\u322?" (a character past
 // the first plane as its two UTF-16 halves).
 std::string RtfEscape(char32_t ch);

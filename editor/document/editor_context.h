@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every editor window works with and none of them owns: the settings, the session,
 // the typing engine's shared state, the dialogs, the input queue, the boilerplates, the
-// frame, the rescue store, the writer of unsaved texts into it and the help engine. The
-// frame owns them all for the whole run.
+// frame, the rescue store, the writer of unsaved texts into it, the help engine and the
+// spelling check. The frame owns them all for the whole run.
 #pragma once
 
 #include "editor/core/dialog_service.h"
@@ -13,6 +13,7 @@
 #include "editor/core/settings_state.h"
 #include "editor/document/recovery_writer.h"
 #include "editor/document/rescue_store.h"
+#include "editor/document/spelling.h"
 #include "editor/document/typing_engine.h"
 #include "editor/input/boilerplate_keys.h"
 
@@ -29,6 +30,7 @@ struct EditorContext {
     RescueStore& rescue;
     RecoveryWriter& recovery;
     HelpEngine& help;
+    Spelling& spelling;
 };
 
 } // namespace quillbox

@@ -150,6 +150,11 @@ std::optional<std::string> LoadSettings(const std::string& path, Settings& setti
         ReadNumber(file, key::kQuillbox, key::kColourMarkupFiles, defaults.ColourMarkupFiles) != 0;
     settings.ColourOtherFiles =
         ReadNumber(file, key::kQuillbox, key::kColourOtherFiles, defaults.ColourOtherFiles) != 0;
+    if (const std::string check = file.ReadString(key::kQuillbox, key::kCheckSpelling, "");
+        !check.empty())
+        settings.CheckSpelling = check != "0";
+    settings.SpellDictionary =
+        ShortString(file.ReadString(key::kQuillbox, key::kSpellDictionary, ""));
 
     for (const TextField& f : kTextFields) {
         std::string stored = file.ReadString(key::kQuillbox, f.key, "");
@@ -208,6 +213,10 @@ void SaveSettings(const std::string& path, const Settings& settings, const Setti
     file.WriteString(key::kQuillbox, key::kColourMarkupFiles,
                      settings.ColourMarkupFiles ? "1" : "0");
     file.WriteString(key::kQuillbox, key::kColourOtherFiles, settings.ColourOtherFiles ? "1" : "0");
+    if (settings.CheckSpelling)
+        file.WriteString(key::kQuillbox, key::kCheckSpelling, *settings.CheckSpelling ? "1" : "0");
+    if (!settings.SpellDictionary.empty())
+        file.WriteString(key::kQuillbox, key::kSpellDictionary, settings.SpellDictionary);
     for (const TextField& f : kTextFields)
         file.WriteString(key::kQuillbox, f.key, settings.*f.field);
     for (int i = 0; i < static_cast<int>(settings.BPlate.size()); ++i)

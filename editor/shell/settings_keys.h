@@ -35,6 +35,10 @@ inline constexpr const char* kFSParam = "FSParam";
 inline constexpr const char* kBrowser = "Browser";
 inline constexpr const char* kHTMLFile = "HTMLFile";
 inline constexpr const char* kMailer = "Mailer";
+// Spelling checked as one types: "1" or "0", none stored meaning on when a dictionary is
+// installed; and the dictionary picked, by name ("en_US").
+inline constexpr const char* kCheckSpelling = "CheckSpelling";
+inline constexpr const char* kSpellDictionary = "SpellDictionary";
 
 inline constexpr const char* kBoilerplate = "Boilerplate";
 inline constexpr const char* kBPlatePrefix = "BPlate"; // BPlate1 .. BPlate8

@@ -31,8 +31,22 @@ TEST(UserFolders, WithoutAnAbsoluteHomeThePasswordEntrysFolderServes) {
         };
         EXPECT_EQ(winsvc::StateHome(env), home + "/.local/state") << given;
         EXPECT_EQ(winsvc::ConfigHome(env), home + "/.config") << given;
+        EXPECT_EQ(winsvc::DataHome(env), home + "/.local/share") << given;
         EXPECT_EQ(winsvc::RuntimeDir(env), "") << given;
     }
+}
+
+TEST(UserFolders, AnAbsoluteDataHomeIsTakenARelativeOneIsNot) {
+    const auto env = [](std::string data) {
+        return [data](const char* name) {
+            const std::string n = name;
+            return n == "XDG_DATA_HOME" ? data
+                   : n == "HOME"        ? std::string("/home/u")
+                                        : std::string();
+        };
+    };
+    EXPECT_EQ(winsvc::DataHome(env("/data")), "/data");
+    EXPECT_EQ(winsvc::DataHome(env("data")), "/home/u/.local/share");
 }
 
 } // namespace

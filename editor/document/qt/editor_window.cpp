@@ -25,6 +25,7 @@
 #include "editor/document/qt/recovery_hook.h"
 #include "editor/document/qt/save_dialog.h"
 #include "editor/document/qt/search_dialog.h"
+#include "editor/document/qt/spelling_view.h"
 #include "editor/document/qt/status_bar.h"
 #include "editor/document/status_line.h"
 #include "editor/document/typing_engine.h"
@@ -101,6 +102,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
     recovery_ = std::make_unique<RecoveryHook>(
         *textControl, context_.recovery, [this] { return document_.FileName(); },
         [this] { return document_.FileLineEnds(); });
+    spelling_ = std::make_unique<SpellingView>(*textControl, context_.spelling, context_.frame);
 
     const auto onClick = [this](StatusPanel* panel, auto handler) {
         connect(panel, &StatusPanel::clicked, this,
@@ -138,6 +140,7 @@ EditorWindow::EditorWindow(const EditorContext& context, QWidget* parent)
 EditorWindow::~EditorWindow() {
     qDeleteAll(findingsWindows_);
     textControl->SetKeyChain(nullptr);
+    spelling_.reset();
     delete fileMenu_;
     delete editMenu_;
     delete searchMenu_;
@@ -158,6 +161,8 @@ std::string EditorWindow::Caption() const {
 void EditorWindow::SetCaption(const std::string& caption) {
     caption_ = caption;
     ShowTitle();
+    // A new caption follows a new file name, which may make the document another kind.
+    if (spelling_) spelling_->Refresh();
     if (colourMarkupAction) ShowMarkupColours();
 }
 
@@ -266,7 +271,9 @@ void EditorWindow::SetTextMargins() {
 bool EditorWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == textControl && e->type() == QEvent::Resize) SetTextMargins();
     if (watched == textControl->viewport() && e->type() == QEvent::ContextMenu) {
-        popUpMenu->popup(static_cast<QContextMenuEvent*>(e)->globalPos());
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(e);
+        spelling_->AddPopUpItems(popUpMenu, textControl->OffsetAt(menuEvent->pos()));
+        popUpMenu->popup(menuEvent->globalPos());
         return true;
     }
     return QMdiSubWindow::eventFilter(watched, e);
@@ -292,6 +299,7 @@ void EditorWindow::OnActivated() {
         // Find Again repeats the last search made in any editor.
         findDialog->SetFindText(context_.settings.FindAgain);
         findAgainAction->setEnabled(true);
+        spelling_->Refresh();
         for (const auto& step : activationSteps_)
             step();
     }

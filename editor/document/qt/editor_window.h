@@ -35,6 +35,7 @@ class KeyChain;
 class QsciTextControl;
 class RecoveryHook;
 class SearchDialog;
+class SpellingView;
 class StatusBar;
 
 class EditorWindow : public QMdiSubWindow, private DocumentView {
@@ -242,6 +243,8 @@ private:
     void ShowTitle();
     // Keeps the unsaved text; it goes before the text control does.
     std::unique_ptr<RecoveryHook> recovery_;
+    // The squiggles, the Format menu's spelling items and the pop-up's suggestions.
+    std::unique_ptr<SpellingView> spelling_;
     // The findings windows, by kind; they listen to the text control, so they go first.
     std::vector<FindingsWindow*> findingsWindows_;
     void JumpToFinding(int offset);

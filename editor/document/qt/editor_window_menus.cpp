@@ -14,6 +14,8 @@
 #include "editor/document/edit_items.h"
 #include "editor/document/qt/editor_window_texts.h"
 #include "editor/document/qt/qsci_text_control.h"
+#include "editor/document/qt/spelling_view.h"
+#include "editor/document/qt/status_bar.h"
 #include "editor/document/search_texts.h"
 
 namespace quillbox {
@@ -91,6 +93,8 @@ void EditorWindow::BuildMenus() {
     colourMarkupAction =
         item(formatMenu_, kColourMarkupItem, nullptr, [this] { ToggleMarkupColours(); });
     colourMarkupAction->setCheckable(true);
+    spelling_->AddFormatItems(
+        formatMenu_, [this](const std::string& reason) { statusBar->ShowMessage(reason); });
 }
 
 // The pop-up menu's items carry no shortcuts: the Edit menu's own items hold the keys.

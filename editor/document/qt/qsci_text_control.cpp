@@ -102,6 +102,7 @@ QsciTextControl::QsciTextControl(QWidget* parent) : QsciScintilla(parent) {
     // holds a mark set without an edit, which SetModified tells itself.
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTLEFT, this, [this] { ReportModified(); });
     connect(this, &QsciScintillaBase::SCN_SAVEPOINTREACHED, this, [this] { ReportModified(); });
+    SetUpMisspeltMarks();
 }
 
 long QsciTextControl::Send(unsigned msg, unsigned long w, long l) const {

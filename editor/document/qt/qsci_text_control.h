@@ -103,6 +103,7 @@ public:
     int GetTextLength() const override;
     std::string GetTextBuffer() const override;
     void SetTextBuffer(const std::string& text) override;
+    std::string GetTextRange(int from, int to) const override { return Range(from, to); }
 
     bool FitsAfterReplacing(int removed, std::size_t inserted) const override;
     void Refuse() override;
@@ -125,6 +126,13 @@ public:
     bool HoldsBackUpdates() const { return suspendDepth_ > 0; }
     void BeginUndoAction() override;
     void EndUndoAction() override;
+
+    // The squiggle under misspelt words (qsci_text_control_marks.cpp): an indicator, which
+    // leaves the styles and the drawing of the text as they are.
+    void MarkMisspelt(int from, int to, bool marked);
+    bool MarkedMisspelt(int offset) const;
+    // The offset of the character at a point of the viewport; -1 when no text is there.
+    int OffsetAt(const QPoint& point) const;
 
 protected:
     // Key events, into the key chain.
@@ -175,6 +183,8 @@ private:
     void EndTypingRun();
     void OnModified(int position, int type, const char* text, int length, int, int, int, int, int,
                     int);
+
+    void SetUpMisspeltMarks();
 
     void StyleLines(int upTo);
     void CopyTextStyleToOtherStyles();

@@ -96,6 +96,9 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
     boilerplates->setFixedHeight(
         std::min(boilerplates->sizeHint().height(), kHeight - 2 * rest->frameWidth()));
     restRow->addWidget(boilerplates, 0, Qt::AlignVCenter);
+    message = new QLabel(rest);
+    message->setContentsMargins(6, 0, 0, 0);
+    restRow->addWidget(message, 0, Qt::AlignVCenter);
     restRow->addStretch(1);
     for (QWidget* w : {static_cast<QWidget*>(lineColumn), static_cast<QWidget*>(tabs),
                        static_cast<QWidget*>(windowNumber), static_cast<QWidget*>(wordWrap),
@@ -128,6 +131,10 @@ StatusBar::StatusBar(QWidget* parent) : QFrame(parent) {
 void StatusBar::ShowLineEnds(const std::string& caption) {
     lineEnds->SetCaption(caption);
     lineEnds->setVisible(!caption.empty());
+}
+
+void StatusBar::ShowMessage(const std::string& text) {
+    message->setText(QString::fromStdString(text));
 }
 
 QSize StatusBar::sizeHint() const {

@@ -47,9 +47,11 @@ public:
     QFrame* rest;              // the rest of the bar, holding the boilerplate button
     StatusPanel* boilerplates; // the boilerplate list
     StatusPanel* lineEnds;     // the file's line ends, shown only with a caption
+    QLabel* message;           // a note after the boilerplate button (why an item is greyed)
 
     // Shows caption in the line-ends panel, or hides the panel for an empty caption.
     void ShowLineEnds(const std::string& caption);
+    void ShowMessage(const std::string& text);
 
     QSize sizeHint() const override;
     // No width: a narrow window cuts the last panels off rather than keeping its width.

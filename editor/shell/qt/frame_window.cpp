@@ -6,6 +6,7 @@
 #include "editor/core/qt/menu_item.h"
 #include "editor/core/qt/qt_text.h"
 #include "editor/core/qt/redraw_suspended.h"
+#include "editor/document/hunspell_checker.h"
 #include "editor/document/qt/editor_window.h"
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/markup/qt/boilerplate_list_dialog.h"
@@ -66,6 +67,14 @@ FrameWindow::FrameWindow(Options options, InputQueue& input, DialogService* dial
                                 });
         },
         this);
+    // The spelling check over the system's dictionaries, with the user's word list.
+    spelling_ = std::make_unique<Spelling>(
+        frame_.CurrentSettings(), InstalledDictionaries(kSystemDictionaryFolder),
+        winsvc::EnvironmentVariable("LANG"), [](const std::string& dictionary) {
+            return std::make_unique<HunspellChecker>(
+                kSystemDictionaryFolder, dictionary,
+                PersonalWordListPath(winsvc::EnvironmentVariable));
+        });
     BuildMenus();
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) { MergeMenus(); });
 
@@ -232,9 +241,9 @@ void FrameWindow::GiveKeyboardToActiveEditor() {
 }
 
 EditorWindow* FrameWindow::NewEditorWindow() {
-    auto* editor = new EditorWindow({frame_.CurrentSettings(), frame_.CurrentSession(),
-                                     frame_.Typing(), *dialogs_, input_, frame_.Boilerplates(),
-                                     *this, frame_.Rescue(), frame_.Recovery(), *help_});
+    auto* editor = new EditorWindow(
+        {frame_.CurrentSettings(), frame_.CurrentSession(), frame_.Typing(), *dialogs_, input_,
+         frame_.Boilerplates(), *this, frame_.Rescue(), frame_.Recovery(), *help_, *spelling_});
     editor->ShowBoilerplateList = [this, editor] {
         quillbox::ShowBoilerplateList(frame_.CurrentSettings(), frame_.Boilerplates(),
                                       editor->Keys(), editor);

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -181,6 +182,7 @@ private:
     QMenu* tools_ = nullptr;
     ErrorWindow* errorWindow_ = nullptr;
     HelpViewer* help_ = nullptr;
+    std::unique_ptr<Spelling> spelling_; // the spelling check of the run
     ToolBoxDialog* toolBox_ = nullptr;
     // The normal place of a frame restored maximised, until it has shown maximised and left it.
     std::optional<QRect> restoredNormalPlace_;

@@ -137,6 +137,8 @@ TEST_F(SettingsTest, RoundTripKeepsEveryStoredField) {
     settings.Mailer = "mutt";
     settings.FileDialogWidth = 950;
     settings.FileDialogHeight = 610;
+    settings.CheckSpelling = false;
+    settings.SpellDictionary = "de_DE";
     for (int i = 0; i < 8; ++i)
         settings.BPlate[i] = "<p>plate " + std::to_string(i + 1) + "</p>";
     settings.OpenHistory = {"/home/Ann/Notes.TXT", "/tmp/with space/é.txt"};
@@ -164,6 +166,23 @@ TEST_F(SettingsTest, RoundTripKeepsEveryStoredField) {
     EXPECT_FALSE(loadedSession.AutoBackup);
     EXPECT_FALSE(loadedSession.OverwriteMode);
     EXPECT_FALSE(loadedSession.DangerMode);
+}
+
+TEST_F(SettingsTest, TheSpellingToggleIsStoredOnlyOnceSet) {
+    WriteSettings("[Quillbox]\r\nWrdWrapOn=1\r\n");
+    Load();
+    EXPECT_EQ(settings.CheckSpelling, std::nullopt) << "none stored";
+    Save();
+    EXPECT_EQ(Value("Quillbox", "CheckSpelling"), "<missing>");
+    EXPECT_EQ(Value("Quillbox", "SpellDictionary"), "<missing>");
+    for (const bool on : {true, false}) {
+        settings.CheckSpelling = on;
+        Save();
+        EXPECT_EQ(Value("Quillbox", "CheckSpelling"), on ? "1" : "0");
+        Settings loaded;
+        EXPECT_EQ(LoadSettings(path_, loaded, session, host), std::nullopt);
+        EXPECT_EQ(loaded.CheckSpelling, on);
+    }
 }
 
 // The two colour switches: a missing key, or one that is no number, keeps its default (on

@@ -12,6 +12,7 @@
 #include "editor/document/rescue_store.h"
 #include "editor/document/typing_engine.h"
 #include "editor/markup/boilerplates.h"
+#include "tests/editor/support/fake_spell_checker.h"
 #include "tests/editor/support/quiet_input.h"
 #include "tests/editor/support/recorded_help.h"
 #include "tests/editor/support/scripted_dialogs.h"
@@ -22,8 +23,8 @@ namespace quillbox::testing {
 
 template <class Input> struct EditorPartsWith {
     EditorContext Context() {
-        return {settings,     session, typing, dialogs,  input,
-                boilerplates, frame,   rescue, recovery, help};
+        return {settings, session, typing,   dialogs, input,   boilerplates,
+                frame,    rescue,  recovery, help,    spelling};
     }
 
     Settings settings;
@@ -37,6 +38,13 @@ template <class Input> struct EditorPartsWith {
     Input input;
     RecordedHelp help;
     Boilerplates boilerplates{settings, dialogs};
+    // One dictionary, whose checker takes "teh" and "wrold" as misspelt.
+    Spelling spelling{settings, {"en_US"}, "", [](const std::string&) {
+                          auto checker = std::make_unique<FakeSpellChecker>(
+                              std::set<std::string>{"teh", "wrold"});
+                          checker->suggestions["teh"] = {"the", "tea", "ten"};
+                          return checker;
+                      }};
 };
 
 using EditorParts = EditorPartsWith<QuietInput>;

@@ -37,6 +37,8 @@ public:
     auto* popUpCopyAllAction() const { return w_.popUpCopyAllAction; }
     auto* popUpPasteAction() const { return w_.popUpPasteAction; }
     auto* popUpFindAction() const { return w_.popUpFindAction; }
+    auto* formatMenu() const { return w_.formatMenu_; }
+    auto* spelling() const { return w_.spelling_.get(); }
 
     // What the window's own menus, panels and mouse hooks run.
     template <class... Args> void SetSaveDialog(Args&&... a) {

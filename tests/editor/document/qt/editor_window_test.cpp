@@ -127,9 +127,10 @@ TEST_F(EditorWindowTest, TheMenusCarryTheirItemsAndShortcuts) {
                                             "Dirt&y Spaces (leave spaces at EOL)|"}));
     EXPECT_EQ(items(menus[2]), (QStringList{"&Find...|Shift+F5", "Find &Again|F5",
                                             "&Replace...|Alt+F5", "&GoTo Line |Ctrl+F5"}));
-    EXPECT_EQ(items(menus[3]), (QStringList{"&WordWrap|", "&Set WordWrap...|Shift+F9",
-                                            "Re-wrap &Paragraph|Ctrl+Shift+W", "-", "&Font...|",
-                                            "-", "Colour &Markup|"}));
+    EXPECT_EQ(items(menus[3]),
+              (QStringList{"&WordWrap|", "&Set WordWrap...|Shift+F9",
+                           "Re-wrap &Paragraph|Ctrl+Shift+W", "-", "&Font...|", "-",
+                           "Colour &Markup|", "-", "Check &Spelling|", "Spelling &Dictionary|"}));
     EXPECT_EQ(items(Probe(form).popUpMenu()),
               (QStringList{"Undo|", "Redo|", "-", "Cut|", "Copy|", "Copy All|", "Paste|", "-",
                            "Print|", "-", "Find|"}));

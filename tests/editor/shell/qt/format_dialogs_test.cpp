@@ -141,8 +141,7 @@ TEST(SettingDialogKeys, EnterIsOkAndEscIsCancelWhereverTheFocusIs) {
 class FontTest : public MarkupFixture {};
 
 TEST_F(FontTest, TheChosenFontIsThisWindowsOnly) {
-    EditorWindow other(
-        {settings, session, typing, dialogs, input, boilerplates, frame, rescue, recovery, help});
+    EditorWindow other(Context());
     QFont offered;
     Probe(editor).SetFontDialog([&offered](const QFont& current) {
         offered = current;
