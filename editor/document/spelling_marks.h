@@ -42,8 +42,14 @@ public:
 private:
     void TextEdited(const EditNotice& edit) override;
     int LineEnd(int line) const; // the offset of the next line's start, or the text's end
-    // Marks the words of the line that starts at `start` from `state`, which it carries on.
+    // Marks the words of the line that starts at `start` from `state`, which it carries on;
+    // words_ and misspelt_ are then the line's words and which of them are marked.
     void CheckLine(std::string_view bytes, int start, WordScanState& state);
+    // The same for the line words_ holds, after an edit inside it: only the words that are
+    // not the line's words of before (moved with the edit) are checked and marked, so a key
+    // typed into a long line checks the word it touched, not every word of the line.
+    void CheckEditedLine(std::string_view bytes, int start, WordScanState& state,
+                         const EditNotice& edit);
 
     TextControl& control_;
     SpellChecker& checker_;
@@ -51,7 +57,11 @@ private:
     DocumentKind kind_ = DocumentKind::Other;
     DisplayEncoding display_ = DisplayEncoding::Utf8;
     std::vector<WordScanState> lineStates_; // what each line begins in
-    std::vector<ScannedWord> words_;        // the words of the line being checked
+    // The words of the line last checked (after an edit: the edited line), and which of
+    // them are marked; editedLineStart_ is that line's start while it is the edited one.
+    std::vector<ScannedWord> words_;
+    std::vector<bool> misspelt_;
+    int editedLineStart_ = -1;
 };
 
 // Puts a spelling in place of a word, as the document writes it (a reference in a page, an

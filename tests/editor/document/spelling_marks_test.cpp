@@ -89,6 +89,29 @@ TEST(SpellingMarks, AKeyChecksOnlyTheWordsOfItsLine) {
     EXPECT_EQ(marks.Marked(), "fourx");
 }
 
+// Once a line is edited, a key typed into it checks the word it touched alone.
+TEST(SpellingMarks, AKeyInALongLineChecksOnlyTheWordItTouches) {
+    std::string line;
+    for (int i = 0; i < 300; ++i)
+        line += "teh ok ";
+    MemoryTextControl control(line + "wrold");
+    FakeSpellChecker checker(kMisspelt);
+    RecordedMarks marks(control);
+    SpellingMarks spelling(control, checker, marks);
+    control.SetSelStart(control.GetTextLength());
+    control.TypeText(" "); // the first edit in a line checks the line's words once
+    for (const char* key : {"t", "e", "h"}) {
+        checker.checked.clear();
+        control.TypeText(key);
+        EXPECT_LE(checker.checked.size(), 1u) << "after typing '" << key << "'";
+    }
+    EXPECT_EQ(checker.checked, std::vector<std::string>{"teh"});
+    std::string expected;
+    for (int i = 0; i < 300; ++i)
+        expected += "teh | ";
+    EXPECT_EQ(marks.Marked(), expected + "wrold | teh");
+}
+
 // An edit: [from, to) gives way to `text`.
 struct Edit {
     int from;
@@ -152,6 +175,23 @@ INSTANTIATE_TEST_SUITE_P(
                           DocumentKind::Rtf,
                           "{\\rtf1 teh\r\n{\\v hiddn}\r\nwrold\r\n}",
                           {{7, 7, "{\\*\\x "}, {27, 27, "}"}, {7, 13, ""}, {12, 12, "{\\v "}}},
+                      EditsCase{"keys typed into one line open and close a tag and a reference",
+                                DocumentKind::Html,
+                                "teh ok wrold teh\r\nteh",
+                                {{3, 3, "<"},
+                                 {5, 5, "b"},
+                                 {12, 12, ">"},
+                                 {0, 0, "x"},
+                                 {5, 6, ""},
+                                 {14, 14, "&eacute;"},
+                                 {14, 22, ""},
+                                 {2, 3, ""},
+                                 {4, 5, ""},
+                                 {0, 1, ""}}},
+                      EditsCase{"a word split and joined again in its line",
+                                DocumentKind::Other,
+                                "ok tehwrold ok",
+                                {{6, 6, " "}, {6, 7, ""}, {3, 3, "x"}, {3, 4, ""}, {0, 14, "teh"}}},
                       EditsCase{"the whole text replaced",
                                 DocumentKind::Html,
                                 "teh\r\nok",
