@@ -7,11 +7,9 @@
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/document/qt/status_bar.h"
 #include "editor/shell/qt/frame_window.h"
+#include "tests/editor/shell/qt/shown_frame_test.h"
 #include "tests/editor/support/editor_window_probe.h"
 #include "tests/editor/support/frame_window_probe.h"
-#include "tests/editor/support/quiet_input.h"
-#include "tests/editor/support/recording_starter.h"
-#include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,21 +31,8 @@ constexpr const char* kPage = "<!DOCTYPE html>\r\n"
                               "<p>x</p>\r\n"
                               "</body></html>\r\n";
 
-class CheckHtmlTest : public ::testing::Test {
+class CheckHtmlTest : public testing::ShownFrameTest {
 protected:
-    void SetUp() override {
-        FrameWindow::Options o;
-        o.settingsPath = temp / "QUILLBOX.SET";
-        o.programFolder = temp.Path();
-        o.starter = &starter;
-        frame = std::make_unique<FrameWindow>(o, input, &dialogs);
-        frame->show();
-        test::DrainEvents();
-    }
-    void TearDown() override {
-        frame.reset();
-        test::DrainEvents();
-    }
     EditorWindow* OpenPage(const std::string& text) {
         const std::string name = temp / "page.htm";
         std::ofstream(name, std::ios::binary) << text;
@@ -67,12 +52,6 @@ protected:
     static std::string LineColumn(EditorWindow* editor) {
         return Probe(editor).statusBar()->lineColumn->Caption();
     }
-
-    testsupport::TempDir temp;
-    testing::QuietInput input;
-    testing::ScriptedDialogs dialogs;
-    testing::RecordingStarter starter;
-    std::unique_ptr<FrameWindow> frame;
 };
 
 TEST_F(CheckHtmlTest, ShiftF7ListsTheFaultsAndLeavesTheText) {

@@ -7,11 +7,9 @@
 #include "editor/document/qt/qsci_text_control.h"
 #include "editor/shell/qt/frame_window.h"
 #include "editor/shell/qt/html_preview.h"
+#include "tests/editor/shell/qt/shown_frame_test.h"
 #include "tests/editor/support/editor_window_probe.h"
 #include "tests/editor/support/frame_window_probe.h"
-#include "tests/editor/support/quiet_input.h"
-#include "tests/editor/support/recording_starter.h"
-#include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,21 +31,8 @@
 namespace quillbox {
 namespace {
 
-class HtmlPreviewTest : public ::testing::Test {
+class HtmlPreviewTest : public testing::ShownFrameTest {
 protected:
-    void SetUp() override {
-        FrameWindow::Options o;
-        o.settingsPath = temp / "QUILLBOX.SET";
-        o.programFolder = temp.Path();
-        o.starter = &starter;
-        frame = std::make_unique<FrameWindow>(o, input, &dialogs);
-        frame->show();
-        test::DrainEvents();
-    }
-    void TearDown() override {
-        frame.reset();
-        test::DrainEvents();
-    }
     // Opens the page (written first) in an editor and its preview from the Tools menu.
     HtmlPreviewWindow* Preview(const std::string& name, const std::string& page) {
         testsupport::WriteFile(temp / name, page);
@@ -79,11 +64,6 @@ protected:
         QTRY_VERIFY_WITH_TIMEOUT(!p->RenderPending(), 5000);
     }
 
-    testsupport::TempDir temp;
-    testing::QuietInput input;
-    testing::ScriptedDialogs dialogs;
-    testing::RecordingStarter starter;
-    std::unique_ptr<FrameWindow> frame;
     EditorWindow* editor = nullptr;
 };
 

@@ -5,10 +5,8 @@
 #include "editor/document/qt/editor_window.h"
 #include "editor/shell/qt/frame_window.h"
 #include "editor/shell/qt/tool_box_dialog.h"
+#include "tests/editor/shell/qt/shown_frame_test.h"
 #include "tests/editor/support/frame_window_probe.h"
-#include "tests/editor/support/quiet_input.h"
-#include "tests/editor/support/recording_starter.h"
-#include "tests/editor/support/scripted_dialogs.h"
 #include "tests/editor/support/type_keys.h"
 #include "tests/support/temp_dir.h"
 
@@ -32,21 +30,8 @@
 namespace quillbox {
 namespace {
 
-class ToolBoxTest : public ::testing::Test {
+class ToolBoxTest : public testing::ShownFrameTest {
 protected:
-    void SetUp() override {
-        FrameWindow::Options o;
-        o.settingsPath = temp / "QUILLBOX.SET";
-        o.programFolder = temp.Path();
-        o.starter = &starter;
-        frame = std::make_unique<FrameWindow>(o, input, &dialogs);
-        frame->show();
-        test::DrainEvents();
-    }
-    void TearDown() override {
-        frame.reset();
-        test::DrainEvents();
-    }
     QMenu* Tools() const {
         for (QAction* a : frame->menuBar()->actions())
             if (a->text() == "&Tools") return a->menu();
@@ -75,12 +60,6 @@ protected:
         WhenShown(std::move(whileOpen));
         Probe(*frame).toolBoxAction()->trigger();
     }
-
-    testsupport::TempDir temp;
-    testing::QuietInput input;
-    testing::ScriptedDialogs dialogs;
-    testing::RecordingStarter starter;
-    std::unique_ptr<FrameWindow> frame;
 };
 
 TEST_F(ToolBoxTest, ToolsMenuHoldsTheItemsInOrderAroundTheWindowKeys) {
