@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/markup_classes.h"
 
+#include "editor/core/ascii.h"
+
 #include <algorithm>
 
 namespace quillbox {
 
 namespace {
 
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -59,7 +52,7 @@ enum class Html : MarkupState {
 };
 
 bool IsNameByte(char c) {
-    return IsLetter(c) || IsDigit(c) || c == '-' || c == ':' || c == '_' || c == '.';
+    return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '-' || c == ':' || c == '_' || c == '.';
 }
 
 // The length of the character reference that starts at the & that text begins with: &name;
@@ -77,10 +70,11 @@ std::size_t ReferenceLength(std::string_view text) {
         ++end;
         const bool hex = end < text.size() && (text[end] == 'x' || text[end] == 'X');
         if (hex) ++end;
-        if (!runOf(hex ? IsHexDigit : IsDigit)) return 0;
+        const auto isHexDigit = [](char c) { return HexValue(c) >= 0; };
+        if (!(hex ? runOf(isHexDigit) : runOf(IsAsciiDigit))) return 0;
     } else {
-        if (end >= text.size() || !IsLetter(text[end])) return 0;
-        runOf([](char c) { return IsLetter(c) || IsDigit(c); });
+        if (end >= text.size() || !IsAsciiLetter(text[end])) return 0;
+        runOf([](char c) { return IsAsciiLetter(c) || IsAsciiDigit(c); });
     }
     return end < text.size() && text[end] == ';' ? end + 1 : 0;
 }
@@ -102,10 +96,10 @@ MarkupState ClassifyHtml(std::string_view line, MarkupState start, std::span<Mar
             } else if (c == '<' && rest.size() > 1 && (rest[1] == '!' || rest[1] == '?')) {
                 f.Take(2, MarkupClass::Tag);
                 s = Html::Declaration;
-            } else if (c == '<' && rest.size() > 2 && rest[1] == '/' && IsLetter(rest[2])) {
+            } else if (c == '<' && rest.size() > 2 && rest[1] == '/' && IsAsciiLetter(rest[2])) {
                 f.Take(2, MarkupClass::Tag);
                 s = Html::TagName;
-            } else if (c == '<' && rest.size() > 1 && IsLetter(rest[1])) {
+            } else if (c == '<' && rest.size() > 1 && IsAsciiLetter(rest[1])) {
                 f.Take(1, MarkupClass::Tag);
                 s = Html::TagName;
             } else if (const std::size_t n = c == '&' ? ReferenceLength(rest) : 0) {
@@ -237,7 +231,7 @@ bool OpensFootnote(std::string_view rest) {
     if (word.starts_with("\\*")) word.remove_prefix(2);
     constexpr std::string_view kFootnote = "\\footnote";
     return word.starts_with(kFootnote) &&
-           (word.size() == kFootnote.size() || !IsLetter(word[kFootnote.size()]));
+           (word.size() == kFootnote.size() || !IsAsciiLetter(word[kFootnote.size()]));
 }
 
 MarkupState ClassifyRtf(std::string_view line, MarkupState start, std::span<MarkupClass> out) {
@@ -262,15 +256,15 @@ MarkupState ClassifyRtf(std::string_view line, MarkupState start, std::span<Mark
             f.Take(1, MarkupClass::Brace);
             state.Close();
             if (state.Depth() < markDepth) mark = 0;
-        } else if (c == '\\' && rest.size() > 1 && IsLetter(rest[1])) {
+        } else if (c == '\\' && rest.size() > 1 && IsAsciiLetter(rest[1])) {
             std::size_t end = 1;
-            while (end < rest.size() && IsLetter(rest[end]))
+            while (end < rest.size() && IsAsciiLetter(rest[end]))
                 ++end;
             const std::string_view word = rest.substr(1, end - 1);
             std::size_t parameter = end;
             if (parameter < rest.size() && rest[parameter] == '-') ++parameter;
             const std::size_t digits = parameter;
-            while (parameter < rest.size() && IsDigit(rest[parameter]))
+            while (parameter < rest.size() && IsAsciiDigit(rest[parameter]))
                 ++parameter;
             if (parameter == digits) parameter = end; // a lone "-" is no parameter
             const std::string_view value = rest.substr(end, parameter - end);
@@ -283,7 +277,7 @@ MarkupState ClassifyRtf(std::string_view line, MarkupState start, std::span<Mark
                 state.SetHidden(false);
         } else if (c == '\\' && rest.size() > 1 && rest[1] == '\'') {
             std::size_t end = 2;
-            while (end < rest.size() && end < 4 && IsHexDigit(rest[end]))
+            while (end < rest.size() && end < 4 && HexValue(rest[end]) >= 0)
                 ++end;
             f.Take(end, MarkupClass::ControlWord);
         } else if (c == '\\') {

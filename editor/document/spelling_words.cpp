@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/document/spelling_words.h"
 
+#include "editor/core/ascii.h"
+
 #include <array>
 
 namespace quillbox {
@@ -107,12 +109,6 @@ private:
     std::string text_;
 };
 
-int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if ((c | 0x20) >= 'a' && (c | 0x20) <= 'f') return (c | 0x20) - 'a' + 10;
-    return -1;
-}
-
 // The five names of ASCII characters.
 char32_t AsciiReferenceCharacter(std::string_view name) {
     if (name == "amp") return '&';
@@ -133,8 +129,8 @@ char32_t ReferenceAt(std::string_view s, std::size_t i, std::size_t& end) {
         if (hex) ++j;
         const std::size_t digits = j;
         for (; j < s.size() && j - digits < 8; ++j) {
-            const int d =
-                hex ? Hex(s[j]) : (IsDigit(static_cast<unsigned char>(s[j])) ? s[j] - '0' : -1);
+            const int d = hex ? HexValue(s[j])
+                              : (IsDigit(static_cast<unsigned char>(s[j])) ? s[j] - '0' : -1);
             if (d < 0) break;
             ch = ch * (hex ? 16 : 10) + static_cast<char32_t>(d);
         }
@@ -328,8 +324,8 @@ private:
         }
         const char d = line_[i + 1];
         if (d == '\'') {
-            const int high = i + 2 < line_.size() ? Hex(line_[i + 2]) : -1;
-            const int low = i + 3 < line_.size() ? Hex(line_[i + 3]) : -1;
+            const int high = i + 2 < line_.size() ? HexValue(line_[i + 2]) : -1;
+            const int low = i + 3 < line_.size() ? HexValue(line_[i + 3]) : -1;
             if (high < 0 || low < 0) {
                 words_.End();
                 return i + 2;

@@ -1,25 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/markup/rtf_tokens.h"
 
+#include "editor/core/ascii.h"
+
 #include <climits>
 
 namespace quillbox {
 namespace {
-
-bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-int HexValue(char c) {
-    if (IsDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // Walks the text keeping the line and column of the next byte.
 class Reader {
@@ -83,7 +70,7 @@ private:
             return;
         }
         const char c = text_[at_];
-        if (IsLetter(c)) {
+        if (IsAsciiLetter(c)) {
             at_ = backslash;
             Word();
         } else if (c == '\r' || c == '\n') {
@@ -111,17 +98,17 @@ private:
         RtfToken& t = Start(RtfToken::Kind::Word);
         Step();
         const std::size_t from = at_;
-        while (at_ < text_.size() && IsLetter(text_[at_]))
+        while (at_ < text_.size() && IsAsciiLetter(text_[at_]))
             ++at_;
         t.text.assign(text_.substr(from, at_ - from));
         bool negative = false;
-        if (at_ + 1 < text_.size() && text_[at_] == '-' && IsDigit(text_[at_ + 1])) {
+        if (at_ + 1 < text_.size() && text_[at_] == '-' && IsAsciiDigit(text_[at_ + 1])) {
             negative = true;
             ++at_;
         }
-        if (at_ < text_.size() && IsDigit(text_[at_])) {
+        if (at_ < text_.size() && IsAsciiDigit(text_[at_])) {
             long long value = 0;
-            while (at_ < text_.size() && IsDigit(text_[at_])) {
+            while (at_ < text_.size() && IsAsciiDigit(text_[at_])) {
                 if (value <= INT_MAX) value = value * 10 + (text_[at_] - '0');
                 ++at_;
             }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/shell/page_preview.h"
 
+#include "editor/core/ascii.h"
+
 #include "safe_replace/open_regular.h"
 
 #include <algorithm>
@@ -27,13 +29,6 @@ std::string LowerAscii(std::string_view s) {
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && LowerAscii(s.substr(0, prefix.size())) == prefix;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 std::string PercentDecoded(std::string_view s) {
