@@ -5,8 +5,9 @@
 
 namespace quillbox {
 
-SpellingMarks::SpellingMarks(TextControl& control, SpellChecker& checker, SpellingMarkSink& sink)
-    : control_(control), checker_(checker), sink_(sink) {
+SpellingMarks::SpellingMarks(TextControl& control, SpellChecker& checker, SpellingMarkSink& sink,
+                             std::function<void()> edited)
+    : control_(control), checker_(checker), sink_(sink), edited_(std::move(edited)) {
     CheckAll();
     control_.AddEditListener(this);
 }
@@ -25,69 +26,12 @@ void SpellingMarks::CheckLine(std::string_view bytes, int start, WordScanState& 
     words_.clear();
     ScanLineWords(bytes, start, kind_, display_, state, words_);
     sink_.ClearMarks(start, start + static_cast<int>(bytes.size()));
-    misspelt_.assign(words_.size(), false);
-    for (std::size_t i = 0; i < words_.size(); ++i) {
-        misspelt_[i] = !checker_.Check(words_[i].text);
-        if (misspelt_[i]) sink_.Mark(words_[i].offset, words_[i].offset + words_[i].length);
-    }
-}
-
-void SpellingMarks::CheckEditedLine(std::string_view bytes, int start, WordScanState& state,
-                                    const EditNotice& edit) {
-    // The line's words of before where the edit left them, each with its mark; a word the
-    // edit touched is gone, and so is its mark, over its bytes and the bytes put in.
-    const int shift = edit.added - edit.removed;
-    const int editEnd = edit.offset + edit.removed;
-    std::vector<ScannedWord> before;
-    std::vector<bool> beforeMisspelt;
-    sink_.ClearMarks(edit.offset, edit.offset + edit.added);
-    for (std::size_t i = 0; i < words_.size(); ++i) {
-        ScannedWord w = words_[i];
-        const int end = w.offset + w.length;
-        if (end < edit.offset) {
-            // wholly before the edit
-        } else if (w.offset > editEnd) {
-            w.offset += shift;
-        } else {
-            if (misspelt_[i])
-                sink_.ClearMarks(std::min(w.offset, edit.offset),
-                                 end <= edit.offset ? end : std::max(end + shift, edit.offset));
-            continue;
-        }
-        before.push_back(std::move(w));
-        beforeMisspelt.push_back(misspelt_[i]);
-    }
-
-    words_.clear();
-    ScanLineWords(bytes, start, kind_, display_, state, words_);
-    // A word that is one of before keeps its mark; the others are checked. No two words of
-    // one scan share a byte, so the marks cleared here hold no word kept.
-    misspelt_.assign(words_.size(), false);
-    std::vector<bool> kept(words_.size(), false);
-    std::size_t b = 0;
-    for (std::size_t i = 0; i < words_.size(); ++i) {
-        for (; b < before.size() && before[b].offset < words_[i].offset; ++b)
-            if (beforeMisspelt[b])
-                sink_.ClearMarks(before[b].offset, before[b].offset + before[b].length);
-        if (b < before.size() && before[b] == words_[i]) {
-            kept[i] = true;
-            misspelt_[i] = beforeMisspelt[b++];
-        } else {
-            sink_.ClearMarks(words_[i].offset, words_[i].offset + words_[i].length);
-        }
-    }
-    for (; b < before.size(); ++b)
-        if (beforeMisspelt[b])
-            sink_.ClearMarks(before[b].offset, before[b].offset + before[b].length);
-    for (std::size_t i = 0; i < words_.size(); ++i) {
-        if (kept[i]) continue;
-        misspelt_[i] = !checker_.Check(words_[i].text);
-        if (misspelt_[i]) sink_.Mark(words_[i].offset, words_[i].offset + words_[i].length);
-    }
+    for (const ScannedWord& w : words_)
+        if (!checker_.Check(w.text)) sink_.Mark(w.offset, w.offset + w.length);
 }
 
 void SpellingMarks::CheckAll() {
-    editedLineStart_ = -1;
+    pending_.reset();
     kind_ = control_.Kind();
     display_ = control_.Display();
     const std::string text = control_.GetTextBuffer();
@@ -125,10 +69,23 @@ void SpellingMarks::TextEdited(const EditNotice& edit) {
         CheckAll(); // line ends the notice did not count (a lone CR)
         return;
     }
-    const int lastEdited = first + edit.linesAdded;
-    const bool inLine = edit.linesAdded == 0 && edit.linesRemoved == 0;
-    std::vector<ScannedWord> editedLine;
-    std::vector<bool> editedMisspelt;
+    // The lines waiting move with the edit, and take in the lines it touched.
+    const int shift = edit.linesAdded - edit.linesRemoved;
+    const auto moved = [&](int line) {
+        return line > first ? std::max(first, line + shift) : line;
+    };
+    const int from = pending_ ? std::min(moved(pending_->first), first) : first;
+    const int to = pending_ ? std::max(moved(pending_->second), first + edit.linesAdded)
+                            : first + edit.linesAdded;
+    pending_ = std::pair{from, std::min(to, lines - 1)};
+    if (edited_) edited_();
+}
+
+void SpellingMarks::Flush() {
+    if (!pending_) return;
+    const auto [first, lastEdited] = *pending_;
+    pending_.reset();
+    const int lines = control_.GetLineCount();
     WordScanState state = lineStates_[static_cast<std::size_t>(first)];
     for (int line = first; line < lines; ++line) {
         WordScanState& begun = lineStates_[static_cast<std::size_t>(line)];
@@ -137,23 +94,12 @@ void SpellingMarks::TextEdited(const EditNotice& edit) {
             begun = state;
         }
         const int start = control_.LineIndex(line);
-        const std::string bytes = control_.GetTextRange(start, LineEnd(line));
-        if (line == first && inLine && editedLineStart_ == start)
-            CheckEditedLine(bytes, start, state, edit);
-        else
-            CheckLine(bytes, start, state);
-        if (line == first) {
-            editedLine.swap(words_);
-            editedMisspelt.swap(misspelt_);
-        }
+        CheckLine(control_.GetTextRange(start, LineEnd(line)), start, state);
     }
-    // The edited line's words stay for the next edit inside it.
-    editedLineStart_ = inLine ? control_.LineIndex(first) : -1;
-    words_ = std::move(editedLine);
-    misspelt_ = std::move(editedMisspelt);
 }
 
-std::optional<ScannedWord> SpellingMarks::MisspeltWordAt(int offset) const {
+std::optional<ScannedWord> SpellingMarks::MisspeltWordAt(int offset) {
+    Flush();
     const int line = control_.LineFromChar(offset);
     if (line < 0 || line >= static_cast<int>(lineStates_.size())) return std::nullopt;
     WordScanState state = lineStates_[static_cast<std::size_t>(line)];

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The misspelt words of one text control, marked as the text changes: the whole text when
-// the marks start (and when asked to), then after each edit only the lines it touched, and
-// the lines after them as far as what they begin in (a tag, a comment, an RTF group) is
-// no longer what it was.
+// the marks start (and when asked to); then each edit only notes the lines it touched, and
+// at a pause in the typing (Flush) those lines are checked, and the lines after them as far
+// as what they begin in (a tag, a comment, an RTF group) is no longer what it was. A key
+// then costs no check at all, and a burst of keys one check of the lines it touched.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,8 +27,10 @@ public:
 
 class SpellingMarks : private EditListener {
 public:
-    // Checks the whole text and from then on each edit. Not owned; all outlive the marks.
-    SpellingMarks(TextControl& control, SpellChecker& checker, SpellingMarkSink& sink);
+    // Checks the whole text; from then on each edit calls edited, and Flush checks what the
+    // edits touched. Not owned; all outlive the marks.
+    SpellingMarks(TextControl& control, SpellChecker& checker, SpellingMarkSink& sink,
+                  std::function<void()> edited = {});
     // Leaves the text unmarked.
     ~SpellingMarks() override;
     SpellingMarks(const SpellingMarks&) = delete;
@@ -36,20 +40,17 @@ public:
     void CheckAll();
     // Whether the control's display or kind is no longer what the marks were made under.
     bool Outdated() const;
-    // The misspelt word whose bytes hold the offset (or end there), if there is one.
-    std::optional<ScannedWord> MisspeltWordAt(int offset) const;
+    // Checks the lines edited since the last check.
+    void Flush();
+    // The misspelt word whose bytes hold the offset (or end there), if there is one; the
+    // edits waiting are checked first.
+    std::optional<ScannedWord> MisspeltWordAt(int offset);
 
 private:
     void TextEdited(const EditNotice& edit) override;
     int LineEnd(int line) const; // the offset of the next line's start, or the text's end
-    // Marks the words of the line that starts at `start` from `state`, which it carries on;
-    // words_ and misspelt_ are then the line's words and which of them are marked.
+    // Marks the words of the line that starts at `start` from `state`, which it carries on.
     void CheckLine(std::string_view bytes, int start, WordScanState& state);
-    // The same for the line words_ holds, after an edit inside it: only the words that are
-    // not the line's words of before (moved with the edit) are checked and marked, so a key
-    // typed into a long line checks the word it touched, not every word of the line.
-    void CheckEditedLine(std::string_view bytes, int start, WordScanState& state,
-                         const EditNotice& edit);
 
     TextControl& control_;
     SpellChecker& checker_;
@@ -57,11 +58,10 @@ private:
     DocumentKind kind_ = DocumentKind::Other;
     DisplayEncoding display_ = DisplayEncoding::Utf8;
     std::vector<WordScanState> lineStates_; // what each line begins in
-    // The words of the line last checked (after an edit: the edited line), and which of
-    // them are marked; editedLineStart_ is that line's start while it is the edited one.
-    std::vector<ScannedWord> words_;
-    std::vector<bool> misspelt_;
-    int editedLineStart_ = -1;
+    std::function<void()> edited_;
+    std::vector<ScannedWord> words_; // the words of the line being checked
+    // The lines edits touched since the last check, first to last, if any.
+    std::optional<std::pair<int, int>> pending_;
 };
 
 // Puts a spelling in place of a word, as the document writes it (a reference in a page, an

@@ -99,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int from = data[1] % (n + 1);
     const int to = from + data[2] % (n - from + 1);
     if (!control.ReplaceRange(from, to, inserted)) return 0;
+    spelling.Flush();
 
     testing::MemoryTextControl fresh(control.Text());
     fresh.kind = kind;

@@ -13,7 +13,16 @@
 namespace quillbox {
 
 SpellingView::SpellingView(QsciTextControl& control, Spelling& spelling, ErrorReporter& errors)
-    : control_(control), spelling_(spelling), errors_(errors) {}
+    : control_(control), spelling_(spelling), errors_(errors) {
+    pause_.setSingleShot(true);
+    pause_.setInterval(kPauseMs);
+    QObject::connect(&pause_, &QTimer::timeout, [this] { CheckEditedNow(); });
+}
+
+void SpellingView::CheckEditedNow() {
+    pause_.stop();
+    if (marks_) marks_->Flush();
+}
 
 SpellingView::~SpellingView() {
     marks_.reset();
@@ -78,10 +87,12 @@ void SpellingView::Refresh() {
     }
     if (!marks_ || dictionary != dictionary_) {
         marks_.reset();
-        marks_ = std::make_unique<SpellingMarks>(control_, *checker,
-                                                 static_cast<SpellingMarkSink&>(*this));
+        marks_ = std::make_unique<SpellingMarks>(
+            control_, *checker, static_cast<SpellingMarkSink&>(*this), [this] { pause_.start(); });
     } else if (revision_ != spelling_.Revision() || marks_->Outdated()) {
         marks_->CheckAll();
+    } else {
+        CheckEditedNow(); // a load or an activation shows its marks at once
     }
     dictionary_ = dictionary;
     revision_ = spelling_.Revision();

@@ -74,23 +74,31 @@ TEST(SpellingMarks, MarkTheMisspeltWordsOfTheWholeText) {
     EXPECT_EQ(marks.Marked(), "") << "marks ended leave the text unmarked";
 }
 
-TEST(SpellingMarks, AKeyChecksOnlyTheWordsOfItsLine) {
+TEST(SpellingMarks, AKeyChecksNothingAndThePauseOnlyTheWordsOfItsLine) {
     std::string text;
     for (int i = 0; i < 200; ++i)
         text += "one two three four\r\n";
     MemoryTextControl control(text);
     FakeSpellChecker checker({"fourx"});
     RecordedMarks marks(control);
-    SpellingMarks spelling(control, checker, marks);
+    int edits = 0;
+    SpellingMarks spelling(control, checker, marks, [&edits] { ++edits; });
     checker.checked.clear();
     control.SetSelStart(18 + 20 * 100);
     control.TypeText("x");
+    EXPECT_TRUE(checker.checked.empty()) << "a key waits for the pause";
+    EXPECT_EQ(edits, 1);
+    spelling.Flush();
     EXPECT_EQ(checker.checked, (std::vector<std::string>{"one", "two", "three", "fourx"}));
     EXPECT_EQ(marks.Marked(), "fourx");
+    checker.checked.clear();
+    spelling.Flush();
+    EXPECT_TRUE(checker.checked.empty()) << "nothing left to check";
 }
 
-// Once a line is edited, a key typed into it checks the word it touched alone.
-TEST(SpellingMarks, AKeyInALongLineChecksOnlyTheWordItTouches) {
+// Keys typed into a long line before a pause: none waits for the checker, and the pause
+// checks the line once.
+TEST(SpellingMarks, KeysBeforeAPauseAreCheckedOnceAtThePause) {
     std::string line;
     for (int i = 0; i < 300; ++i)
         line += "teh ok ";
@@ -99,13 +107,12 @@ TEST(SpellingMarks, AKeyInALongLineChecksOnlyTheWordItTouches) {
     RecordedMarks marks(control);
     SpellingMarks spelling(control, checker, marks);
     control.SetSelStart(control.GetTextLength());
-    control.TypeText(" "); // the first edit in a line checks the line's words once
-    for (const char* key : {"t", "e", "h"}) {
-        checker.checked.clear();
+    checker.checked.clear();
+    for (const char* key : {" ", "t", "e", "h"})
         control.TypeText(key);
-        EXPECT_LE(checker.checked.size(), 1u) << "after typing '" << key << "'";
-    }
-    EXPECT_EQ(checker.checked, std::vector<std::string>{"teh"});
+    EXPECT_TRUE(checker.checked.empty());
+    spelling.Flush();
+    EXPECT_EQ(checker.checked.size(), 602u);
     std::string expected;
     for (int i = 0; i < 300; ++i)
         expected += "teh | ";
@@ -135,20 +142,28 @@ class EditedMarksCases : public ::testing::TestWithParam<EditsCase> {};
 // After each edit the marks are those a fresh check of the text makes.
 TEST_P(EditedMarksCases, AreThoseOfAFreshCheck) {
     const EditsCase& c = GetParam();
-    MemoryTextControl control(c.text);
-    control.kind = c.kind;
-    FakeSpellChecker checker(kMisspelt);
-    RecordedMarks marks(control);
-    SpellingMarks spelling(control, checker, marks);
-    for (std::size_t i = 0; i < c.edits.size(); ++i) {
-        const Edit& e = c.edits[i];
-        ASSERT_TRUE(control.ReplaceRange(e.from, e.to, e.text));
-        MemoryTextControl fresh(control.Text());
-        fresh.kind = c.kind;
-        RecordedMarks freshMarks(fresh);
-        SpellingMarks freshSpelling(fresh, checker, freshMarks);
-        EXPECT_EQ(marks.Marked(), freshMarks.Marked())
-            << "after edit " << i << ": " << control.Text();
+    // A pause after each edit, and one pause after all of them (the lines waiting move with
+    // the later edits).
+    for (const bool pauseAfterEach : {true, false}) {
+        MemoryTextControl control(c.text);
+        control.kind = c.kind;
+        FakeSpellChecker checker(kMisspelt);
+        RecordedMarks marks(control);
+        SpellingMarks spelling(control, checker, marks);
+        for (std::size_t i = 0; i < c.edits.size(); ++i) {
+            const Edit& e = c.edits[i];
+            ASSERT_TRUE(control.ReplaceRange(e.from, e.to, e.text));
+            const bool last = i + 1 == c.edits.size();
+            if (!pauseAfterEach && !last) continue;
+            spelling.Flush();
+            MemoryTextControl fresh(control.Text());
+            fresh.kind = c.kind;
+            RecordedMarks freshMarks(fresh);
+            SpellingMarks freshSpelling(fresh, checker, freshMarks);
+            EXPECT_EQ(marks.Marked(), freshMarks.Marked())
+                << (pauseAfterEach ? "pause after edit " : "one pause, edit ") << i << ": "
+                << control.Text();
+        }
     }
 }
 

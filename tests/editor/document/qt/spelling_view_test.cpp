@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "editor/document/qt/editor_window.h"
@@ -57,6 +58,11 @@ protected:
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
         return items;
     }
+    // The marks once the typing's pause has let the edits be checked.
+    std::string MarkedAfterThePause() {
+        QTest::qWait(SpellingView::kPauseMs + 100);
+        return Marked();
+    }
     QAction* PopUpItem(const QString& text) {
         for (QAction* a : View().popUpItems)
             if (a->text() == text) return a;
@@ -73,10 +79,10 @@ TEST_F(SpellingViewTest, MarksTheMisspeltWordsOfALoadedTextAndOfTyping) {
     Control().SetSelStart(3);
     test::TypeKeys(&Control(), "{Backspace}{Backspace}he");
     EXPECT_EQ(Control().GetTextBuffer(), "the cat\r\nwrold");
-    EXPECT_EQ(Marked(), "wrold");
+    EXPECT_EQ(MarkedAfterThePause(), "wrold");
     Control().SetSelStart(Control().GetTextLength());
     test::TypeKeys(&Control(), " teh");
-    EXPECT_EQ(Marked(), "wrold | teh");
+    EXPECT_EQ(MarkedAfterThePause(), "wrold | teh");
 }
 
 TEST_F(SpellingViewTest, MarksNoWordInsideATagOfAPage) {
@@ -115,10 +121,10 @@ TEST_F(SpellingViewTest, APopUpSuggestionReplacesTheWordAsOneUndoStep) {
     EXPECT_EQ(items.at(7), "Undo") << "the usual items follow";
     PopUpItem("tea")->trigger();
     EXPECT_EQ(Control().GetTextBuffer(), "a tea b");
-    EXPECT_EQ(Marked(), "");
+    EXPECT_EQ(MarkedAfterThePause(), "");
     Control().UndoLast();
     EXPECT_EQ(Control().GetTextBuffer(), "a teh b");
-    EXPECT_EQ(Marked(), "teh");
+    EXPECT_EQ(MarkedAfterThePause(), "teh");
     EXPECT_EQ(PopUpItems(3).mid(0, 3), (QStringList{"the", "tea", "ten"}))
         << "the items of the last opening give way";
 }
@@ -161,6 +167,7 @@ TEST_F(SpellingViewTest, TheToggleTurnsTheMarksOffAndOnAndIsKeptInTheSettings) {
 TEST_F(SpellingViewTest, ATurnedOffCheckReachesAnotherWindowAtItsActivation) {
     EditorWindow other(Context());
     other.textControl->LoadText("teh");
+    QTest::qWait(SpellingView::kPauseMs + 100);
     EXPECT_TRUE(other.textControl->MarkedMisspelt(0));
     View().checkSpellingAction->trigger();
     other.OnActivated();
