@@ -20,22 +20,14 @@ printf '%s' "$page" > "$doc"
 start_xvfb
 start_quillbox "$doc"
 
-saved_as() {
-    for _ in $(seq 100); do
-        [ "$(cat "$doc"; echo .)" = "$1." ] && return 0
-        sleep 0.1
-    done
-    fail "saved: $(od -c "$doc" | head -20)"
-}
-
 xdotool key Down Down # the caret before "in", at the start of the third line
 xdotool key ctrl+shift+w
 type_text "X"
 xdotool key F2
-saved_as "$rewrapped"
+file_holds "$doc" "$rewrapped"
 
 xdotool key ctrl+z ctrl+z
 xdotool key F2
-saved_as "$page"
+file_holds "$doc" "$page"
 echo "ok"
 tr -d '\r' <<< "$rewrapped"

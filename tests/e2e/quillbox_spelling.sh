@@ -23,14 +23,6 @@ printf '%s' "$page" > "$doc"
 start_xvfb
 start_quillbox "$doc"
 
-saved_as() {
-    for _ in $(seq 100); do
-        [ "$(cat "$doc"; echo .)" = "$1." ] && return 0
-        sleep 0.1
-    done
-    fail "saved: $(od -c "$doc" | head -20)"
-}
-
 # The squiggles on the screen, in reading order: "X Y" a line, the middle of each run of
 # squiggle-red pixels and the row above it.
 squiggles() {
@@ -77,7 +69,7 @@ pick_first_suggestion() {
 
 xdotool key ctrl+shift+w
 xdotool key F2
-saved_as "$rewrapped"
+file_holds "$doc" "$rewrapped"
 
 sleep 0.5
 mapfile -t marks < <(squiggles)
@@ -90,13 +82,13 @@ read -r x y <<< "${marks[1]}"
 pick_first_suggestion "$x" "$y"
 refocus
 xdotool key F2
-saved_as "$mended"
+file_holds "$doc" "$mended"
 
 sleep 0.5
 mapfile -t marks < <(squiggles)
 [ "${#marks[@]}" -eq 0 ] || fail "squiggles left: ${marks[*]}"
 
 xdotool key ctrl+z F2
-saved_as "${mended/world/wrold}"
+file_holds "$doc" "${mended/world/wrold}"
 echo "ok"
 tr -d '\r' <<< "$mended"

@@ -193,6 +193,14 @@ bind_function_keys() {
     grep -q "<FK$((key - 1))> {.*$keysym" "$work/kept.xkb" || fail "keymap not kept"
 }
 
+file_holds() { # FILE BYTES: waits up to 10 s for FILE (a save) to hold exactly BYTES
+    for _ in $(seq 100); do
+        [ "$(cat "$1"; echo .)" = "$2." ] && return 0
+        sleep 0.1
+    done
+    fail "saved: $(od -c "$1" | head -20)"
+}
+
 next_line() {
     xdotool key Down End Return
 }
